@@ -1,0 +1,168 @@
+// Rim Rumble: the desktop game and the headless runner.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Window.h"
+#include "engine/scene/GameLoop.h"
+#include "engine/scene/Scene.h"
+#include "game/GameApp.h"
+
+namespace {
+
+const char* kUsage =
+    "usage: rimrumble [options]\n"
+    "  --help               show this help and exit\n"
+    "  --version            show the version and exit\n"
+    "  --fullscreen         borderless fullscreen\n"
+    "  --size WxH           window size in pixels (default 540x960)\n"
+    "  --data-dir DIR       keep saved data in DIR\n"
+    "  --seed N             seed the game's random source\n"
+    "  --headless           run without window, audio or GPU\n"
+    "  --frames N           stop after N frames\n";
+
+struct Options {
+    bool fullscreen = false;
+    int width = 540, height = 960;
+    std::string dataDir;
+    std::optional<uint64_t> seed;
+    bool headless = false;
+    int frames = -1;
+};
+
+int UsageError(const char* what, const char* arg) {
+    fprintf(stderr, "rimrumble: %s%s%s\n%s", what, arg ? ": " : "", arg ? arg : "", kUsage);
+    return 2;
+}
+
+bool ParseU64(const char* s, uint64_t* out) {
+    if (!s || !*s || *s == '-') return false;
+    char* end = nullptr;
+    errno = 0;
+    unsigned long long v = strtoull(s, &end, 10);
+    if (errno || *end) return false;
+    *out = v;
+    return true;
+}
+
+bool ParseInt(const char* s, int lo, int hi, int* out) {
+    uint64_t v;
+    if (!ParseU64(s, &v) || v < static_cast<uint64_t>(lo) || v > static_cast<uint64_t>(hi)) return false;
+    *out = static_cast<int>(v);
+    return true;
+}
+
+// Returns -1 to go on, otherwise the exit status.
+int Parse(int argc, char** argv, Options* o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        auto value = [&](const char* name) -> const char* {
+            if (i + 1 >= argc) return nullptr;
+            (void)name;
+            return argv[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            fputs(kUsage, stdout);
+            return 0;
+        } else if (a == "--version") {
+            printf("rimrumble %s\n", RR_VERSION);
+            return 0;
+        } else if (a == "--fullscreen") {
+            o->fullscreen = true;
+        } else if (a == "--headless") {
+            o->headless = true;
+        } else if (a == "--size") {
+            const char* v = value("--size");
+            if (!v) return UsageError("--size needs WxH", nullptr);
+            int w = 0, h = 0;
+            char x = 0, extra = 0;
+            if (sscanf(v, "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 200 || h < 200 ||
+                w > 16384 || h > 16384)
+                return UsageError("bad --size", v);
+            o->width = w;
+            o->height = h;
+        } else if (a == "--data-dir") {
+            const char* v = value("--data-dir");
+            if (!v || !*v) return UsageError("--data-dir needs a folder", nullptr);
+            o->dataDir = v;
+        } else if (a == "--seed") {
+            uint64_t s;
+            const char* v = value("--seed");
+            if (!ParseU64(v, &s)) return UsageError("bad --seed", v);
+            o->seed = s;
+        } else if (a == "--frames") {
+            const char* v = value("--frames");
+            if (!ParseInt(v, 0, 100000000, &o->frames)) return UsageError("bad --frames", v);
+        } else {
+            return UsageError("unknown option", argv[i]);
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options opt;
+    if (int rc = Parse(argc, argv, &opt); rc >= 0) return rc;
+
+    rr::GameOptions game;
+    game.headless = opt.headless;
+    game.dataDir = opt.dataDir;
+    game.seed = opt.seed ? *opt.seed
+                         : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    if (opt.headless) rr::Log::SetTerminalLevel(rr::LogLevel::Warn);
+
+    std::string error;
+    if (!rr::GameApp::PrepareFiles(game, &error)) {
+        fprintf(stderr, "rimrumble: %s\n", error.c_str());
+        return 1;
+    }
+
+    std::unique_ptr<rr::Window> window;
+    if (!opt.headless) {
+        rr::WindowConfig wc;
+        wc.width = opt.width;
+        wc.height = opt.height;
+        wc.fullscreen = opt.fullscreen;
+        window = rr::Window::Open(wc, &error);
+        if (!window) {
+            fprintf(stderr, "rimrumble: %s\n", error.c_str());
+            rr::GameApp::Shutdown();
+            return 1;
+        }
+        rr::Input::SetSource(window.get());
+    } else {
+        rr::Input::SetScreenSize(720, 1280);
+    }
+
+    int status = 0;
+    {
+        rr::Scene scene;
+        if (!rr::GameApp::Boot(scene, game, &error)) {
+            fprintf(stderr, "rimrumble: %s\n", error.c_str());
+            status = 1;
+        } else {
+            rr::GameLoop loop(scene, window.get());
+            int frames = loop.Run(opt.frames, opt.headless ? 1.f / 60.f : 0.f);
+            if (opt.headless) {
+                printf("rimrumble headless: frames=%d seed=%llu time=%.3f objects=%zu rng=%016llx\n", frames,
+                       static_cast<unsigned long long>(game.seed), rr::Time::time, scene.ObjectCount(),
+                       static_cast<unsigned long long>(rr::Random::StateHash()));
+            }
+        }
+    }
+    rr::Input::SetSource(nullptr);
+    window.reset();
+    rr::GameApp::Shutdown();
+    return status;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Frame time as the game reads it. The loop writes everything here except timeScale, which the
+// game sets for slow motion. Scaled values follow timeScale; "unscaled" and "realtime" do not.
+namespace rr {
+
+struct Time {
+    // Longest frame the scaled clock will advance by: a hitch must not tunnel the ball.
+    static constexpr float MaxDeltaTime = 1.f / 3.f;
+
+    static inline float deltaTime = 0.f;           // scaled; inside FixedUpdate it is the fixed step
+    static inline float unscaledDeltaTime = 0.f;
+    static inline float timeScale = 1.f;
+    static inline double time = 0.0;               // scaled time since start
+    static inline double unscaledTime = 0.0;
+    static inline double realtimeSinceStartup = 0.0;
+    static inline float fixedDeltaTime = 1.f / 50.f;  // in scaled time
+    static inline double fixedTime = 0.0;
+    static inline int frameCount = 0;
+    static inline bool inFixedUpdate = false;
+
+    static void Reset() {
+        deltaTime = unscaledDeltaTime = 0.f;
+        timeScale = 1.f;
+        time = unscaledTime = realtimeSinceStartup = fixedTime = 0.0;
+        fixedDeltaTime = 1.f / 50.f;
+        frameCount = 0;
+        inFixedUpdate = false;
+    }
+};
+
+}  // namespace rr

@@ -1,0 +1,89 @@
+#include "engine/scene/GameObject.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+
+namespace rr {
+
+GameObject::GameObject(Scene* scene, std::string name) : scene_(scene), name_(std::move(name)), transform_(this) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    Scene* s = Scene::Current();
+    if (!s) {
+        Log::Error("no scene to create '", name, "' in");
+        return nullptr;
+    }
+    return s->CreateObject(std::move(name), parent);
+}
+
+void GameObject::Destroy(GameObject* obj, float delaySeconds) {
+    if (obj) obj->scene_->Destroy(obj, delaySeconds);
+}
+
+void GameObject::Destroy(Component* comp) {
+    if (comp) comp->gameObject_->scene_->Destroy(comp);
+}
+
+GameObject* GameObject::Find(std::string_view name) {
+    Scene* s = Scene::Current();
+    return s ? s->Find(name) : nullptr;
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> c, uint8_t hooks) {
+    Component* raw = c.get();
+    raw->gameObject_ = this;
+    raw->hooks_ = hooks;
+    components_.push_back(std::move(c));
+    scene_->Register(raw, hooks);
+    return raw;
+}
+
+void GameObject::SetActive(bool on) {
+    if (activeSelf_ == on) return;
+    activeSelf_ = on;
+    Transform* p = transform_.parent();
+    RefreshActive(p ? p->gameObject()->activeInHierarchy_ : true);
+}
+
+void GameObject::RefreshActive(bool parentActive) {
+    bool now = activeSelf_ && parentActive;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    scene_->OnActiveChanged(this, now);
+    if (activeInHierarchy_ != now) return;  // a hook changed it again and handled the subtree
+    // Copy: an enable hook may re-parent children.
+    std::vector<Transform*> kids = transform_.children();
+    for (Transform* k : kids) k->gameObject()->RefreshActive(activeInHierarchy_);
+}
+
+void GameObject::OnParentChanged() {
+    Transform* p = transform_.parent();
+    RefreshActive(p ? p->gameObject()->activeInHierarchy_ : true);
+}
+
+void GameObject::SetLayerRecursively(int layer) {
+    layer_ = layer;
+    for (Transform* k : transform_.children()) k->gameObject()->SetLayerRecursively(layer);
+}
+
+bool GameObject::SendMessage(std::string_view method, const MessageArg& arg) {
+    bool any = false;
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (!c->destroyed_ && c->ReceiveMessage(method, arg)) any = true;
+    }
+    return any;
+}
+
+bool GameObject::BroadcastMessage(std::string_view method, const MessageArg& arg) {
+    if (!activeInHierarchy_) return false;
+    bool any = SendMessage(method, arg);
+    std::vector<Transform*> kids = transform_.children();
+    for (Transform* k : kids)
+        if (k->gameObject()->BroadcastMessage(method, arg)) any = true;
+    return any;
+}
+
+}  // namespace rr

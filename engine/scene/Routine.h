@@ -1,0 +1,113 @@
+#pragma once
+// Resumable routines on C++20 coroutines. A component starts one with StartRoutine; the scene
+// resumes it once per frame when what it waits on is ready:
+//   co_await NextFrame();        the next frame
+//   co_await Seconds(0.5f);      half a second of scaled game time
+//   co_await RealSeconds(1.f);   one second of real time (slow motion does not stretch it)
+//   co_await WaitUntil(pred);    the first frame on which pred() holds
+//   co_await OtherRoutine();     runs another routine to its end first
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <utility>
+
+namespace rr {
+
+class Component;
+
+namespace detail {
+enum class WaitKind : uint8_t { None, NextFrame, Scaled, Real, Until };
+struct RoutineEntry;
+}  // namespace detail
+
+class Routine {
+public:
+    struct promise_type {
+        detail::RoutineEntry* entry = nullptr;
+        std::coroutine_handle<> parent;
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        struct FinalAwaiter {
+            bool await_ready() noexcept { return false; }
+            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
+            void await_resume() noexcept {}
+        };
+        FinalAwaiter final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { throw; }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle h) : h_(h) {}
+    Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, {})) {}
+    Routine& operator=(Routine&& o) noexcept {
+        if (this != &o) {
+            if (h_) h_.destroy();
+            h_ = std::exchange(o.h_, {});
+        }
+        return *this;
+    }
+    ~Routine() {
+        if (h_) h_.destroy();
+    }
+    Handle Release() { return std::exchange(h_, {}); }
+    bool Valid() const { return static_cast<bool>(h_); }
+
+    // Awaiting a routine from another runs it as a child.
+    bool await_ready() const noexcept { return !h_ || h_.done(); }
+    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    void await_resume() const noexcept {}
+
+private:
+    Handle h_;
+};
+
+namespace detail {
+struct RoutineEntry {
+    Component* owner = nullptr;
+    Routine::Handle root;
+    Routine::Handle leaf;  // the innermost routine, whose wait is pending
+    WaitKind kind = WaitKind::None;
+    double until = 0.0;
+    int frameSet = 0;
+    std::function<bool()> predicate;
+    uint64_t id = 0;
+    bool running = false;
+    bool stopRequested = false;
+};
+void SetWait(Routine::Handle h, WaitKind kind, double until, std::function<bool()> pred = {});
+}  // namespace detail
+
+struct NextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const { detail::SetWait(h, detail::WaitKind::NextFrame, 0.0); }
+    void await_resume() const noexcept {}
+};
+
+struct Seconds {
+    float seconds;
+    explicit Seconds(float s) : seconds(s) {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+struct RealSeconds {
+    float seconds;
+    explicit RealSeconds(float s) : seconds(s) {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+struct WaitUntil {
+    std::function<bool()> predicate;
+    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+    bool await_ready() const { return predicate(); }
+    void await_suspend(Routine::Handle h) { detail::SetWait(h, detail::WaitKind::Until, 0.0, std::move(predicate)); }
+    void await_resume() const noexcept {}
+};
+
+}  // namespace rr

@@ -1,0 +1,456 @@
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace rr {
+namespace {
+Scene* g_current = nullptr;
+
+template <typename T> void EraseValue(std::vector<T>& v, const T& x) {
+    v.erase(std::remove(v.begin(), v.end(), x), v.end());
+}
+}  // namespace
+
+Scene::Scene() {
+    if (!g_current) g_current = this;
+    updates_.reserve(1024);
+    fixedUpdates_.reserve(256);
+    lateUpdates_.reserve(256);
+    scratch_.reserve(1024);
+}
+
+Scene::~Scene() {
+    Clear();
+    if (g_current == this) g_current = nullptr;
+}
+
+Scene* Scene::Current() { return g_current; }
+void Scene::MakeCurrent() { g_current = this; }
+
+// --- objects --------------------------------------------------------------------------------------
+
+GameObject* Scene::CreateObject(std::string name, Transform* parent) {
+    auto obj = std::unique_ptr<GameObject>(new GameObject(this, std::move(name)));
+    GameObject* raw = obj.get();
+    raw->id_ = nextObjectId_++;
+    raw->sceneIndex_ = objects_.size();
+    objects_.push_back(std::move(obj));
+    if (parent) raw->transform_.SetParent(parent, false);
+    return raw;
+}
+
+void Scene::Destroy(GameObject* obj, float delaySeconds) {
+    if (!obj || obj->destroyPending_) return;
+    if (delaySeconds > 0.f) {
+        delayedDestroys_.push_back({obj->id_, obj, Time::time + delaySeconds});
+        return;
+    }
+    obj->destroyPending_ = true;
+    destroyQueue_.push_back(obj);
+}
+
+void Scene::Destroy(Component* comp) {
+    if (!comp || comp->destroyed_ || comp->destroyNotified_) return;
+    comp->destroyNotified_ = true;
+    compDestroyQueue_.push_back(comp);
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+    for (auto& o : objects_)
+        if (o->activeInHierarchy_ && !o->destroyPending_ && o->name_ == name) return o.get();
+    return nullptr;
+}
+
+void Scene::AddSystem(SceneSystem* s) {
+    if (std::find(systems_.begin(), systems_.end(), s) == systems_.end()) systems_.push_back(s);
+}
+void Scene::RemoveSystem(SceneSystem* s) { EraseValue(systems_, s); }
+
+void Scene::Post(std::function<void()> fn) {
+    std::lock_guard lock(postMutex_);
+    posts_.push_back(std::move(fn));
+}
+
+// --- component lifecycle ------------------------------------------------------------------------
+
+void Scene::Register(Component* c, uint8_t hooks) {
+    if (hooks & kHookUpdate) updates_.push_back(c);
+    if (hooks & kHookFixedUpdate) fixedUpdates_.push_back(c);
+    if (hooks & kHookLateUpdate) lateUpdates_.push_back(c);
+    pendingStart_.push_back(c);
+    if (batchDepth_ > 0) {
+        pendingWake_.push_back(c);
+    } else {
+        Wake(c);
+    }
+}
+
+void Scene::Wake(Component* c) {
+    GameObject* o = c->gameObject_;
+    if (c->destroyed_ || !o->activeInHierarchy_) return;  // woken when the object is activated
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+    }
+    if (c->enabled_ && o->activeInHierarchy_ && !c->destroyed_) SetLive(c, true);
+}
+
+void Scene::EndBatch() {
+    if (--batchDepth_ > 0) return;
+    std::vector<Component*> wake;
+    wake.swap(pendingWake_);
+    for (Component* c : wake) Wake(c);
+}
+
+void Scene::SetLive(Component* c, bool live) {
+    if (c->live_ == live) return;
+    c->live_ = live;
+    if (live) {
+        c->OnEnable();
+    } else {
+        c->OnDisable();
+    }
+}
+
+void Scene::OnActiveChanged(GameObject* obj, bool active) {
+    // Index loop: a hook may add components to this object.
+    for (size_t i = 0; i < obj->components_.size(); ++i) {
+        Component* c = obj->components_[i].get();
+        if (c->destroyed_) continue;
+        if (active) {
+            if (batchDepth_ > 0 && !c->awoken_) continue;  // the batch wakes it
+            Wake(c);
+        } else {
+            SetLive(c, false);
+            StopRoutines(c);
+        }
+        if (obj->activeInHierarchy_ != active) return;  // a hook flipped it back; that call did the rest
+    }
+}
+
+// --- delayed calls ------------------------------------------------------------------------------
+
+void Scene::ScheduleInvoke(Component* owner, const char* name, float delay, float interval,
+                           std::function<void()> fn) {
+    if (owner->destroyed_) return;
+    delayed_.push_back({owner, name, Time::time + std::max(0.f, delay), interval, std::move(fn), nextSeq_++, false});
+}
+
+void Scene::CancelInvokes(const Component* owner, std::string_view name, bool all) {
+    for (auto& d : delayed_)
+        if (d.owner == owner && (all || name == d.name)) d.cancelled = true;
+}
+
+bool Scene::HasInvoke(const Component* owner, std::string_view name, bool all) const {
+    for (auto& d : delayed_)
+        if (!d.cancelled && d.owner == owner && (all || name == d.name)) return true;
+    return false;
+}
+
+void Scene::RunDelayedCalls() {
+    dueScratch_.clear();
+    for (auto& d : delayed_)
+        if (!d.cancelled && d.due <= Time::time) dueScratch_.push_back({d.due, d.seq});
+    if (dueScratch_.empty()) return;
+    std::sort(dueScratch_.begin(), dueScratch_.end());
+    for (auto [due, seq] : dueScratch_) {
+        auto find = [this, seq = seq]() -> DelayedCall* {
+            for (auto& d : delayed_)
+                if (d.seq == seq) return &d;
+            return nullptr;
+        };
+        DelayedCall* d = find();
+        if (!d || d->cancelled) continue;
+        if (d->owner->destroyed_) {
+            d->cancelled = true;
+            continue;
+        }
+        // Move the callable out: it may schedule more calls and grow the list under us.
+        std::function<void()> fn = std::move(d->fn);
+        bool repeat = d->interval >= 0.f;
+        if (repeat) {
+            d->due += std::max(d->interval, 1e-4f);
+        } else {
+            d->cancelled = true;
+        }
+        fn();
+        if (repeat) {
+            if (DelayedCall* again = find(); again && !again->cancelled) again->fn = std::move(fn);
+        }
+    }
+    delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(), [](const DelayedCall& d) { return d.cancelled; }),
+                   delayed_.end());
+}
+
+// --- routines -----------------------------------------------------------------------------------
+
+RoutineId Scene::StartRoutine(Component* owner, Routine r) {
+    if (!r.Valid()) return 0;
+    if (owner->destroyed_ || !owner->gameObject_->activeInHierarchy_) {
+        Log::Warn("routine not started: object '", owner->gameObject_->name_, "' is inactive");
+        return 0;
+    }
+    auto entry = std::make_unique<detail::RoutineEntry>();
+    detail::RoutineEntry* e = entry.get();
+    e->owner = owner;
+    e->root = e->leaf = r.Release();
+    e->root.promise().entry = e;
+    e->id = nextSeq_++;
+    routines_.push_back(std::move(entry));
+    RoutineId id = e->id;
+    ResumeRoutine(e);  // runs to its first wait, like a call
+    return id;
+}
+
+void Scene::ResumeRoutine(detail::RoutineEntry* e) {
+    e->kind = detail::WaitKind::None;
+    e->predicate = nullptr;
+    e->running = true;
+    e->leaf.resume();
+    e->running = false;
+    if (e->root.done()) e->stopRequested = true;
+}
+
+void Scene::StopRoutine(RoutineId id) {
+    for (auto& e : routines_)
+        if (e->id == id) e->stopRequested = true;
+}
+
+void Scene::StopRoutines(const Component* owner) {
+    for (auto& e : routines_)
+        if (e->owner == owner) e->stopRequested = true;
+}
+
+void Scene::FreeRoutine(detail::RoutineEntry* e) {
+    // Destroying the root frame destroys any child routine it is awaiting.
+    if (e->root) e->root.destroy();
+    e->root = {};
+}
+
+void Scene::RunRoutines() {
+    routineScratch_.clear();
+    for (auto& e : routines_) routineScratch_.push_back(e.get());
+    for (detail::RoutineEntry* e : routineScratch_) {
+        if (e->stopRequested) continue;
+        bool ready = false;
+        switch (e->kind) {
+            case detail::WaitKind::None: ready = true; break;
+            case detail::WaitKind::NextFrame: ready = Time::frameCount > e->frameSet; break;
+            case detail::WaitKind::Scaled: ready = Time::time >= e->until; break;
+            case detail::WaitKind::Real: ready = Time::realtimeSinceStartup >= e->until; break;
+            case detail::WaitKind::Until: ready = e->predicate && e->predicate(); break;
+        }
+        if (ready && !e->stopRequested) ResumeRoutine(e);
+    }
+    // Free what finished or was stopped. Entries are only freed here and at destroy time, so
+    // the scratch pointers above never dangle.
+    for (auto& e : routines_)
+        if (e->stopRequested && !e->running) FreeRoutine(e.get());
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
+                                   [](const std::unique_ptr<detail::RoutineEntry>& e) { return !e->root; }),
+                    routines_.end());
+}
+
+// --- frame --------------------------------------------------------------------------------------
+
+void Scene::RunPosts() {
+    {
+        std::lock_guard lock(postMutex_);
+        if (posts_.empty()) return;
+        postScratch_.swap(posts_);
+    }
+    for (auto& fn : postScratch_) fn();
+    postScratch_.clear();
+}
+
+void Scene::RunFixedSteps() {
+    fixedAccumulator_ += Time::deltaTime;
+    const float step = Time::fixedDeltaTime;
+    if (step <= 0.f) return;
+    const float savedDelta = Time::deltaTime;
+    while (fixedAccumulator_ >= step * 0.9999) {
+        fixedAccumulator_ -= step;
+        Time::inFixedUpdate = true;
+        Time::deltaTime = step;
+        scratch_.assign(fixedUpdates_.begin(), fixedUpdates_.end());
+        for (Component* c : scratch_)
+            if (c->live_ && c->started_ && !c->destroyed_) c->FixedUpdate();
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(step);
+        Time::fixedTime += step;
+        Time::inFixedUpdate = false;
+    }
+    Time::deltaTime = savedDelta;
+}
+
+void Scene::RunStarts() {
+    if (pendingStart_.empty()) return;
+    scratch_.assign(pendingStart_.begin(), pendingStart_.end());
+    pendingStart_.clear();
+    for (Component* c : scratch_) {
+        if (c->destroyed_ || c->started_) continue;
+        if (c->live_) {
+            c->started_ = true;
+            c->Start();
+        } else {
+            pendingStart_.push_back(c);  // starts when first enabled
+        }
+    }
+}
+
+void Scene::Frame(float realDt) {
+    if (realDt < 0.f) realDt = 0.f;
+    Time::unscaledDeltaTime = std::min(realDt, Time::MaxDeltaTime);
+    Time::deltaTime = std::min(Time::unscaledDeltaTime * std::max(0.f, Time::timeScale), Time::MaxDeltaTime);
+    Time::time += Time::deltaTime;
+    Time::unscaledTime += Time::unscaledDeltaTime;
+    Time::realtimeSinceStartup += realDt;
+    ++Time::frameCount;
+
+    RunPosts();
+    RunFixedSteps();
+    RunStarts();
+
+    scratch_.assign(updates_.begin(), updates_.end());
+    for (Component* c : scratch_)
+        if (c->live_ && c->started_ && !c->destroyed_) c->Update();
+
+    RunDelayedCalls();
+    RunRoutines();
+
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Animate(Time::deltaTime);
+
+    scratch_.assign(lateUpdates_.begin(), lateUpdates_.end());
+    for (Component* c : scratch_)
+        if (c->live_ && c->started_ && !c->destroyed_) c->LateUpdate();
+
+    RunDestroys();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
+}
+
+// --- destruction --------------------------------------------------------------------------------
+
+void Scene::RunDestroys() {
+    if (!delayedDestroys_.empty()) {
+        for (auto& d : delayedDestroys_) {
+            if (d.due > Time::time) continue;
+            // The object may already be gone: match by id, never touch a freed pointer.
+            for (auto& o : objects_)
+                if (o->id_ == d.objectId) {
+                    Destroy(o.get());
+                    break;
+                }
+            d.objectId = 0;
+        }
+        std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return d.objectId == 0; });
+    }
+    // Destroy hooks may destroy more: loop until quiet.
+    while (!destroyQueue_.empty() || !compDestroyQueue_.empty()) {
+        std::vector<Component*> comps;
+        comps.swap(compDestroyQueue_);
+        for (Component* c : comps) {
+            if (c->destroyed_) continue;
+            SetLive(c, false);
+            if (c->awoken_) c->OnDestroy();
+            c->destroyed_ = true;
+        }
+        ReleaseDead();
+        // Free the destroyed components that sit on objects which live on.
+        for (Component* c : comps) {
+            auto& v = c->gameObject_->components_;
+            std::erase_if(v, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        }
+        destroyScratch_.clear();
+        destroyScratch_.swap(destroyQueue_);
+        for (GameObject* o : destroyScratch_) DestroyNow(o);
+    }
+}
+
+void Scene::ReleaseDead() {
+    // Routines and calls of destroyed components go before their memory does.
+    for (auto& e : routines_) {
+        if (!e->owner || !e->owner->destroyed_) continue;
+        if (e->running) {
+            e->stopRequested = true;
+            e->owner = nullptr;  // freed before the routine returns; never look at it again
+        } else {
+            FreeRoutine(e.get());
+        }
+    }
+    std::erase_if(routines_, [](const std::unique_ptr<detail::RoutineEntry>& e) { return !e->root; });
+    std::erase_if(delayed_, [](const DelayedCall& d) { return d.owner->destroyed_; });
+    listsDirty_ = true;
+    Compact();
+}
+
+void Scene::DestroyNow(GameObject* root) {
+    if (!root) return;
+    // Gather the subtree first: hooks below may re-parent things.
+    std::vector<GameObject*> tree;
+    tree.push_back(root);
+    for (size_t i = 0; i < tree.size(); ++i)
+        for (Transform* ch : tree[i]->transform_.children()) tree.push_back(ch->gameObject());
+    for (GameObject* o : tree) o->destroyPending_ = true;
+    for (GameObject* o : tree)
+        for (size_t i = 0; i < o->components_.size(); ++i) SetLive(o->components_[i].get(), false);
+    for (GameObject* o : tree)
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (c->awoken_ && !c->destroyed_) c->OnDestroy();
+            c->destroyed_ = true;
+        }
+    for (GameObject* o : tree)
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnObjectDestroyed(o);
+    ReleaseDead();
+    // Unlink the root from its parent, and the subtree from itself.
+    if (Transform* p = root->transform_.parent()) {
+        auto& sib = p->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), &root->transform_), sib.end());
+    }
+    for (GameObject* o : tree) {
+        o->transform_.parent_ = nullptr;
+        o->transform_.children_.clear();
+    }
+    for (GameObject* o : tree) {
+        size_t idx = o->sceneIndex_;
+        if (idx >= objects_.size() || objects_[idx].get() != o) continue;
+        if (idx + 1 != objects_.size()) {
+            std::swap(objects_[idx], objects_.back());
+            objects_[idx]->sceneIndex_ = idx;
+        }
+        objects_.pop_back();  // frees the object and its components
+    }
+}
+
+void Scene::Compact() {
+    if (!listsDirty_) return;
+    listsDirty_ = false;
+    auto dead = [](Component* c) { return c->destroyed_; };
+    std::erase_if(updates_, dead);
+    std::erase_if(fixedUpdates_, dead);
+    std::erase_if(lateUpdates_, dead);
+    std::erase_if(pendingStart_, dead);
+    std::erase_if(pendingWake_, dead);
+}
+
+void Scene::Clear() {
+    clearing_ = true;
+    for (auto& e : routines_)
+        if (!e->running) FreeRoutine(e.get());
+    routines_.clear();
+    delayed_.clear();
+    delayedDestroys_.clear();
+    // Root objects only; each takes its subtree.
+    while (!objects_.empty()) {
+        GameObject* root = objects_.back().get();
+        while (root->transform_.parent()) root = root->transform_.parent()->gameObject();
+        DestroyNow(root);
+    }
+    destroyQueue_.clear();
+    compDestroyQueue_.clear();
+    clearing_ = false;
+}
+
+}  // namespace rr

@@ -1,0 +1,137 @@
+#pragma once
+// The scene: owner of every object, and the frame order.
+//
+// One frame: (input, done by the loop) -> main-thread posts -> fixed steps (each: FixedUpdate of
+// all, then the systems' physics step and contact delivery) -> Start of new components ->
+// Update of all -> due delayed calls and routines -> the systems' animation step -> LateUpdate
+// of all -> deferred destroys -> the systems' render.
+//
+// Every list is walked over a copy taken at the start of its phase: a callback may create or
+// destroy anything. Objects created during a frame are awake at once and get their first
+// Start/Update no later than the next frame; destroyed ones are skipped from then on and freed
+// at the end of the frame.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
+
+namespace rr {
+
+// Engine services that take part in the frame (physics, animation, rendering, audio).
+class SceneSystem {
+public:
+    virtual ~SceneSystem() = default;
+    virtual void FixedStep(float /*dt*/) {}   // after FixedUpdate of all; deliver contacts here
+    virtual void Animate(float /*dt*/) {}     // the animation slot, after Update and routines
+    virtual void Render() {}                  // after deferred destroys
+    virtual void OnObjectDestroyed(GameObject* /*obj*/) {}
+};
+
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The scene new objects go into. The first scene made becomes current.
+    static Scene* Current();
+    void MakeCurrent();
+
+    GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+    void Destroy(GameObject* obj, float delaySeconds = 0.f);
+    void Destroy(Component* comp);
+    GameObject* Find(std::string_view name) const;  // active objects only
+    size_t ObjectCount() const { return objects_.size(); }
+    template <typename F> void ForEachObject(F&& f) const {
+        for (auto& o : objects_) f(o.get());
+    }
+
+    // Advances one frame by `realDt` seconds of real time.
+    void Frame(float realDt);
+    // Destroys every object now (end of a test, shutdown).
+    void Clear();
+
+    void AddSystem(SceneSystem* s);
+    void RemoveSystem(SceneSystem* s);
+
+    // Thread-safe: runs fn on the main thread at the start of the next frame.
+    void Post(std::function<void()> fn);
+
+    // While a batch is open (instantiating a template), components added are not woken until
+    // the batch closes, so that Awake sees the whole tree.
+    void BeginBatch() { ++batchDepth_; }
+    void EndBatch();
+
+    // Diagnostics
+    size_t PendingDelayedCalls() const { return delayed_.size(); }
+    size_t RunningRoutines() const { return routines_.size(); }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    struct DelayedCall {
+        Component* owner;
+        const char* name;
+        double due;
+        float interval;  // < 0: once
+        std::function<void()> fn;
+        uint64_t seq;
+        bool cancelled;
+    };
+    struct DelayedDestroy {
+        uint64_t objectId;
+        GameObject* obj;
+        double due;
+    };
+
+    void Register(Component* c, uint8_t hooks);
+    void Wake(Component* c);
+    void SetLive(Component* c, bool live);
+    void OnActiveChanged(GameObject* obj, bool active);
+    void ScheduleInvoke(Component* owner, const char* name, float delay, float interval, std::function<void()> fn);
+    void CancelInvokes(const Component* owner, std::string_view name, bool all);
+    bool HasInvoke(const Component* owner, std::string_view name, bool all) const;
+    RoutineId StartRoutine(Component* owner, Routine r);
+    void StopRoutine(RoutineId id);
+    void StopRoutines(const Component* owner);
+    void ResumeRoutine(detail::RoutineEntry* e);
+    void FreeRoutine(detail::RoutineEntry* e);
+
+    void RunPosts();
+    void RunFixedSteps();
+    void RunStarts();
+    void RunDelayedCalls();
+    void RunRoutines();
+    void RunDestroys();
+    void DestroyNow(GameObject* obj);
+    void ReleaseDead();
+    void Compact();
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> updates_, fixedUpdates_, lateUpdates_, pendingStart_, pendingWake_;
+    std::vector<Component*> scratch_;  // the per-phase copy; capacity is kept between frames
+    std::vector<GameObject*> destroyQueue_, destroyScratch_;
+    std::vector<Component*> compDestroyQueue_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<DelayedCall> delayed_;
+    std::vector<std::pair<double, uint64_t>> dueScratch_;
+    std::vector<std::unique_ptr<detail::RoutineEntry>> routines_;
+    std::vector<detail::RoutineEntry*> routineScratch_;
+    std::vector<SceneSystem*> systems_;
+    std::mutex postMutex_;
+    std::vector<std::function<void()>> posts_, postScratch_;
+    double fixedAccumulator_ = 0.0;
+    uint64_t nextSeq_ = 1;
+    uint64_t nextObjectId_ = 1;
+    int batchDepth_ = 0;
+    bool listsDirty_ = false;
+    bool clearing_ = false;
+};
+
+}  // namespace rr

@@ -1,0 +1,50 @@
+#pragma once
+// An 8-bit RGBA picture in memory, and its conversions to and from cairo surfaces.
+//
+// Alpha is STRAIGHT (not premultiplied): a half-transparent orange pixel stores the full orange and
+// alpha 128. Cairo works in premultiplied ARGB32 held as native-endian 32-bit words (so the bytes of
+// a pixel are B, G, R, A on a little-endian machine); every crossing between the two goes through
+// the functions below, never through a memcpy.
+#include <cairo.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace rr {
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    // Rows from the top, no gap between rows: pixel (x, y) is the four bytes R, G, B, A starting at
+    // 4 * (y * width + x).
+    std::vector<uint8_t> pixels;
+
+    Image() = default;
+    // A fully transparent picture; a negative size gives an empty one.
+    Image(int w, int h);
+
+    bool Empty() const { return width <= 0 || height <= 0; }
+    uint8_t* At(int x, int y) { return pixels.data() + 4 * (static_cast<size_t>(y) * width + x); }
+    const uint8_t* At(int x, int y) const {
+        return pixels.data() + 4 * (static_cast<size_t>(y) * width + x);
+    }
+};
+
+// Copies the w x h block at (sx, sy) of a premultiplied ARGB32 buffer into `out` at (dx, dy),
+// un-premultiplying. Both blocks must lie inside their pictures.
+void CopyFromArgb32(const uint8_t* data, int stride, int sx, int sy, int w, int h, Image& out, int dx,
+                    int dy);
+
+// The whole of an ARGB32 image surface as a straight-alpha Image (flushes the surface first).
+// Other formats give an empty Image.
+Image ImageFromCairoSurface(cairo_surface_t* surface);
+
+// A new ARGB32 surface holding `image` premultiplied; the caller destroys it.
+cairo_surface_t* CairoSurfaceFromImage(const Image& image);
+
+// Writes the picture as a PNG file (for debugging and screenshots). False when it cannot.
+bool WritePng(const Image& image, const std::string& path);
+
+}  // namespace rr

@@ -1,0 +1,52 @@
+#include "game/GameApp.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/Prefs.h"
+
+namespace rr {
+
+bool GameApp::PrepareFiles(const GameOptions& opt, std::string* error) {
+    if (!opt.dataDir.empty()) Paths::SetDataDirOverride(opt.dataDir);
+    const std::string dataDir = Paths::DataDir();
+    if (!Paths::EnsureWritableDir(dataDir, error)) {
+        if (error) *error = "the data folder is not usable: " + *error;
+        return false;
+    }
+    // The log folder is a convenience: without it the log still goes to the terminal.
+    std::string logError;
+    const std::string logDir = opt.dataDir.empty() ? Paths::StateDir() : dataDir;
+    if (Paths::EnsureWritableDir(logDir, &logError)) {
+        Log::OpenFile(logDir + "/rimrumble.log");
+    } else {
+        Log::Warn("no log file: ", logError);
+    }
+    auto opened = KeyValueStore::OpenFile(dataDir + "/save.db");
+    if (!opened.store) {
+        if (error) *error = "cannot open the saved data in '" + dataDir + "': " + opened.error;
+        return false;
+    }
+    if (!opened.movedAside.empty()) {
+        // Said once, on the terminal and in the log (the store already logged the details).
+        Log::Warn("your old saved data was kept at '", opened.movedAside, "'");
+    }
+    Prefs::Install(std::move(opened.store));
+    return true;
+}
+
+bool GameApp::Boot(Scene& scene, const GameOptions& opt, std::string* /*error*/) {
+    scene.MakeCurrent();
+    Random::Seed(opt.seed);
+    Log::Info("boot: seed ", opt.seed, opt.headless ? ", headless" : "");
+    return true;
+}
+
+void GameApp::Shutdown() {
+    Prefs::Install(nullptr);
+    Log::CloseFile();
+}
+
+}  // namespace rr

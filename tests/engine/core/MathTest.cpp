@@ -1,0 +1,108 @@
+// The math rules the game relies on.
+#include <gtest/gtest.h>
+
+#include "engine/core/LocalClock.h"
+#include "engine/core/Random.h"
+#include "engine/math/Curve.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quat.h"
+#include "engine/scene/Transform.h"
+
+namespace rr {
+namespace {
+
+TEST(Math, LerpClampsAndTinyVectorsNormaliseToZero) {
+    EXPECT_FLOAT_EQ(Mathf::Lerp(0, 10, 1.5f), 10);
+    EXPECT_FLOAT_EQ(Mathf::Lerp(0, 10, -1), 0);
+    EXPECT_EQ(Vec3::Lerp({0, 0, 0}, {2, 2, 2}, 3), Vec3(2, 2, 2));
+    EXPECT_EQ(Vec3(1e-6f, 0, 0).Normalized(), Vec3());
+    EXPECT_NEAR(Vec3(3, 0, 4).Normalized().z, 0.8f, 1e-6);
+    EXPECT_EQ(Mathf::TruncToInt(-2.7f), -2);
+    EXPECT_EQ(Mathf::TruncToInt(2.7f), 2);
+}
+
+TEST(Math, QuaternionsRotateLookAndRoundTripEuler) {
+    Quat q = Quat::Euler(0, 90, 0);
+    Vec3 f = q * Vec3::Forward();
+    EXPECT_NEAR(f.x, 1, 1e-5);
+    EXPECT_NEAR(f.z, 0, 1e-5);
+    EXPECT_EQ(Quat::LookRotation(Vec3()), Quat::Identity());
+    Vec3 dir = Quat::LookRotation({1, 0, 1}) * Vec3::Forward();
+    EXPECT_NEAR(dir.x, 0.7071f, 1e-4);
+    for (Vec3 e : {Vec3{10, 20, 30}, Vec3{350, 45, 5}, Vec3{30, 200, 100}}) {
+        Vec3 back = Quat::Euler(e).EulerAngles();
+        Quat a = Quat::Euler(e), b = Quat::Euler(back);
+        EXPECT_LT(Quat::Angle(a, b), 0.05f) << e.x << "," << e.y << "," << e.z;
+    }
+    Quat s = Quat::Slerp(Quat::Identity(), Quat::Euler(0, 90, 0), 0.5f);
+    EXPECT_NEAR(s.EulerAngles().y, 45, 1e-3);
+}
+
+TEST(Math, CurvesAreSmoothAndClampedOutsideTheirKeys) {
+    Curve c{{0, 0}, {1, 10}, {2, 0}};
+    EXPECT_FLOAT_EQ(c.Evaluate(-5), 0);
+    EXPECT_FLOAT_EQ(c.Evaluate(9), 0);
+    EXPECT_FLOAT_EQ(c.Evaluate(1), 10);
+    EXPECT_GT(c.Evaluate(0.5f), 4);
+    EXPECT_LT(c.Evaluate(0.5f), 10);
+    Curve lin = Curve::Linear(0, 0, 2, 4);
+    EXPECT_FLOAT_EQ(lin.Evaluate(0.5f), 1);
+}
+
+TEST(Math, RandomRangesAndSeedsReplay) {
+    Random::Seed(42);
+    std::vector<int> a;
+    for (int i = 0; i < 1000; ++i) {
+        int v = Random::Range(3, 7);
+        ASSERT_GE(v, 3);
+        ASSERT_LT(v, 7) << "the maximum is excluded for ints";
+        a.push_back(v);
+        float f = Random::Range(1.f, 2.f);
+        ASSERT_GE(f, 1.f);
+        ASSERT_LE(f, 2.f);
+    }
+    EXPECT_EQ(Random::Range(5, 5), 5);
+    Random::Seed(42);
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_EQ(Random::Range(3, 7), a[i]);
+        Random::Range(1.f, 2.f);
+    }
+}
+
+TEST(Math, LocalTicksCountFromYearOne) {
+    EXPECT_EQ(LocalClock::FromDate(1, 1, 1), 0);
+    // 2000-01-01 is a well-known tick count: 630822816000000000.
+    EXPECT_EQ(LocalClock::FromDate(2000, 1, 1), 630822816000000000LL);
+    auto d = LocalClock::ToDate(LocalClock::FromDate(2026, 12, 23, 21, 5, 9));
+    EXPECT_EQ(d.year, 2026);
+    EXPECT_EQ(d.month, 12);
+    EXPECT_EQ(d.day, 23);
+    EXPECT_EQ(d.hour, 21);
+    EXPECT_EQ(d.minute, 5);
+    EXPECT_EQ(d.second, 9);
+    EXPECT_EQ(LocalClock::DayOfWeek(LocalClock::FromDate(2026, 12, 23)), 3);  // a Wednesday
+    LocalClock::Set(123);
+    LocalClock::Advance(7);
+    EXPECT_EQ(LocalClock::NowTicks(), 130);
+    LocalClock::Clear();
+    EXPECT_GT(LocalClock::NowTicks(), LocalClock::FromDate(2020, 1, 1));
+}
+
+TEST(Math, TransformsComposeThroughParents) {
+    Transform parent(nullptr), child(nullptr);
+    child.SetParent(&parent, false);
+    parent.SetLocalPosition({10, 0, 0});
+    parent.SetLocalRotation(Quat::Euler(0, 90, 0));
+    child.SetLocalPosition({0, 0, 5});
+    Vec3 p = child.position();
+    EXPECT_NEAR(p.x, 15, 1e-4);
+    EXPECT_NEAR(p.z, 0, 1e-4);
+    child.SetPosition({0, 0, 0});
+    EXPECT_NEAR(child.position().x, 0, 1e-4);
+    Vec3 world = child.position();
+    child.SetParent(nullptr, true);
+    EXPECT_NEAR((child.position() - world).Magnitude(), 0, 1e-4);
+}
+
+}  // namespace
+}  // namespace rr
