@@ -68,6 +68,9 @@ void Scene::AddSystem(SceneSystem* s) {
     if (std::find(systems_.begin(), systems_.end(), s) == systems_.end()) systems_.push_back(s);
 }
 void Scene::RemoveSystem(SceneSystem* s) { EraseValue(systems_, s); }
+bool Scene::HasSystem(const SceneSystem* s) const {
+    return std::find(systems_.begin(), systems_.end(), s) != systems_.end();
+}
 
 void Scene::Post(std::function<void()> fn) {
     std::lock_guard lock(postMutex_);

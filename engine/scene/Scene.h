@@ -59,6 +59,7 @@ public:
 
     void AddSystem(SceneSystem* s);
     void RemoveSystem(SceneSystem* s);
+    bool HasSystem(const SceneSystem* s) const;
 
     // Thread-safe: runs fn on the main thread at the start of the next frame.
     void Post(std::function<void()> fn);

@@ -1,0 +1,46 @@
+#pragma once
+// Text. The label renders its text (with markup) into its own picture whenever the text, size
+// or screen scale changes, and draws it as one quad; it never re-renders an unchanged label.
+#include <string>
+
+#include "engine/ui/Font.h"
+#include "engine/ui/UIWidget.h"
+
+namespace rr {
+
+class UILabel : public UIWidget {
+public:
+    enum class Overflow { ShrinkContent, ClampContent, ResizeFreely, ResizeHeight };
+    enum class Alignment { Left, Center, Right };
+
+    int fontSize = 32;  // layout units
+    Overflow overflow = Overflow::ResizeFreely;
+    Alignment alignment = Alignment::Center;
+    TextStyle::Effect effect = TextStyle::Outline;
+    Color4 effectColor{0.05f, 0.08f, 0.16f, 0.9f};
+    int spacingY = 0;
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string t);
+    // Size of the text in layout units at the current settings.
+    Vec2 printedSize();
+    void MarkAsChanged() override { dirty_ = true; }
+    // Pixels per layout unit the picture is rendered at; the root's scale by default.
+    static void SetRenderScale(float pixelsPerUnit);
+
+    void Fill(UIDrawList& out, float a, const UIRect& clip) override;
+    const Image& image() const { return image_; }
+
+private:
+    void Rebuild();
+    std::string text_;
+    Image image_;
+    uint32_t version_ = 0;
+    bool dirty_ = true;
+    float builtScale_ = 0;
+    int builtFont_ = 0;
+    float builtWidth_ = 0;
+    Vec2 printed_{};
+};
+
+}  // namespace rr

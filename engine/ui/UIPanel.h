@@ -1,0 +1,30 @@
+#pragma once
+// Groups widgets for drawing order and clipping. Panels draw in ascending depth, the widgets of
+// one panel in ascending widget depth. A clipping panel hides whatever lies outside its region;
+// scroll views move the panel and shift clipOffset the other way, so the region stays put on
+// screen while the contents move.
+#include "engine/math/Vec.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/UIDrawList.h"
+
+namespace rr {
+
+class UIPanel : public Component {
+public:
+    enum class Clipping { None, Clip };
+    int depth = 0;
+    float alpha = 1.f;
+    Clipping clipping = Clipping::None;
+    Vec2 clipCenter{};   // in the panel's own space
+    Vec2 clipSize{720, 1280};
+    Vec2 clipOffset{};
+
+    // The clip region in layout space, intersected with the clip of any panel above; the
+    // infinite rectangle when nothing clips.
+    UIRect worldClip() const;
+    // Alpha times every ancestor widget's and panel's.
+    float finalAlpha() const;
+    bool IsVisible(Vec2 layoutPoint) const { return worldClip().Contains(layoutPoint); }
+};
+
+}  // namespace rr

@@ -1,0 +1,80 @@
+#include "engine/ui/UIRoot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UITraverse.h"
+
+namespace rr {
+namespace {
+std::vector<UIRoot*>& Roots() {
+    static std::vector<UIRoot*> r;
+    return r;
+}
+
+// Reused between frames: building the list allocates nothing once it has grown.
+std::vector<UIVisit>& Items() {
+    static std::vector<UIVisit> v;
+    return v;
+}
+}  // namespace
+
+UIRoot::LayoutSize UIRoot::ComputeLayout(int w, int h, int mw, int mh) {
+    if (w <= 0 || h <= 0) return {mw, mh};
+    // Taller than the reference: keep the full width and gain height.
+    if (static_cast<double>(h) / w > static_cast<double>(mh) / mw) {
+        int lh = static_cast<int>(std::lround(static_cast<double>(mw) / w * h));
+        return {static_cast<int>(static_cast<long long>(lh) * w / h), lh};
+    }
+    return {static_cast<int>(static_cast<long long>(mh) * w / h), mh};
+}
+
+void UIRoot::Awake() {
+    Roots().push_back(this);
+    if (!GetComponent<UIEventSystem>()) gameObject()->AddComponent<UIEventSystem>();
+}
+void UIRoot::OnDestroy() { std::erase(Roots(), this); }
+UIRoot* UIRoot::First() { return Roots().empty() ? nullptr : Roots().front(); }
+
+UIRoot::LayoutSize UIRoot::layout() const {
+    LayoutSize l = ComputeLayout(Input::screenWidth(), Input::screenHeight(), manualWidth, manualHeight);
+    if (overrideHeight > 0) {
+        int w = Input::screenHeight() > 0 ? overrideHeight * Input::screenWidth() / Input::screenHeight() : l.width;
+        l = {w, overrideHeight};
+    }
+    return l;
+}
+
+float UIRoot::pixelsPerUnit() const {
+    LayoutSize l = layout();
+    return l.height > 0 && Input::screenHeight() > 0 ? static_cast<float>(Input::screenHeight()) / l.height : 1.f;
+}
+
+Vec2 UIRoot::ScreenToLayout(Vec2 px) const {
+    float k = 1.f / pixelsPerUnit();
+    return {(px.x - Input::screenWidth() * 0.5f) * k, (px.y - Input::screenHeight() * 0.5f) * k};
+}
+
+Vec2 UIRoot::LayoutToScreen(Vec2 p) const {
+    float k = pixelsPerUnit();
+    return {p.x * k + Input::screenWidth() * 0.5f, p.y * k + Input::screenHeight() * 0.5f};
+}
+
+void UIRoot::BuildDrawList(UIDrawList& out) {
+    out.Clear();
+    LayoutSize l = layout();
+    out.layoutWidth = static_cast<float>(l.width);
+    out.layoutHeight = static_cast<float>(l.height);
+    auto& items = Items();
+    items.clear();
+    UITraverse(gameObject(), [&](const UIVisit& v) {
+        if (v.widget && v.alpha > 0.001f && !v.clip.Empty()) items.push_back(v);
+    });
+    std::sort(items.begin(), items.end(), UIDrawsBefore);
+    for (const UIVisit& it : items) it.widget->Fill(out, it.alpha, it.clip);
+}
+
+}  // namespace rr

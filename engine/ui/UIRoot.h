@@ -1,0 +1,42 @@
+#pragma once
+// The root of a UI: the layout keeps its full reference width (720) and gains height on screens
+// taller than the reference (720 x 1280); on wider screens it keeps the reference height.
+// Widgets below it are positioned in layout units with the origin at the screen centre.
+#include "engine/math/Vec.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/UIDrawList.h"
+
+namespace rr {
+
+class UIRoot : public Component {
+public:
+    static constexpr int kReferenceWidth = 720;
+    static constexpr int kReferenceHeight = 1280;
+
+    // The layout size for a screen of w x h pixels and a reference of mw x mh.
+    struct LayoutSize {
+        int width, height;
+    };
+    static LayoutSize ComputeLayout(int screenW, int screenH, int mw = kReferenceWidth, int mh = kReferenceHeight);
+
+    int manualWidth = kReferenceWidth;
+    int manualHeight = kReferenceHeight;
+    // The design height actually used (the taller-screen rule may raise it); 0 = computed.
+    int overrideHeight = 0;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    LayoutSize layout() const;
+    // Screen pixels (origin bottom-left) to layout units (origin at the centre), and back.
+    Vec2 ScreenToLayout(Vec2 px) const;
+    Vec2 LayoutToScreen(Vec2 p) const;
+    float pixelsPerUnit() const;
+
+    // Builds the draw list of every active widget under this root, in draw order.
+    void BuildDrawList(UIDrawList& out);
+
+    static UIRoot* First();  // the first root made, or nothing
+};
+
+}  // namespace rr

@@ -1,0 +1,78 @@
+// Text: markup, rendering through the system font, and the message when there is none.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/UILabel.h"
+#include "support/SceneFixture.h"
+
+namespace rr {
+namespace {
+
+TEST(Markup, SplitsRunsByStyleAndKeepsUnknownBrackets) {
+    auto runs = FontLibrary::ParseMarkup("300 [s]500[/s] [FFD34D]gold[-] [x] [b]bold");
+    ASSERT_EQ(runs.size(), 6u);
+    EXPECT_EQ(runs[0].text, "300 ");
+    EXPECT_TRUE(runs[1].strike);
+    EXPECT_EQ(runs[1].text, "500");
+    EXPECT_FALSE(runs[2].strike);
+    EXPECT_EQ(runs[3].text, "gold");
+    EXPECT_NEAR(runs[3].color.r, 1.f, 1e-3);
+    EXPECT_NEAR(runs[3].color.b, 0x4D / 255.f, 1e-3);
+    EXPECT_EQ(runs[4].text, " [x] ");
+    EXPECT_EQ(runs[4].color, Color4::White());
+    EXPECT_TRUE(runs[5].bold);
+}
+
+TEST(Fonts, TheSettingWinsAndWithoutAnyFontTheMessageNamesIt) {
+    std::string err;
+    EXPECT_EQ(FontLibrary::FindFace(nullptr, {"/no/such.ttf"}, &err), "");
+    EXPECT_NE(err.find("RR_FONT"), std::string::npos) << err;
+    const std::string real = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    EXPECT_EQ(FontLibrary::FindFace(real.c_str(), {"/no/such.ttf"}, &err), real);
+    EXPECT_EQ(FontLibrary::FindFace("/bad/setting.ttf", {real}, &err), real) << "a bad setting falls back";
+}
+
+using LabelTest = test::SceneTest;
+
+TEST_F(LabelTest, RendersTextAndStrikeThroughChangesThePicture) {
+    std::string err;
+    ASSERT_TRUE(FontLibrary::Init(&err)) << err;
+    auto* a = GameObject::Create("a")->AddComponent<UILabel>();
+    auto* b = GameObject::Create("b")->AddComponent<UILabel>();
+    a->effect = b->effect = TextStyle::None;
+    a->SetText("1200");
+    b->SetText("[s]1200[/s]");
+    Vec2 sa = a->printedSize(), sb = b->printedSize();
+    EXPECT_GT(sa.x, 20);
+    EXPECT_EQ(sa, sb) << "markup adds no width";
+    EXPECT_EQ(a->width, sa.x) << "resize-freely labels take their text's size";
+    // The strike line fills pixels across the middle row that plain digits leave partly empty.
+    auto opaqueInRow = [](const Image& img, int y) {
+        int n = 0;
+        for (int x = 0; x < img.width; ++x) n += img.At(x, y)[3] > 128;
+        return n;
+    };
+    const Image& ia = a->image();
+    const Image& ib = b->image();
+    int best = 0;
+    for (int y = 0; y < ib.height; ++y) best = std::max(best, opaqueInRow(ib, y) - opaqueInRow(ia, y));
+    EXPECT_GT(best, ib.width / 3);
+}
+
+TEST_F(LabelTest, WrapsToItsWidth) {
+    std::string err;
+    ASSERT_TRUE(FontLibrary::Init(&err)) << err;
+    auto* l = GameObject::Create("l")->AddComponent<UILabel>();
+    l->overflow = UILabel::Overflow::ResizeHeight;
+    l->width = 200;
+    l->SetText("Win the league match to climb the ranks");
+    Vec2 s = l->printedSize();
+    EXPECT_LE(s.x, 210);
+    EXPECT_GT(s.y, 2.5f * l->fontSize) << "several lines";
+}
+
+}  // namespace
+}  // namespace rr
