@@ -1,0 +1,129 @@
+#include "engine/anim/AnimationClip.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Transform.h"
+
+namespace rr {
+namespace {
+
+template <typename T>
+void InsertKey(std::vector<float>& times, std::vector<T>& values, float time, const T& value) {
+    auto it = std::lower_bound(times.begin(), times.end(), time);
+    size_t i = static_cast<size_t>(it - times.begin());
+    if (it != times.end() && *it == time) {
+        values[i] = value;
+        return;
+    }
+    times.insert(it, time);
+    values.insert(values.begin() + static_cast<std::ptrdiff_t>(i), value);
+}
+
+Quat Interpolate(const Quat& a, const Quat& b, float u) { return Quat::Slerp(a, b, u); }
+Vec3 Interpolate(const Vec3& a, const Vec3& b, float u) { return Vec3::LerpUnclamped(a, b, u); }
+
+// The value of one channel at time t (already wrapped into [0, length] for a looping clip).
+template <typename T>
+T SampleKeys(const std::vector<float>& times, const std::vector<T>& values, float t, float length,
+             bool loop) {
+    const size_t n = times.size();
+    if (n == 1) return values[0];
+    const float first = times[0], last = times[n - 1];
+    if (t <= first || t >= last) {
+        if (!loop) return t <= first ? values[0] : values[n - 1];
+        // Across the loop seam: from the last key to the first key of the next pass.
+        const float seam = first + length - last;
+        if (seam <= 1e-6f) return t <= first ? values[0] : values[n - 1];
+        const float since = t >= last ? t - last : t + length - last;
+        return Interpolate(values[n - 1], values[0], std::clamp(since / seam, 0.f, 1.f));
+    }
+    size_t i = static_cast<size_t>(std::upper_bound(times.begin(), times.end(), t) - times.begin()) - 1;
+    const float span = times[i + 1] - times[i];
+    return Interpolate(values[i], values[i + 1], span > 0.f ? (t - times[i]) / span : 0.f);
+}
+
+bool SameArg(const MessageArg& a, const MessageArg& b) {
+    return a.intValue == b.intValue && a.floatValue == b.floatValue && a.stringValue == b.stringValue;
+}
+
+}  // namespace
+
+AnimationClip::AnimationClip(std::string name, float lengthSeconds, bool loop)
+    : name_(std::move(name)), length_(lengthSeconds > 0.f ? lengthSeconds : 0.f), loop_(loop) {}
+
+BoneTrack& AnimationClip::TrackFor(std::string_view path) {
+    for (auto& t : tracks_)
+        if (t.path == path) return t;
+    tracks_.push_back(BoneTrack{std::string(path), {}, {}, {}, {}, {}, {}});
+    ++structureVersion_;
+    return tracks_.back();
+}
+
+const BoneTrack* AnimationClip::FindTrack(std::string_view path) const {
+    for (auto& t : tracks_)
+        if (t.path == path) return &t;
+    return nullptr;
+}
+
+void AnimationClip::AddRotationKey(std::string_view path, float time, const Quat& rotation) {
+    BoneTrack& t = TrackFor(path);
+    // A channel gaining its first key changes what the animator writes for the bone.
+    if (t.rotations.empty()) ++structureVersion_;
+    InsertKey(t.rotationTimes, t.rotations, time, rotation.Normalized());
+}
+
+void AnimationClip::AddPositionKey(std::string_view path, float time, const Vec3& position) {
+    BoneTrack& t = TrackFor(path);
+    if (t.positions.empty()) ++structureVersion_;
+    InsertKey(t.positionTimes, t.positions, time, position);
+}
+
+void AnimationClip::AddScaleKey(std::string_view path, float time, const Vec3& scale) {
+    BoneTrack& t = TrackFor(path);
+    if (t.scales.empty()) ++structureVersion_;
+    InsertKey(t.scaleTimes, t.scales, time, scale);
+}
+
+bool AnimationClip::AddEvent(float time, std::string method, MessageArg arg) {
+    if (firing_ > 0) {
+        Log::Error("clip '", name_, "': event '", method, "' added while its events are being sent; ignored");
+        return false;
+    }
+    for (auto& e : events_)
+        if (e.time == time && e.method == method && SameArg(e.arg, arg)) return false;
+    auto it = std::upper_bound(events_.begin(), events_.end(), time,
+                               [](float t, const AnimationEvent& e) { return t < e.time; });
+    events_.insert(it, AnimationEvent{time, std::move(method), std::move(arg)});
+    return true;
+}
+
+float AnimationClip::WrapTime(float t) const {
+    if (!loop_ || length_ <= 0.f) return t;
+    if (t >= 0.f && t < length_) return t;
+    float w = std::fmod(t, length_);
+    return w < 0.f ? w + length_ : w;
+}
+
+void AnimationClip::SampleTrack(size_t index, float time, BonePose& out) const {
+    const BoneTrack& tr = tracks_[index];
+    const float t = WrapTime(time);
+    if (!tr.rotations.empty()) out.rotation = SampleKeys(tr.rotationTimes, tr.rotations, t, length_, loop_);
+    if (!tr.positions.empty()) out.position = SampleKeys(tr.positionTimes, tr.positions, t, length_, loop_);
+    if (!tr.scales.empty()) out.scale = SampleKeys(tr.scaleTimes, tr.scales, t, length_, loop_);
+}
+
+void AnimationClip::SampleInto(Transform& root, float time) const {
+    for (size_t i = 0; i < tracks_.size(); ++i) {
+        const BoneTrack& tr = tracks_[i];
+        Transform* bone = tr.path.empty() ? &root : root.Find(tr.path);
+        if (!bone) continue;
+        BonePose p{bone->localPosition(), bone->localRotation(), bone->localScale()};
+        SampleTrack(i, time, p);
+        bone->SetLocalPositionAndRotation(p.position, p.rotation);
+        if (tr.HasScale()) bone->SetLocalScale(p.scale);
+    }
+}
+
+}  // namespace rr

@@ -1,0 +1,106 @@
+#pragma once
+// One animation: keyed bone tracks and named events, sampled at any time.
+//
+// A track names its bone by the path from the model root ("Hips/Spine/Chest/Bip001 Head"; an
+// empty path is the root itself) and holds up to three channels: rotation keys (slerped),
+// position keys and scale keys (lerped). A channel with no keys leaves that part of the bone to
+// the animator's rest pose.
+//
+// Clips are shared: every model of a family plays the same clip objects through its controller,
+// so an event added here at start-up is heard by every instance, present and future.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Quat.h"
+#include "engine/math/Vec.h"
+#include "engine/scene/Message.h"
+
+namespace rr {
+
+class Transform;
+
+// A call of a named method on the animator's object when playback crosses `time`.
+struct AnimationEvent {
+    float time = 0.f;  // seconds into the clip; clamped to the clip's length when played
+    std::string method;
+    MessageArg arg;
+};
+
+struct BoneTrack {
+    std::string path;
+    std::vector<float> rotationTimes;
+    std::vector<Quat> rotations;
+    std::vector<float> positionTimes;
+    std::vector<Vec3> positions;
+    std::vector<float> scaleTimes;
+    std::vector<Vec3> scales;
+
+    bool HasRotation() const { return !rotations.empty(); }
+    bool HasPosition() const { return !positions.empty(); }
+    bool HasScale() const { return !scales.empty(); }
+};
+
+// The sampled local values of one bone; only the channels its track has are written.
+struct BonePose {
+    Vec3 position{};
+    Quat rotation{};
+    Vec3 scale{1, 1, 1};
+};
+
+class AnimationClip {
+public:
+    AnimationClip(std::string name, float lengthSeconds, bool loop);
+
+    const std::string& name() const { return name_; }
+    float length() const { return length_; }
+    bool loop() const { return loop_; }
+    void SetLength(float seconds) { length_ = seconds > 0.f ? seconds : 0.f; }
+    void SetLoop(bool on) { loop_ = on; }
+
+    // --- tracks ------------------------------------------------------------------------------
+    // A key at a time that already has one replaces it.
+    void AddRotationKey(std::string_view path, float time, const Quat& rotation);
+    void AddPositionKey(std::string_view path, float time, const Vec3& position);
+    void AddScaleKey(std::string_view path, float time, const Vec3& scale);
+    const std::vector<BoneTrack>& tracks() const { return tracks_; }
+    const BoneTrack* FindTrack(std::string_view path) const;
+    // Changes whenever a track is added, so animators know to bind again.
+    uint32_t structureVersion() const { return structureVersion_; }
+
+    // --- events ------------------------------------------------------------------------------
+    // Kept in time order. An event identical to one already there (same time, method and
+    // argument) is refused and false returned: two controllers that share this clip may both be
+    // walked at start-up, and a doubled event would play its sound twice.
+    // Refused too (logged) while this clip's events are being sent: the list must not move
+    // under the animator walking it.
+    bool AddEvent(float time, std::string method, MessageArg arg = {});
+    const std::vector<AnimationEvent>& events() const { return events_; }
+    // Bracket the sending of events (the animator's business).
+    void BeginFiring() const { ++firing_; }
+    void EndFiring() const { --firing_; }
+
+    // --- sampling ----------------------------------------------------------------------------
+    // Track `index` at `time` seconds. A looping clip wraps the time and interpolates from its
+    // last key back to its first across the loop seam; a clip that does not loop holds its
+    // first and last keys outside them.
+    void SampleTrack(size_t index, float time, BonePose& out) const;
+    // Poses a model directly, finding bones by path on every call: for tools, pictures and
+    // tests, not for per-frame use (the animator binds once).
+    void SampleInto(Transform& root, float time) const;
+
+private:
+    BoneTrack& TrackFor(std::string_view path);
+    float WrapTime(float t) const;
+
+    std::string name_;
+    float length_;
+    bool loop_;
+    std::vector<BoneTrack> tracks_;
+    std::vector<AnimationEvent> events_;
+    uint32_t structureVersion_ = 0;
+    mutable int firing_ = 0;
+};
+
+}  // namespace rr

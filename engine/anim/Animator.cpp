@@ -1,0 +1,306 @@
+#include "engine/anim/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+
+namespace rr {
+namespace {
+
+// A frame can cross many passes of a short clip played fast. Past this many in one frame the
+// remaining whole passes are counted but their events are not sent: a receiver flooded with
+// hundreds of calls in one frame helps nobody, and a zero-ish length must not hang the frame.
+constexpr int kMaxPassesPerFrame = 256;
+
+float EventTime(const AnimationEvent& e, float length) { return std::clamp(e.time, 0.f, length); }
+
+}  // namespace
+
+// --- playing --------------------------------------------------------------------------------------
+
+void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
+    controller_ = std::move(controller);
+    state_ = -1;
+    time_ = 0.f;
+    loops_ = 0;
+    finished_ = false;
+    fading_ = false;
+    poseWritten_ = false;
+    bindingValid_ = false;
+    ++serial_;
+}
+
+bool Animator::Play(std::string_view stateName, float speed) { return StartState(stateName, speed, false); }
+
+bool Animator::PlayFromStart(std::string_view stateName, float speed) {
+    return StartState(stateName, speed, true);
+}
+
+bool Animator::StartState(std::string_view stateName, float speed, bool restart) {
+    SetSpeed(speed);
+    if (!controller_) return false;
+    const auto& states = controller_->states();
+    if (!restart && state_ >= 0 && states[static_cast<size_t>(state_)].name == stateName) return true;
+    int i = controller_->FindStateIndex(stateName);
+    if (i < 0) {
+        // Asked for every frame by the game: say it once, not sixty times a second.
+        if (lastMissingState_ != stateName) {
+            lastMissingState_.assign(stateName);
+            Log::Warn("animator on '", gameObject()->name(), "': controller '", controller_->name(),
+                      "' has no state '", stateName, "'");
+        }
+        return false;
+    }
+    if (crossFade_ > 0.f && poseWritten_ && bindingValid_) {
+        fadeFrom_ = pose_;  // same size: no allocation
+        fadeElapsed_ = 0.f;
+        fading_ = true;
+    }
+    state_ = i;
+    time_ = 0.f;
+    loops_ = 0;
+    fresh_ = true;
+    atPassStart_ = true;
+    finished_ = false;
+    ++serial_;
+    return true;
+}
+
+bool Animator::IsPlaying(std::string_view stateName) const {
+    return controller_ && state_ >= 0 && controller_->states()[static_cast<size_t>(state_)].name == stateName;
+}
+
+bool Animator::HasState(std::string_view stateName) const {
+    return controller_ && controller_->FindStateIndex(stateName) >= 0;
+}
+
+std::string_view Animator::currentStateName() const {
+    if (!controller_ || state_ < 0) return {};
+    return controller_->states()[static_cast<size_t>(state_)].name;
+}
+
+const AnimationClip* Animator::currentClip() const {
+    if (!controller_ || state_ < 0) return nullptr;
+    return controller_->states()[static_cast<size_t>(state_)].clip.get();
+}
+
+float Animator::NormalizedTime() const {
+    const AnimationClip* c = currentClip();
+    if (!c) return 0.f;
+    if (c->length() <= 0.f) return 1.f;
+    float f = time_ / c->length();
+    return c->loop() ? static_cast<float>(loops_) + f : std::min(f, 1.f);
+}
+
+// --- binding --------------------------------------------------------------------------------------
+
+bool Animator::BindingCurrent() const {
+    if (!bindingValid_ || boundControllerVersion_ != controller_->version()) return false;
+    if (state_ < 0) return true;
+    const AnimatorState& st = controller_->states()[static_cast<size_t>(state_)];
+    return bindings_[static_cast<size_t>(st.clipIndex)].structureVersion == st.clip->structureVersion();
+}
+
+void Animator::Bind() {
+    std::vector<Slot> old;
+    old.swap(slots_);
+    bindings_.clear();
+    Transform* root = transform();
+    int missing = 0;
+    const std::string* firstMissing = nullptr;
+    for (auto& clip : controller_->animationClips()) {
+        ClipBinding cb;
+        cb.clip = clip.get();
+        cb.structureVersion = clip->structureVersion();
+        cb.trackSlot.assign(clip->tracks().size(), -1);
+        for (size_t t = 0; t < clip->tracks().size(); ++t) {
+            const BoneTrack& tr = clip->tracks()[t];
+            Transform* bone = root->Find(tr.path);
+            if (!bone) {
+                if (missing++ == 0) firstMissing = &tr.path;
+                continue;
+            }
+            size_t s = 0;
+            while (s < slots_.size() && slots_[s].bone != bone) ++s;
+            if (s == slots_.size()) {
+                Slot slot;
+                slot.bone = bone;
+                // A bone bound before keeps the rest pose seen then; its current values are a
+                // frame of some animation by now.
+                auto prev =
+                    std::find_if(old.begin(), old.end(), [bone](const Slot& o) { return o.bone == bone; });
+                slot.rest = prev != old.end()
+                                ? prev->rest
+                                : BonePose{bone->localPosition(), bone->localRotation(), bone->localScale()};
+                slots_.push_back(slot);
+            }
+            Slot& slot = slots_[s];
+            slot.writesRotation |= tr.HasRotation();
+            slot.writesPosition |= tr.HasPosition();
+            slot.writesScale |= tr.HasScale();
+            cb.trackSlot[t] = static_cast<int>(s);
+        }
+        bindings_.push_back(std::move(cb));
+    }
+    if (missing > 0)
+        Log::Warn("animator on '", gameObject()->name(), "': ", missing, " track(s) of controller '",
+                  controller_->name(), "' find no bone (first: '", *firstMissing, "')");
+    pose_.resize(slots_.size());
+    for (size_t s = 0; s < slots_.size(); ++s) pose_[s] = slots_[s].rest;
+    fadeFrom_ = pose_;
+    fading_ = false;  // the old pose's slots no longer line up
+    boundControllerVersion_ = controller_->version();
+    bindingValid_ = true;
+}
+
+void Animator::ForgetBone(const Transform* bone) {
+    for (auto& s : slots_)
+        if (s.bone == bone) s.bone = nullptr;
+}
+
+// --- evaluation -----------------------------------------------------------------------------------
+
+void Animator::Evaluate(float dt) {
+    if (!controller_) return;
+    if (!BindingCurrent()) Bind();
+    if (state_ < 0) return;
+    // Hold the clip: a receiver may swap the controller away while its events are being sent.
+    std::shared_ptr<AnimationClip> clip = controller_->states()[static_cast<size_t>(state_)].clip;
+    const float rate = controller_->states()[static_cast<size_t>(state_)].speed;
+    const float step = fresh_ ? 0.f : std::max(0.f, dt * speed_ * rate);
+    fresh_ = false;
+
+    const float from = time_;
+    const bool includeFrom = atPassStart_;
+    const bool wasFinished = finished_;
+    const uint32_t serial = serial_;
+    Advance(*clip, from, includeFrom, step, false);
+    WritePose(*clip, std::max(0.f, dt));
+    if (!wasFinished && !clip->events().empty() && serial == serial_)
+        Advance(*clip, from, includeFrom, step, true);
+}
+
+void Animator::Advance(const AnimationClip& clip, float from, bool includeFrom, float step, bool fire) {
+    const float length = clip.length();
+    const bool loop = clip.loop() && length > 0.f;
+    if (!loop) {
+        const float to = std::min(from + step, length);
+        if (fire) {
+            FireRange(clip, from, to, includeFrom);
+            return;
+        }
+        time_ = to;
+        atPassStart_ = false;
+        finished_ = to >= length;
+        return;
+    }
+    float cur = from, remaining = step;
+    int passes = 0, loops = loops_;
+    bool include = includeFrom;
+    while (cur + remaining >= length) {
+        if (fire && !FireRange(clip, cur, length, include)) return;
+        remaining -= length - cur;
+        cur = 0.f;
+        include = true;
+        ++loops;
+        if (++passes == kMaxPassesPerFrame) {
+            const float whole = std::floor(remaining / length);
+            loops += static_cast<int>(whole);
+            remaining = std::max(0.f, remaining - whole * length);
+            if (remaining >= length) remaining = 0.f;  // rounding
+        }
+    }
+    if (fire) {
+        FireRange(clip, cur, cur + remaining, include);
+        return;
+    }
+    time_ = cur + remaining;
+    loops_ = loops;
+    atPassStart_ = false;
+}
+
+bool Animator::FireRange(const AnimationClip& clip, float from, float to, bool includeFrom) {
+    const float length = clip.length();
+    const uint32_t serial = serial_;
+    const auto& events = clip.events();
+    clip.BeginFiring();
+    for (size_t i = 0; i < events.size(); ++i) {
+        const AnimationEvent& e = events[i];
+        const float t = EventTime(e, length);
+        if (t > to) break;
+        if (t < from || (t == from && !includeFrom)) continue;
+        if (!gameObject()->SendMessage(e.method, e.arg) && !warnedNoReceiver_) {
+            warnedNoReceiver_ = true;
+            Log::Warn("animation event '", e.method, "' of clip '", clip.name(), "' has no receiver on '",
+                      gameObject()->name(), "'");
+        }
+        // A receiver that played another state, swapped the controller or switched this
+        // animator off ends this frame's events.
+        if (serial != serial_ || !isActiveAndEnabled()) {
+            clip.EndFiring();
+            return false;
+        }
+    }
+    clip.EndFiring();
+    return true;
+}
+
+void Animator::WritePose(const AnimationClip& clip, float fadeDt) {
+    const ClipBinding& b =
+        bindings_[static_cast<size_t>(controller_->states()[static_cast<size_t>(state_)].clipIndex)];
+    const size_t n = slots_.size();
+    for (size_t s = 0; s < n; ++s) pose_[s] = slots_[s].rest;
+    for (size_t t = 0; t < b.trackSlot.size(); ++t)
+        if (b.trackSlot[t] >= 0) clip.SampleTrack(t, time_, pose_[static_cast<size_t>(b.trackSlot[t])]);
+    if (fading_) {
+        fadeElapsed_ += fadeDt;
+        const float w = crossFade_ > 0.f ? fadeElapsed_ / crossFade_ : 1.f;
+        if (w >= 1.f) {
+            fading_ = false;
+        } else {
+            for (size_t s = 0; s < n; ++s) {
+                BonePose& p = pose_[s];
+                const BonePose& f = fadeFrom_[s];
+                p.position = Vec3::LerpUnclamped(f.position, p.position, w);
+                p.rotation = Quat::Lerp(f.rotation, p.rotation, w);
+                p.scale = Vec3::LerpUnclamped(f.scale, p.scale, w);
+            }
+        }
+    }
+    for (size_t s = 0; s < n; ++s) {
+        const Slot& slot = slots_[s];
+        if (!slot.bone) continue;
+        const BonePose& p = pose_[s];
+        if (slot.writesPosition && slot.writesRotation) {
+            slot.bone->SetLocalPositionAndRotation(p.position, p.rotation);
+        } else if (slot.writesRotation) {
+            slot.bone->SetLocalRotation(p.rotation);
+        } else if (slot.writesPosition) {
+            slot.bone->SetLocalPosition(p.position);
+        }
+        if (slot.writesScale) slot.bone->SetLocalScale(p.scale);
+    }
+    poseWritten_ = true;
+}
+
+// --- lifecycle ------------------------------------------------------------------------------------
+
+Animator::~Animator() {
+    // OnDisable normally took it off the list already; never leave the system a freed pointer.
+    if (system_) system_->Remove(this);
+}
+
+void Animator::OnEnable() {
+    system_ = AnimationSystem::Of(gameObject()->scene());
+    if (system_) system_->Add(this);
+}
+
+void Animator::OnDisable() {
+    if (system_) system_->Remove(this);
+    system_ = nullptr;
+}
+
+}  // namespace rr

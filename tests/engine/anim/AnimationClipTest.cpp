@@ -1,0 +1,149 @@
+// Clip sampling, the override controller and the code-side clip builder.
+#include <gtest/gtest.h>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/ClipBuilder.h"
+#include "engine/scene/GameObject.h"
+#include "support/SceneFixture.h"
+
+namespace rr {
+namespace {
+
+float YawOf(const Quat& q) {
+    float y = q.EulerAngles().y;
+    return y > 180.f ? y - 360.f : y;
+}
+
+// Keys: yaw 0 at 0.25 s, yaw 90 at 0.75 s; position (0,0,0) -> (10,0,0) over the same keys.
+AnimationClip TwoKeyClip(bool loop) {
+    AnimationClip c("swing", 1.f, loop);
+    c.AddRotationKey("Hips", 0.25f, Quat::Identity());
+    c.AddRotationKey("Hips", 0.75f, Quat::Euler(0, 90, 0));
+    c.AddPositionKey("Hips", 0.25f, {0, 0, 0});
+    c.AddPositionKey("Hips", 0.75f, {10, 0, 0});
+    return c;
+}
+
+TEST(AnimationClip, SamplesAtKeysBetweenKeysAndAcrossTheLoopSeam) {
+    struct Case {
+        bool loop;
+        float time, yaw, x;
+    } cases[] = {
+        {false, 0.25f, 0.f, 0.f},    // on a key
+        {false, 0.75f, 90.f, 10.f},  // on the other key
+        {false, 0.5f, 45.f, 5.f},    // halfway: slerp and lerp
+        {false, 0.375f, 22.5f, 2.5f},
+        {false, 0.f, 0.f, 0.f},    // before the first key: held
+        {false, 1.f, 90.f, 10.f},  // after the last key: held
+        // Looping: from the last key (0.75) back to the first (0.25 + 1) across the seam.
+        {true, 1.f, 45.f, 5.f},
+        {true, 0.f, 45.f, 5.f},       // the same instant as 1.0
+        {true, 0.125f, 22.5f, 2.5f},  // 0.375 s past the last key of 0.5 s of seam
+        {true, 1.5f, 45.f, 5.f},      // times past the length wrap
+    };
+    for (bool loop : {false, true}) {
+        AnimationClip clip = TwoKeyClip(loop);
+        for (const Case& c : cases) {
+            if (c.loop != loop) continue;
+            BonePose p;
+            clip.SampleTrack(0, c.time, p);
+            EXPECT_NEAR(YawOf(p.rotation), c.yaw, 1e-3) << "loop " << loop << " t " << c.time;
+            EXPECT_NEAR(p.position.x, c.x, 1e-4) << "loop " << loop << " t " << c.time;
+        }
+    }
+}
+
+TEST(AnimationClip, AChannelWithoutKeysIsLeftAloneAndAKeyAtTheSameTimeReplaces) {
+    AnimationClip clip("turn", 1.f, false);
+    clip.AddRotationKey("Hips", 0.f, Quat::Identity());
+    clip.AddRotationKey("Hips", 1.f, Quat::Euler(0, 30, 0));
+    clip.AddRotationKey("Hips", 1.f, Quat::Euler(0, 60, 0));
+    ASSERT_EQ(clip.tracks().size(), 1u);
+    EXPECT_EQ(clip.tracks()[0].rotations.size(), 2u);
+    BonePose p{{1, 2, 3}, {}, {2, 2, 2}};
+    clip.SampleTrack(0, 1.f, p);
+    EXPECT_NEAR(YawOf(p.rotation), 60.f, 1e-3);
+    EXPECT_EQ(p.position, Vec3(1, 2, 3));
+    EXPECT_EQ(p.scale, Vec3(2, 2, 2));
+}
+
+TEST(AnimationClip, AnIdenticalEventIsAddedOnceAndEventsStayInTimeOrder) {
+    AnimationClip clip("runLeftDribble01", 0.8f, true);
+    EXPECT_TRUE(clip.AddEvent(0.4f, "HandleClip"));
+    EXPECT_FALSE(clip.AddEvent(0.4f, "HandleClip"));  // a second walk of the same shared clip
+    EXPECT_TRUE(clip.AddEvent(0.4f, "HandleClip", MessageArg{1, 0.f, ""}));
+    EXPECT_TRUE(clip.AddEvent(0.1f, "Step"));
+    ASSERT_EQ(clip.events().size(), 3u);
+    EXPECT_EQ(clip.events()[0].method, "Step");
+    EXPECT_FLOAT_EQ(clip.events()[2].time, 0.4f);
+}
+
+TEST(AnimatorController, OverrideSwapsNamedClipsAndSharesTheRest) {
+    auto run = std::make_shared<AnimationClip>("run01", 0.8f, true);
+    auto cheer = std::make_shared<AnimationClip>("show01", 2.f, false);
+    AnimatorController base("Player");
+    base.AddState("run01", run, 1.f);
+    base.AddState("show01", cheer);
+    base.AddState("show01b", cheer, 0.5f);  // two states, one clip
+    EXPECT_EQ(base.animationClips().size(), 2u);
+
+    auto girlCheer = std::make_shared<AnimationClip>("show01", 1.5f, false);
+    auto girl = AnimatorController::Override(base, "Girl", {{"show01", girlCheer}, {"nothing", run}});
+    EXPECT_EQ(girl->name(), "Girl");
+    EXPECT_EQ(girl->FindState("run01")->clip, run);
+    EXPECT_EQ(girl->FindState("show01")->clip, girlCheer);
+    EXPECT_EQ(girl->FindState("show01b")->clip, girlCheer);
+    EXPECT_FLOAT_EQ(girl->FindState("show01b")->speed, 0.5f);
+    EXPECT_EQ(base.FindState("show01")->clip, cheer);  // the base is untouched
+    EXPECT_EQ(girl->animationClips().size(), 2u);
+    EXPECT_EQ(girl->FindClip("run01"), run.get());
+
+    // Replacing a state's clip drops the orphan from the clip list.
+    base.AddState("show01", run);
+    base.AddState("show01b", run);
+    EXPECT_EQ(base.animationClips().size(), 1u);
+}
+
+class ClipBuilderTest : public test::SceneTest {};
+
+TEST_F(ClipBuilderTest, PosesByBoneNameBecomeRestRelativeTracksAndMirror) {
+    GameObject* model = GameObject::Create("Model");
+    GameObject* hips = GameObject::Create("Hips", model->transform());
+    hips->transform()->SetLocalPosition({0, 10, 0});
+    GameObject* left = GameObject::Create("LeftArm", hips->transform());
+    left->transform()->SetLocalPosition({-3, 5, 0});
+    left->transform()->SetLocalRotation(Quat::Euler(0, 0, 10));  // a rest that is not identity
+    GameObject* right = GameObject::Create("RightArm", hips->transform());
+    right->transform()->SetLocalPosition({3, 5, 0});
+
+    BoneMap bones = BoneMap::FromHierarchy(*model->transform());
+    ASSERT_NE(bones.Find("LeftArm"), nullptr);
+    EXPECT_EQ(bones.Find("LeftArm")->path, "Hips/LeftArm");
+
+    Pose up = Pose().Turn("LeftArm", {0, 40, 0}).Move("Hips", {1, -1, 0}).Turn("Tail", {1, 0, 0});
+    ClipBuilder builder(bones, "dribble", ClipBuilder::Frame(24), true);
+    builder.Key(0.f, up).Key(ClipBuilder::Frame(12), up.Mirrored()).Event(0.36f, "HandleClip");
+    EXPECT_EQ(builder.unknownBones(), std::vector<std::string>{"Tail"});
+    auto clip = builder.Build();
+    EXPECT_FLOAT_EQ(clip->length(), 0.8f);
+    EXPECT_TRUE(clip->loop());
+    ASSERT_EQ(clip->events().size(), 1u);
+
+    const BoneTrack* l = clip->FindTrack("Hips/LeftArm");
+    const BoneTrack* r = clip->FindTrack("Hips/RightArm");
+    const BoneTrack* h = clip->FindTrack("Hips");
+    ASSERT_TRUE(l && r && h);
+    EXPECT_EQ(clip->FindTrack("Tail"), nullptr);  // unknown bones are skipped, not invented
+    // Relative to rest: the left arm keeps its 10 degree rest roll under the turn.
+    EXPECT_LT(Quat::Angle(l->rotations[0], Quat::Euler(0, 0, 10) * Quat::Euler(0, 40, 0)), 0.01f);
+    // The mirror keys the right arm, turned the other way, at frame 12.
+    ASSERT_EQ(r->rotations.size(), 1u);
+    EXPECT_FLOAT_EQ(r->rotationTimes[0], 0.4f);
+    EXPECT_LT(Quat::Angle(r->rotations[0], Quat::Euler(0, -40, 0)), 0.01f);
+    // Moves add to the rest position; mirrored moves flip sideways.
+    EXPECT_EQ(h->positions[0], Vec3(1, 9, 0));
+    EXPECT_EQ(h->positions[1], Vec3(-1, 9, 0));
+}
+
+}  // namespace
+}  // namespace rr
