@@ -4,7 +4,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <numeric>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
@@ -78,8 +77,8 @@ struct Shelf {
 };
 
 // Places the cells of `order` on one page of side `side`; returns those that did not fit, in order.
-std::vector<int> PackPage(const std::vector<PackSize>& cells, const std::vector<int>& order, int side, int pad,
-                          int page, std::vector<PackPlacement>& out) {
+std::vector<int> PackPage(const std::vector<PackSize>& cells, const std::vector<int>& order, int side,
+                          int pad, int page, std::vector<PackPlacement>& out) {
     std::vector<Shelf> shelves;
     std::vector<int> rest;
     int bottom = 0;
@@ -112,12 +111,15 @@ PackResult PackCells(const std::vector<PackSize>& cells, int maxSize, int paddin
     int side = 1;  // the largest power of two not above maxSize
     while (side * 2 <= maxSize) side *= 2;
     maxSize = side;
-    minSize = std::clamp(minSize, 1, maxSize);
+    int lo = 1;  // the smallest power of two not below minSize, within maxSize
+    while (lo < minSize && lo < maxSize) lo *= 2;
+    minSize = lo;
 
     std::vector<int> order;
     for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
         const PackSize& c = cells[i];
-        if (c.w > 0 && c.h > 0 && c.w + 2 * padding <= maxSize && c.h + 2 * padding <= maxSize) order.push_back(i);
+        if (c.w > 0 && c.h > 0 && c.w + 2 * padding <= maxSize && c.h + 2 * padding <= maxSize)
+            order.push_back(i);
     }
     // Tallest first keeps shelves full; ties broken by width, then input order, so the layout is stable.
     std::sort(order.begin(), order.end(), [&](int a, int b) {
@@ -130,7 +132,8 @@ PackResult PackCells(const std::vector<PackSize>& cells, int maxSize, int paddin
     while (!order.empty()) {
         int page = static_cast<int>(result.pageSizes.size());
         long long area = 0;
-        for (int i : order) area += static_cast<long long>(cells[i].w + 2 * padding) * (cells[i].h + 2 * padding);
+        for (int i : order)
+            area += static_cast<long long>(cells[i].w + 2 * padding) * (cells[i].h + 2 * padding);
         // The smallest page that takes every remaining cell; failing that, a full page and go on.
         int chosen = maxSize;
         for (int s = minSize; s < maxSize; s *= 2) {
@@ -172,30 +175,55 @@ void Extrude(uint8_t* data, int stride, int x, int y, int w, int h, int pad) {
 // neighbours inside the block (alpha stays 0). Straight-alpha bilinear filtering mixes colours
 // before alpha, so without this an antialiased edge fades through black.
 void BleedColour(Image& img, int x0, int y0, int x1, int y1) {
+    const int w = x1 - x0;
+    // Per row, whether a pixel or its left or right neighbour is visible: most pixels of a block
+    // are far from any edge, and this lets them be skipped with one look at three bytes.
+    std::vector<uint8_t> rows(static_cast<size_t>(w) * 3);
+    auto spread = [&](int y, uint8_t* out) {
+        const uint8_t* p = img.At(x0, y);
+        for (int i = 0; i < w; ++i) {
+            uint8_t v = p[4 * i + 3];
+            if (i > 0) v |= p[4 * (i - 1) + 3];
+            if (i + 1 < w) v |= p[4 * (i + 1) + 3];
+            out[i] = v;
+        }
+    };
+    uint8_t* prev = rows.data();
+    uint8_t* cur = prev + w;
+    uint8_t* next = cur + w;
+    std::fill(prev, prev + w, 0);
+    spread(y0, cur);
     for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            uint8_t* p = img.At(x, y);
-            if (p[3] != 0) continue;
+        if (y + 1 < y1)
+            spread(y + 1, next);
+        else
+            std::fill(next, next + w, 0);
+        uint8_t* row = img.At(x0, y);
+        for (int i = 0; i < w; ++i) {
+            uint8_t* p = row + 4 * i;
+            if (p[3] != 0 || (prev[i] | cur[i] | next[i]) == 0) continue;
             unsigned r = 0, g = 0, b = 0, wsum = 0;
             for (int dy = -1; dy <= 1; ++dy) {
                 int ny = y + dy;
                 if (ny < y0 || ny >= y1) continue;
+                const uint8_t* q = img.At(x0, ny);
                 for (int dx = -1; dx <= 1; ++dx) {
-                    int nx = x + dx;
-                    if (nx < x0 || nx >= x1) continue;
-                    const uint8_t* q = img.At(nx, ny);
-                    if (q[3] == 0) continue;  // never a pixel written in this pass
-                    r += q[0] * q[3];
-                    g += q[1] * q[3];
-                    b += q[2] * q[3];
-                    wsum += q[3];
+                    int nx = i + dx;
+                    if (nx < 0 || nx >= w) continue;
+                    const uint8_t* n = q + 4 * nx;
+                    if (n[3] == 0) continue;  // never a pixel written in this pass
+                    r += n[0] * n[3];
+                    g += n[1] * n[3];
+                    b += n[2] * n[3];
+                    wsum += n[3];
                 }
             }
-            if (wsum == 0) continue;
             p[0] = static_cast<uint8_t>(r / wsum);
             p[1] = static_cast<uint8_t>(g / wsum);
             p[2] = static_cast<uint8_t>(b / wsum);
         }
+        std::swap(prev, cur);
+        std::swap(cur, next);
     }
 }
 
@@ -233,6 +261,9 @@ std::vector<Atlas> AtlasBuilder::Build() const {
         const int side = packed.pageSizes[page];
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
         cairo_t* cr = cairo_create(surface);
+        // Curves flattened to within a third of a pixel: indistinguishable at sprite sizes, and it
+        // halves the segments cairo has to rasterise.
+        cairo_set_tolerance(cr, 0.3);
         std::vector<size_t> onPage;
         for (size_t i = 0; i < cells.size(); ++i) {
             const PackPlacement& at = packed.placements[i];
@@ -258,8 +289,8 @@ std::vector<Atlas> AtlasBuilder::Build() const {
             const PackPlacement& at = packed.placements[i];
             const Cell& c = *cells[i];
             Extrude(data, stride, at.x, at.y, c.w, c.h, pad);
-            CopyFromArgb32(data, stride, at.x - pad, at.y - pad, c.w + 2 * pad, c.h + 2 * pad, image, at.x - pad,
-                           at.y - pad);
+            CopyFromArgb32(data, stride, at.x - pad, at.y - pad, c.w + 2 * pad, c.h + 2 * pad, image,
+                           at.x - pad, at.y - pad);
             BleedColour(image, at.x - pad, at.y - pad, at.x + c.w + pad, at.y + c.h + pad);
         }
         cairo_surface_destroy(surface);
@@ -268,7 +299,8 @@ std::vector<Atlas> AtlasBuilder::Build() const {
         Atlas atlas(std::move(pageName), std::move(image));
         for (size_t i : onPage) {
             const PackPlacement& at = packed.placements[i];
-            atlas.Add({cells[i]->name, at.x, at.y, cells[i]->w, cells[i]->h, cells[i]->border, cells[i]->pivot});
+            atlas.Add(
+                {cells[i]->name, at.x, at.y, cells[i]->w, cells[i]->h, cells[i]->border, cells[i]->pivot});
         }
         pages.push_back(std::move(atlas));
     }
@@ -295,8 +327,8 @@ int WriteAtlasPngs(const AtlasRegistry& registry, const std::string& dir) {
         }
         std::ofstream list(base.string() + ".txt");
         for (const SpriteRect& r : a.Sprites())
-            list << r.name << '\t' << r.x << ' ' << r.y << ' ' << r.w << ' ' << r.h << '\t' << r.border.left << ' '
-                 << r.border.right << ' ' << r.border.top << ' ' << r.border.bottom << '\n';
+            list << r.name << '\t' << r.x << ' ' << r.y << ' ' << r.w << ' ' << r.h << '\t' << r.border.left
+                 << ' ' << r.border.right << ' ' << r.border.top << ' ' << r.border.bottom << '\n';
         ++written;
     }
     return written;

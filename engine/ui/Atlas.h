@@ -98,7 +98,8 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::deque<Atlas> atlases_;
-    std::unordered_map<std::string_view, SpriteRef, NameHash, std::equal_to<>> sprites_;  // views into atlases_
+    std::unordered_map<std::string_view, SpriteRef, NameHash, std::equal_to<>>
+        sprites_;  // views into atlases_
 };
 
 // --- Packing ---------------------------------------------------------------------------------------
@@ -107,11 +108,11 @@ struct PackSize {
     int w = 0, h = 0;
 };
 struct PackPlacement {
-    int page = -1;  // -1: larger than a page can hold
+    int page = -1;     // -1: larger than a page can hold
     int x = 0, y = 0;  // top-left of the cell's own pixels; its padding lies around it
 };
 struct PackResult {
-    std::vector<int> pageSizes;  // square pages, each a power of two
+    std::vector<int> pageSizes;             // square pages, each a power of two
     std::vector<PackPlacement> placements;  // one per input cell, in input order
 };
 

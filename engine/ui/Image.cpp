@@ -30,7 +30,8 @@ void CopyFromArgb32(const uint8_t* data, int stride, int sx, int sy, int w, int 
     const auto& recip = Reciprocals();
     for (int row = 0; row < h; ++row) {
         // Read whole words: the channel order inside a word does not depend on the byte order.
-        const auto* src = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(sy + row) * stride) + sx;
+        const auto* src =
+            reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(sy + row) * stride) + sx;
         uint8_t* dst = out.At(dx, dy + row);
         for (int col = 0; col < w; ++col, dst += 4) {
             uint32_t p = src[col];
@@ -67,8 +68,8 @@ Image ImageFromCairoSurface(cairo_surface_t* surface) {
     int h = cairo_image_surface_get_height(surface);
     Image out(w, h);
     if (out.Empty()) return out;
-    CopyFromArgb32(cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface), 0, 0, w,
-                   h, out, 0, 0);
+    CopyFromArgb32(cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface), 0, 0, w, h,
+                   out, 0, 0);
     return out;
 }
 

@@ -27,9 +27,7 @@ struct Image {
 
     bool Empty() const { return width <= 0 || height <= 0; }
     uint8_t* At(int x, int y) { return pixels.data() + 4 * (static_cast<size_t>(y) * width + x); }
-    const uint8_t* At(int x, int y) const {
-        return pixels.data() + 4 * (static_cast<size_t>(y) * width + x);
-    }
+    const uint8_t* At(int x, int y) const { return pixels.data() + 4 * (static_cast<size_t>(y) * width + x); }
 };
 
 // Copies the w x h block at (sx, sy) of a premultiplied ARGB32 buffer into `out` at (dx, dy),

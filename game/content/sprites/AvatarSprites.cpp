@@ -65,7 +65,12 @@ void Tile(cairo_t* cr, double w, double h, Rgb c) {
     cairo_fill(cr);
 }
 
-void TileOutline(cairo_t* cr, double w, double h) {
+// Cuts the face and shoulders to the tile, adds the sheen and the tile's outline.
+void TrimAndFinish(cairo_t* cr, double w, double h) {
+    RoundedRect(cr, 2, 2, w - 4, h - 4, 22);
+    KeepInside(cr);
+    RoundedRect(cr, 2, 2, w - 4, h - 4, 22);
+    Gloss(cr, 2, h - 4, 0.16);
     RoundedRect(cr, 2, 2, w - 4, h - 4, 22);
     Colour(cr, kInk);
     cairo_set_line_width(cr, kLine);
@@ -120,12 +125,19 @@ void HairBehind(cairo_t* cr, const Face& f) {
 void HairFront(cairo_t* cr, const Face& f) {
     Rgb hair = Hex(f.hair), jersey = Hex(f.jersey);
     switch (f.style) {
-        case Hair::Buzz: HairCap(cr, hair, 44); break;
-        case Hair::Afro: HairCap(cr, hair, 42); break;
-        case Hair::Long: HairCap(cr, hair, 46); break;
+        case Hair::Buzz:
+            HairCap(cr, hair, 44);
+            break;
+        case Hair::Afro:
+            HairCap(cr, hair, 42);
+            break;
+        case Hair::Long:
+            HairCap(cr, hair, 46);
+            break;
         case Hair::Spiky: {
             HairCap(cr, hair, 44);
-            double spikes[] = {36, 44, 34, 22, 46, 32, 50, 14, 60, 28, 66, 10, 74, 28, 82, 14, 84, 32, 94, 22, 92, 44};
+            double spikes[] = {36, 44, 34, 22, 46, 32, 50, 14, 60, 28, 66,
+                               10, 74, 28, 82, 14, 84, 32, 94, 22, 92, 44};
             Polygon(cr, spikes, 11);
             FillAndOutline(cr, hair, kLine);
             break;
@@ -190,13 +202,15 @@ void HairFront(cairo_t* cr, const Face& f) {
 void Features(cairo_t* cr, const Face& f) {
     Rgb skin = Hex(f.skin), hair = Hex(f.hair);
     if (f.beard == Beard::Full || f.beard == Beard::Stubble) {
-        cairo_save(cr);
+        // The lower face in the hair colour: a hard-edged gradient over the head's own outline.
+        cairo_pattern_t* p = cairo_pattern_create_linear(0, kCy + 8, 0, kCy + 9);
+        double a = f.beard == Beard::Full ? 1.0 : 0.3;
+        cairo_pattern_add_color_stop_rgba(p, 0, hair.r, hair.g, hair.b, 0);
+        cairo_pattern_add_color_stop_rgba(p, 1, hair.r, hair.g, hair.b, a);
+        cairo_set_source(cr, p);
         HeadPath(cr, 0);
-        cairo_clip(cr);
-        cairo_rectangle(cr, 0, kCy + 8, kIcon, 60);
-        Colour(cr, hair, f.beard == Beard::Full ? 1.0 : 0.3);
         cairo_fill(cr);
-        cairo_restore(cr);
+        cairo_pattern_destroy(p);
     }
     // Ears sit on the head outline.
     for (int s = -1; s <= 1; s += 2) {
@@ -250,9 +264,6 @@ void Features(cairo_t* cr, const Face& f) {
 
 void PaintFace(cairo_t* cr, const Face& f, double w, double h) {
     Tile(cr, w, h, Hex(f.tile));
-    cairo_save(cr);
-    RoundedRect(cr, 2, 2, w - 4, h - 4, 22);
-    cairo_clip(cr);
     HairBehind(cr, f);
     Body(cr, Hex(f.skin), Hex(f.jersey));
     HeadPath(cr, 0);
@@ -260,17 +271,12 @@ void PaintFace(cairo_t* cr, const Face& f, double w, double h) {
     cairo_fill(cr);
     Features(cr, f);
     HairFront(cr, f);
-    Gloss(cr, 0, 0, w, h, 0.16);
-    cairo_restore(cr);
-    TileOutline(cr, w, h);
+    TrimAndFinish(cr, w, h);
 }
 
 // The public icon: a plain silhouette, no face, so it reads as "anybody".
 void PaintPublic(cairo_t* cr, double w, double h) {
     Tile(cr, w, h, kGrey);
-    cairo_save(cr);
-    RoundedRect(cr, 2, 2, w - 4, h - 4, 22);
-    cairo_clip(cr);
     Rgb fig = Lighter(kGrey, 0.75);
     cairo_move_to(cr, 16, 140);
     cairo_curve_to(cr, 16, 104, 34, 94, 64, 94);
@@ -279,9 +285,7 @@ void PaintPublic(cairo_t* cr, double w, double h) {
     FillAndOutline(cr, fig, kLine);
     Circle(cr, 64, 56, 26);
     FillAndOutline(cr, fig, kLine);
-    Gloss(cr, 0, 0, w, h, 0.16);
-    cairo_restore(cr);
-    TileOutline(cr, w, h);
+    TrimAndFinish(cr, w, h);
 }
 
 }  // namespace

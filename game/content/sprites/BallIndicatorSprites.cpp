@@ -68,9 +68,13 @@ void PaintPin(cairo_t* cr, Head head, Rgb fill) {
 
 void AddBallIndicatorSprites(AtlasBuilder& b) {
     const Vec2 tip{0.5f, 0.0f};  // placed by its tip, just above the ball
-    b.Add("zhandou qiu", kW, kH, [](cairo_t* cr, double, double) { PaintPin(cr, Head::Round, kWhite); }, {}, tip);
-    b.Add("lvqiu", kW, kH, [](cairo_t* cr, double, double) { PaintPin(cr, Head::Ringed, kGreen); }, {}, tip);
-    b.Add("hongqiu", kW, kH, [](cairo_t* cr, double, double) { PaintPin(cr, Head::Spiked, kRed); }, {}, tip);
+    b.Add(
+        "zhandou qiu", kW, kH, [](cairo_t* cr, double, double) { PaintPin(cr, Head::Round, kWhite); }, {},
+        tip);
+    b.Add(
+        "lvqiu", kW, kH, [](cairo_t* cr, double, double) { PaintPin(cr, Head::Ringed, kGreen); }, {}, tip);
+    b.Add(
+        "hongqiu", kW, kH, [](cairo_t* cr, double, double) { PaintPin(cr, Head::Spiked, kRed); }, {}, tip);
 }
 
 }  // namespace rr

@@ -49,8 +49,12 @@ void FlagDesign(cairo_t* cr, int i, double w, double h) {
               purple = Hex(0x6B3FA0), pink = Hex(0xE8649A), black = Hex(0x23252B), maroon = Hex(0x8E1F3A);
     const double u = h / 64.0;  // figures scale with the height, so a wider crop keeps its shapes
     switch (i) {
-        case 0: VStripes(cr, 0, w, h, {teal, white, orange}); break;
-        case 1: HStripes(cr, w, h, {navy, gold, red}); break;
+        case 0:
+            VStripes(cr, 0, w, h, {teal, white, orange});
+            break;
+        case 1:
+            HStripes(cr, w, h, {navy, gold, red});
+            break;
         case 2:  // Nordic cross, shifted to the hoist
             Rect(cr, 0, 0, w, h, green);
             Rect(cr, w * 0.30, 0, 12 * u, h, gold);
@@ -104,7 +108,9 @@ void FlagDesign(cairo_t* cr, int i, double w, double h) {
             cairo_fill(cr);
             break;
         }
-        case 9: HStripes(cr, w, h, {red, white, red, white, red}); break;
+        case 9:
+            HStripes(cr, w, h, {red, white, red, white, red});
+            break;
         case 10:
             VStripes(cr, 0, w, h, {green, maroon});
             FilledStar(cr, w / 2, h / 2 + u, 16 * u, white);
@@ -120,8 +126,8 @@ void FlagDesign(cairo_t* cr, int i, double w, double h) {
             Rect(cr, w / 2 - 22 * u, h / 2 - 7 * u, 44 * u, 14 * u, white);
             break;
         case 13:
-            Rect(cr, 0, 0, w, h, sky);
-            FilledStar(cr, w / 2, h / 2 + 2 * u, 25 * u, white);
+            Rect(cr, 0, 0, w, h, black);
+            FilledStar(cr, w / 2, h / 2 + 2 * u, 25 * u, gold);
             break;
         case 14:  // diagonal band with dark edges
             Rect(cr, 0, 0, w, h, green);
@@ -154,7 +160,9 @@ void FlagDesign(cairo_t* cr, int i, double w, double h) {
             Rect(cr, 0, 0, w * 0.34, h, navy);
             for (int k = 0; k < 3; ++k) FilledStar(cr, w * 0.17, h * (0.2 + 0.3 * k), 7 * u, white);
             break;
-        case 18: VStripes(cr, 0, w, h, {pink, navy, pink, navy}); break;
+        case 18:
+            VStripes(cr, 0, w, h, {pink, navy, pink, navy});
+            break;
         default:  // 19: ring and dot
             Rect(cr, 0, 0, w, h, purple);
             Circle(cr, w / 2, h / 2, 18 * u);
@@ -170,12 +178,11 @@ void FlagDesign(cairo_t* cr, int i, double w, double h) {
 
 void PaintFlag(cairo_t* cr, int i, double w, double h) {
     const double line = 2.5, r = 7;
-    cairo_save(cr);
-    RoundedRect(cr, line / 2, line / 2, w - line, h - line, r);
-    cairo_clip(cr);
     FlagDesign(cr, i, w, h);
-    Gloss(cr, 0, 0, w, h, 0.22);
-    cairo_restore(cr);
+    RoundedRect(cr, line / 2, line / 2, w - line, h - line, r);
+    KeepInside(cr);
+    RoundedRect(cr, line / 2, line / 2, w - line, h - line, r);
+    Gloss(cr, 0, h, 0.22);
     RoundedRect(cr, line / 2, line / 2, w - line, h - line, r);
     Colour(cr, kInk, 0.85);
     cairo_set_line_width(cr, line);
@@ -184,28 +191,27 @@ void PaintFlag(cairo_t* cr, int i, double w, double h) {
 
 // The flag filling a round badge: white ring, navy rim, a soft sheen.
 void PaintCountryBadge(cairo_t* cr, int i, double w, double h) {
-    const double cx = w / 2, cy = h / 2, R = w / 2 - 2;
-    Circle(cr, cx, cy, R);
-    VerticalGradient(cr, 0, h, kNavyRim, kNavy);
-    cairo_fill(cr);
-    Circle(cr, cx, cy, R - 5);
-    Colour(cr, kWhite);
-    cairo_fill(cr);
-    const double inner = R - 10;
+    const double cx = w / 2, cy = h / 2, R = w / 2 - 2, inner = R - 10;
+    // The flag as tall as the inner disc and a little narrower than 3:2, so that figures near the
+    // hoist (cantons, star bands) stay inside; figures scale with the height, not the width.
     cairo_save(cr);
-    Circle(cr, cx, cy, inner);
-    cairo_clip(cr);
-    // The flag as tall as the disc and a little narrower than 3:2, so that figures near the hoist
-    // (cantons, star bands) stay inside the circle; figures scale with the height, not the width.
-    double fh = inner * 2, fw = fh * 1.2;
+    double fh = inner * 2 + 2, fw = fh * 1.2;
     cairo_translate(cr, cx - fw / 2, cy - fh / 2);
     FlagDesign(cr, i, fw, fh);
     cairo_restore(cr);
-    cairo_save(cr);
+    Circle(cr, cx, cy, R);
+    KeepInside(cr);
+    // Rings over the flag's edge: white inside, navy outside.
+    Circle(cr, cx, cy, R - 7.5);
+    Colour(cr, kWhite);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    Circle(cr, cx, cy, R - 2.5);
+    VerticalGradient(cr, 0, h, kNavyRim, kNavy);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
     Circle(cr, cx, cy, inner);
-    cairo_clip(cr);
-    Gloss(cr, cx - inner, cy - inner, inner * 2, inner * 2, 0.28);
-    cairo_restore(cr);
+    Gloss(cr, cy - inner, inner * 2, 0.28);
     Circle(cr, cx, cy, R);
     Colour(cr, kInk);
     cairo_set_line_width(cr, kLineSmall);

@@ -76,7 +76,9 @@ void EmblemPath(cairo_t* cr, Shape shape, double grow) {
             Polygon(cr, pts, 4);
             break;
         }
-        case Shape::Round: Circle(cr, cx, cy - 8, 86 + grow); break;
+        case Shape::Round:
+            Circle(cr, cx, cy - 8, 86 + grow);
+            break;
     }
 }
 
@@ -204,11 +206,8 @@ void PaintBadge(cairo_t* cr, const Tier& t, double w, double h) {
     double ballY = t.shape == Shape::Round ? kCy - 8 : kCy;
     Basketball(cr, kCx, ballY, ballR, kLine - 1);
     // Sheen over the emblem.
-    cairo_save(cr);
     EmblemPath(cr, t.shape, 0);
-    cairo_clip(cr);
-    Gloss(cr, 40, 30, 176, 200, 0.35);
-    cairo_restore(cr);
+    Gloss(cr, 30, 200, 0.35);
     for (int k = 0; k < t.stars; ++k) {  // stars in an arc over the emblem
         double off = (k - (t.stars - 1) / 2.0) * 34;
         double y = 36 + std::fabs(off) * 0.3 - (t.shape == Shape::Rhombus ? 12 : 0);

@@ -4,7 +4,9 @@
 
 namespace rr::paint {
 
-Rgb Mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+Rgb Mix(Rgb a, Rgb b, double t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
 
 void Colour(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
@@ -70,24 +72,45 @@ void FillAndOutline(cairo_t* cr, Rgb fill, double line, Rgb ink) {
     cairo_stroke(cr);
 }
 
-void Gloss(cairo_t* cr, double x, double y, double w, double h, double strength) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h * 0.5);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, strength);
-    cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
+void VerticalFade(cairo_t* cr, double y0, double y1, Rgb c, double a0, double a1) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+    cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, a0);
+    cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, a1);
     cairo_set_source(cr, p);
-    cairo_rectangle(cr, x, y, w, h * 0.5);
-    cairo_fill(cr);
     cairo_pattern_destroy(p);
+}
+
+void Gloss(cairo_t* cr, double top, double height, double strength) {
+    // Only the upper half carries any sheen. A rectangular clip is cheap for cairo (unlike a curved
+    // one) and spares evaluating the gradient over the transparent lower half.
+    cairo_path_t* shape = cairo_copy_path(cr);
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_rectangle(cr, -1e4, top, 2e4, height * 0.5);
+    cairo_clip(cr);
+    cairo_append_path(cr, shape);
+    VerticalFade(cr, top, top + height * 0.5, kWhite, strength, 0);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_path_destroy(shape);
+}
+
+void KeepInside(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);  // unbounded: reaches the whole cell clip
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 void Basketball(cairo_t* cr, double cx, double cy, double r, double line) {
     cairo_save(cr);
     Circle(cr, cx, cy, r);
-    RadialGradient(cr, cx - r * 0.35, cy - r * 0.35, r * 1.4, Lighter(kBallOrange, 0.3), Darker(kBallOrange, 0.2));
-    cairo_fill_preserve(cr);
-    cairo_clip_preserve(cr);
-    cairo_new_path(cr);
-    // Seams: one vertical, one horizontal and two bowed ones near the sides.
+    RadialGradient(cr, cx - r * 0.35, cy - r * 0.35, r * 1.4, Lighter(kBallOrange, 0.3),
+                   Darker(kBallOrange, 0.2));
+    cairo_fill(cr);
+    // Seams: one vertical, one horizontal and two bowed ones near the sides, each ending on the
+    // rim (under the outline), so they need no clip.
     Colour(cr, Darker(kBallOrange, 0.65));
     cairo_set_line_width(cr, std::fmax(1.5, line * 0.7));
     cairo_move_to(cr, cx, cy - r);
@@ -95,13 +118,14 @@ void Basketball(cairo_t* cr, double cx, double cy, double r, double line) {
     cairo_move_to(cr, cx - r, cy);
     cairo_line_to(cr, cx + r, cy);
     cairo_stroke(cr);
+    const double ex = 0.62, ey = std::sqrt(1 - ex * ex);
     for (int side = -1; side <= 1; side += 2) {
-        cairo_move_to(cr, cx + side * r * 0.62, cy - r);
-        cairo_curve_to(cr, cx + side * r * 0.18, cy - r * 0.4, cx + side * r * 0.18, cy + r * 0.4,
-                       cx + side * r * 0.62, cy + r);
+        cairo_move_to(cr, cx + side * r * ex, cy - r * ey);
+        cairo_curve_to(cr, cx + side * r * 0.2, cy - r * 0.35, cx + side * r * 0.2, cy + r * 0.35,
+                       cx + side * r * ex, cy + r * ey);
         cairo_stroke(cr);
     }
-    cairo_restore(cr);  // drops the ball's clip; never cairo_reset_clip, which drops the cell's too
+    cairo_restore(cr);
     cairo_save(cr);
     Circle(cr, cx, cy, r);
     Colour(cr, kInk);
@@ -125,10 +149,7 @@ void ButtonFace(cairo_t* cr, double x, double y, double w, double h, double radi
     RoundedRect(cr, x, y, w, h - lip, radius);
     VerticalGradient(cr, y, y + h - lip, Lighter(base, 0.25), base);
     cairo_fill_preserve(cr);
-    cairo_save(cr);
-    cairo_clip(cr);
-    Gloss(cr, x, y, w, h - lip, 0.30);
-    cairo_restore(cr);
+    Gloss(cr, y, h - lip, 0.30);
     RoundedRect(cr, x, y, w, h, radius);
     Colour(cr, kInk);
     cairo_set_line_width(cr, line);

@@ -50,10 +50,18 @@ void Star(cairo_t* cr, double cx, double cy, double outer, double inner, int poi
 // A closed polygon through n points given as x0, y0, x1, y1, ...
 void Polygon(cairo_t* cr, const double* xy, int n);
 
+// A vertical gradient of one colour from alpha a0 at y0 to a1 at y1, as the source.
+void VerticalFade(cairo_t* cr, double y0, double y1, Rgb c, double a0, double a1);
+
 // Fills the current path with `fill` and strokes it with the ink outline of width `line`.
 void FillAndOutline(cairo_t* cr, Rgb fill, double line, Rgb ink = kInk);
-// A soft white sheen over the upper part of the current clip: call inside a clip of the shape.
-void Gloss(cairo_t* cr, double x, double y, double w, double h, double strength = 0.35);
+// A soft white sheen over the upper half of a shape that spans `top` to `top + height`: fills the
+// current path (the shape's outline), so it needs no clip.
+void Gloss(cairo_t* cr, double top, double height, double strength = 0.35);
+// Clears everything drawn so far in the cell outside the current path (and consumes the path).
+// Drawing a picture freely and trimming it once is much cheaper than clipping every fill to a
+// curved outline, which makes cairo build a mask per operation.
+void KeepInside(cairo_t* cr);
 
 // A basketball (orange, dark seams, outline) centred at (cx, cy).
 void Basketball(cairo_t* cr, double cx, double cy, double r, double line);

@@ -1,0 +1,32 @@
+#pragma once
+// Every sprite and icon of the game, drawn by code at start-up into four atlases:
+//   "ui_common"  buttons, panels, bars, rewards, symbols, the joystick, the shot meter and the
+//                ball-holder markers
+//   "ui_players" flags, country badges and player icons
+//   "ui_rank"    the tier badges (the shell's badge atlas)
+//   "ui_scenes"  the team score backgrounds and the court pictures
+// A sprite is found by its name alone (AtlasRegistry::Find); which atlas holds it is a detail.
+#include <string>
+#include <vector>
+
+#include "engine/ui/Atlas.h"
+
+namespace rr {
+
+inline constexpr const char* kAtlasCommon = "ui_common";
+inline constexpr const char* kAtlasPlayers = "ui_players";
+inline constexpr const char* kAtlasRank = "ui_rank";
+inline constexpr const char* kAtlasScenes = "ui_scenes";
+
+// The four atlases' builders with every cell listed, not yet drawn (reads the role table).
+std::vector<AtlasBuilder> GameAtlasBuilders();
+
+// Draws all atlases (in parallel) and adds them to `registry`. The score backgrounds need the role table
+// ("data/BasicRole"); without it they are left out with a warning and everything else is drawn.
+void BuildGameAtlases(AtlasRegistry& registry);
+
+// Draws all atlases into a registry of its own and writes each as DIR/<atlas>.png with a sprite
+// listing DIR/<atlas>.txt (for a --dump-atlases flag). Returns the number of atlases written.
+int DumpGameAtlases(const std::string& dir);
+
+}  // namespace rr
