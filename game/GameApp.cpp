@@ -1,11 +1,17 @@
 #include "game/GameApp.h"
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/Atlas.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
+#include "game/content/sprites/GameAtlases.h"
 
 namespace rr {
 
@@ -37,14 +43,34 @@ bool GameApp::PrepareFiles(const GameOptions& opt, std::string* error) {
     return true;
 }
 
-bool GameApp::Boot(Scene& scene, const GameOptions& opt, std::string* /*error*/) {
+namespace {
+// Drawn once at start-up and kept for the whole run: every sprite widget points into it.
+AtlasRegistry& Atlases() {
+    static AtlasRegistry r;
+    return r;
+}
+}  // namespace
+
+bool GameApp::Boot(Scene& scene, const GameOptions& opt, std::string* error) {
     scene.MakeCurrent();
     Random::Seed(opt.seed);
     Log::Info("boot: seed ", opt.seed, opt.headless ? ", headless" : "");
+    // Text is part of every screen: without a font the game cannot be played, so say which
+    // setting fixes it and stop.
+    if (!FontLibrary::Init(error)) return false;
+    if (Atlases().Atlases().empty()) BuildGameAtlases(Atlases());
+    UISprite::SetAtlases(&Atlases());
+
+    scene.Own<AnimationSystem>();
+
+    GameObject* ui = GameObject::Create("UI Root");
+    ui->AddComponent<UIRoot>();
     return true;
 }
 
 void GameApp::Shutdown() {
+    UISprite::SetAtlases(nullptr);
+    FontLibrary::Shutdown();
     Prefs::Install(nullptr);
     Log::CloseFile();
 }

@@ -24,6 +24,11 @@ Scene::Scene() {
 
 Scene::~Scene() {
     Clear();
+    while (!owned_.empty()) {
+        SceneSystem* s = owned_.back().get();
+        owned_.pop_back();  // may unregister itself on the way out
+        EraseValue(systems_, s);
+    }
     if (g_current == this) g_current = nullptr;
 }
 

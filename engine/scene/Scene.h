@@ -58,6 +58,15 @@ public:
     void Clear();
 
     void AddSystem(SceneSystem* s);
+    // A system the scene keeps and destroys with itself, after its objects are gone. The
+    // system's constructor takes the scene (and may register itself).
+    template <typename T, typename... Args> T* Own(Args&&... args) {
+        auto p = std::make_unique<T>(*this, std::forward<Args>(args)...);
+        T* raw = p.get();
+        owned_.push_back(std::move(p));
+        if (!HasSystem(raw)) AddSystem(raw);
+        return raw;
+    }
     void RemoveSystem(SceneSystem* s);
     bool HasSystem(const SceneSystem* s) const;
 
@@ -125,6 +134,7 @@ private:
     std::vector<std::unique_ptr<detail::RoutineEntry>> routines_;
     std::vector<detail::RoutineEntry*> routineScratch_;
     std::vector<SceneSystem*> systems_;
+    std::vector<std::unique_ptr<SceneSystem>> owned_;  // destroyed last, newest first
     std::mutex postMutex_;
     std::vector<std::function<void()>> posts_, postScratch_;
     double fixedAccumulator_ = 0.0;
