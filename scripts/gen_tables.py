@@ -1,0 +1,746 @@
+#!/usr/bin/env python3
+"""Writes the 19 tuning tables of Rim Rumble to assets/data/<Name>.csv.
+
+The tables are the game's tuning: characters, balls, courts, the shot meter, the dunks and their
+cameras, the rank and league ladders, movement and AI attributes and the team line-ups. This
+script is where the numbers are designed; the CSV files are its output and are committed so the
+game ships them as they stand. Run it again after changing a number:
+
+    python3 scripts/gen_tables.py
+
+Format rules the game's reader depends on (see game/data/Csv.cpp):
+  * every line ends in CR LF (a file with LF alone reads as one line and yields an empty table);
+  * three header lines (column names, cell types, a short note per column) that are never parsed;
+  * cells are split at commas with no quoting, so no cell may contain a comma;
+  * lists are written a$b$c, lists of lists a$b|c$d, and an empty list is written none.
+
+The output is byte-for-byte deterministic.
+"""
+
+from __future__ import annotations
+
+import math
+import os
+import sys
+
+OUT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "data")
+
+# E_UnlockType values (the first number of an unlockType cell).
+STEAL, BUMP, SCORE, WIN, EXP, RANK, MONEY = 1, 2, 3, 4, 5, 6, 7
+
+# AI states an aiGroup may name (0 keeps the last direction).
+IDLE, ATTACK_DODGE, ATTACK_SHOT, DEFEND_HOLDER, DEFEND_SHOT = 0, 1, 2, 3, 4
+ATTACK_ORBIT, TO_BALL, ATTACK_BUMP_NEAREST, GO_AND_DODGE = 5, 6, 7, 8
+
+
+# --------------------------------------------------------------------------------------------------
+# Cell formatting
+
+def fmt_num(v) -> str:
+    if isinstance(v, bool):
+        raise TypeError("bool cell")
+    if isinstance(v, int):
+        return str(v)
+    if isinstance(v, float):
+        if not math.isfinite(v):
+            raise ValueError("non-finite cell")
+        if v == int(v) and abs(v) < 1e9:
+            return str(int(v))
+        s = repr(round(v, 4))
+        return s
+    raise TypeError(f"not a number: {v!r}")
+
+
+def cell(v) -> str:
+    """One cell: numbers as they are, lists with $ and |, an empty list as none."""
+    if isinstance(v, str):
+        if "," in v or "\r" in v or "\n" in v:
+            raise ValueError(f"cell text would break the table: {v!r}")
+        return v
+    if isinstance(v, (list, tuple)):
+        if len(v) == 0:
+            return "none"
+        if isinstance(v[0], (list, tuple)):
+            return "|".join(cell(x) for x in v)
+        return "$".join(fmt_num(x) for x in v)
+    return fmt_num(v)
+
+
+def write_table(name: str, columns: list[tuple[str, str, str]], rows: list[list]) -> None:
+    """columns: (name, type, note). rows: one list of values per row, in column order."""
+    for col in columns:
+        for part in col:
+            if "," in part:
+                raise ValueError(f"{name}: header text with a comma: {part!r}")
+    lines = [
+        ",".join(c[0] for c in columns),
+        ",".join(c[1] for c in columns),
+        ",".join(c[2] for c in columns),
+    ]
+    for r in rows:
+        if len(r) != len(columns):
+            raise ValueError(f"{name}: row {r[0]} has {len(r)} cells, wants {len(columns)}")
+        lines.append(",".join(cell(v) for v in r))
+    data = "".join(line + "\r\n" for line in lines).encode("ascii")
+    with open(os.path.join(OUT_DIR, name + ".csv"), "wb") as f:
+        f.write(data)
+
+
+# --------------------------------------------------------------------------------------------------
+# Courts. Court 1 is free; the others are earned on the progress road. Their unlockNumber values,
+# in file order, are the road's ladder: 5, 8 and 12 won matches, so the courts arrive at levels
+# 5, 13 and 25 (the road also marks those three levels as reward levels). Each court can also be
+# bought outright for diamonds in the court shop.
+
+SCENES = [
+    # id, resource, unlockType, unlockNumber
+    (1, "Scene_Street", [], 0),
+    (2, "Scene_Arena", [MONEY, 800], 5),
+    (3, "Scene_Beach", [MONEY, 1600], 8),
+    (4, "Scene_Night", [MONEY, 2600], 12),
+]
+
+
+# --------------------------------------------------------------------------------------------------
+# Dunks. Four families whose travel curves the dunk placement picks by id:
+#   1-6 quick three-step dunks, 7-16 long five-step power dunks,
+#   17-18 quick acrobatic dunks, 19-20 long acrobatic dunks.
+# All frames are at 30 per second. touchFrame[0] is the highest point (the impact); the body's
+# offsets are in hundredths of a unit at model scale (the game multiplies by 3), so a height of
+# 520 puts the feet 15.6 units up and the hands over the 48-unit rim.
+
+def dunk_row(did, high, length, basket_id, keys, speeds, lens_lead=8):
+    """keys: [(frame, height, forward)], the first at `high`."""
+    assert keys[0][0] == high
+    assert all(keys[i][0] < keys[i + 1][0] for i in range(len(keys) - 1))
+    assert keys[-1][0] < length
+    # Camera keys: the approach, just after the impact, and the landing.
+    lens = [0, high - lens_lead, high + 8, length - 4]
+    assert lens[1] > 0 and lens[1] < lens[2] < lens[3] <= length
+    return [
+        did,
+        length,
+        basket_id,
+        high + 2,  # the rim reacts just after the hands arrive
+        lens,
+        speeds,
+        [k[0] for k in keys],
+        [[k[1], k[2]] for k in keys],
+    ]
+
+
+# basket animations: 1 a snap of the rim, 2 a long hang shake, 3 a heavy whole-backboard shake
+QUICK = [1.0, 0.4, 1.0]       # short slow motion around the impact
+POWER = [0.9, 0.3, 1.0]       # a slightly slow approach and a deeper slow motion
+ACRO = [1.0, 0.35, 0.9]
+
+DUNKS = [
+    # three-step dunks
+    dunk_row(1, 24, 56, 1, [(24, 500, 120), (32, 420, 200), (40, 160, 260)], QUICK),   # one-hand tomahawk
+    dunk_row(2, 26, 58, 3, [(26, 530, 100), (34, 450, 180), (42, 170, 240)], QUICK),   # two-hand slam
+    dunk_row(3, 27, 60, 1, [(27, 510, 60), (36, 430, 160), (44, 150, 220)], QUICK),    # reverse
+    dunk_row(4, 28, 62, 1, [(28, 540, 110), (37, 440, 190), (45, 160, 250)], QUICK),   # short windmill
+    dunk_row(5, 26, 66, 2, [(26, 520, 90), (38, 510, 110), (48, 180, 240)], QUICK),    # rim hang
+    dunk_row(6, 30, 62, 1, [(30, 560, 140), (38, 460, 210), (46, 170, 270)], QUICK),   # alley hop
+    # five-step power dunks
+    dunk_row(7, 36, 76, 3, [(36, 600, 120), (48, 470, 220), (58, 180, 300)], POWER, 10),  # 360
+    dunk_row(8, 38, 78, 1, [(38, 610, 130), (50, 480, 230), (60, 190, 300)], POWER, 10),  # windmill
+    dunk_row(9, 40, 80, 3, [(40, 590, 110), (52, 470, 210), (62, 170, 290)], POWER, 10),  # cradle rock
+    dunk_row(10, 42, 82, 1, [(42, 620, 140), (54, 500, 220), (64, 180, 300)], POWER, 10),  # double clutch
+    dunk_row(11, 40, 80, 1, [(40, 630, 120), (52, 490, 200), (62, 180, 280)], POWER, 10),  # between the legs
+    dunk_row(12, 44, 86, 3, [(44, 640, 180), (56, 500, 260), (66, 190, 330)], POWER, 12),  # free-throw line
+    dunk_row(13, 38, 88, 2, [(38, 590, 100), (54, 580, 110), (68, 200, 260)], POWER, 10),  # hang and swing
+    dunk_row(14, 36, 78, 1, [(36, 580, 150), (48, 470, 230), (58, 170, 300)], POWER, 10),  # off the glass
+    dunk_row(15, 34, 74, 3, [(34, 570, 110), (46, 460, 190), (56, 170, 270)], POWER, 10),  # power tomahawk
+    dunk_row(16, 38, 80, 3, [(38, 600, 90), (50, 520, 150), (62, 190, 260)], POWER, 10),   # the hammer
+    # quick acrobatic dunks
+    dunk_row(17, 26, 60, 1, [(26, 510, 110), (35, 430, 190), (43, 160, 250)], ACRO),  # scoop slam
+    dunk_row(18, 28, 62, 2, [(28, 530, 100), (38, 500, 140), (46, 170, 240)], ACRO),  # spin and hang
+    # long acrobatic dunks
+    dunk_row(19, 36, 76, 1, [(36, 590, 120), (48, 470, 210), (58, 180, 290)], ACRO, 10),  # ballet 360
+    dunk_row(20, 40, 82, 3, [(40, 610, 150), (52, 490, 230), (62, 180, 310)], ACRO, 10),  # skyhook slam
+]
+
+
+# --------------------------------------------------------------------------------------------------
+# Characters (roles). Two are free. Six arrive "as you play": each can be earned by a play
+# statistic (steals, players knocked flying, points) and is also offered for a video on the
+# progress road at its video level. Four come from the card chests (the n-th chest grid offers
+# the role whose chestUnlock is n) and can be bought for diamonds.
+# Video levels stay below 73: a video role that was passed is offered again at level 73, 88,
+# 103 ..., and a level of that form could collide with such a second offer.
+# colorValue tints the court zones and the versus screen; the RoleGroup table below only pairs
+# roles whose colours read apart.
+
+ROLES = [
+    # id, name, modelType(1 large, 2 small), unlockType, video, chest, cheers, dunks, stand, group, rgb
+    (1, "Ace", 2, [], 0, 0, [1, 2, 3], [1, 2, 7, 8], 1, 1, (255, 138, 31)),
+    (2, "Blaze", 2, [], 0, 0, [2, 4], [3, 4, 9, 10], 2, 1, (240, 71, 76)),
+    (3, "Tank", 1, [STEAL, 10], 8, 0, [5, 6], [2, 15, 16], 3, 2, (66, 201, 100)),
+    (4, "Flash", 2, [BUMP, 20], 17, 0, [1, 3, 4], [5, 6, 11, 12], 1, 1, (255, 211, 77)),
+    (5, "Nova", 2, [SCORE, 40], 32, 0, [7, 8], [17, 18, 19], 4, 2, (150, 90, 220)),
+    (6, "Rook", 1, [STEAL, 40], 45, 0, [5, 6, 2], [13, 14, 16], 3, 2, (40, 110, 230)),
+    (7, "Viper", 2, [BUMP, 80], 58, 0, [3, 4], [4, 6, 11, 14], 2, 2, (25, 195, 179)),
+    (8, "Titan", 1, [SCORE, 150], 70, 0, [5, 6], [13, 15, 16], 3, 3, (140, 150, 165)),
+    (9, "Echo", 2, [MONEY, 1200], 0, 1, [7, 8, 1], [17, 19, 20], 4, 1, (255, 110, 180)),
+    (10, "Jet", 2, [MONEY, 1800], 0, 2, [2, 3, 4], [7, 10, 12], 1, 3, (60, 60, 75)),
+    (11, "Zephyr", 2, [MONEY, 2400], 0, 4, [7, 8], [18, 20, 5], 4, 2, (110, 200, 255)),
+    (12, "Kong", 1, [MONEY, 3000], 0, 6, [5, 6, 1], [9, 13, 15, 16], 3, 3, (150, 95, 50)),
+]
+
+
+# --------------------------------------------------------------------------------------------------
+# Balls. Ball 1 is free. Every other ball can be won by the shop's random purchase; five are also
+# earned by a play statistic, four are offered for a video at their road level (10, 22, 38, 52:
+# apart from the court levels 5, 13, 25 and from the video roles' levels). The number of a
+# Money condition is the ball's price if it is ever sold on its own.
+
+BALLS = [
+    # id, unlockType, videoUnlock
+    (1, [], 0),
+    (2, [SCORE, 10], 0),
+    (3, [STEAL, 5], 0),
+    (4, [MONEY, 150], 10),
+    (5, [BUMP, 15], 0),
+    (6, [MONEY, 200], 22),
+    (7, [SCORE, 40], 0),
+    (8, [MONEY, 260], 38),
+    (9, [STEAL, 25], 0),
+    (10, [MONEY, 330], 52),
+    (11, [BUMP, 60], 0),
+    (12, [MONEY, 400], 0),
+]
+
+# Price of the next random ball, indexed by the number of balls already owned (entry 0 is never
+# charged because ball 1 is owned from the start). Early balls come every few wins.
+UNLOCK_BALL = [100, 100, 150, 200, 250, 300, 360, 420, 480, 550, 620, 700]
+assert len(UNLOCK_BALL) == len(BALLS)
+
+
+# --------------------------------------------------------------------------------------------------
+# Shot meter. Difficulty 1 (a newcomer) has a wide good zone and a wide perfect zone; difficulty 5
+# narrows both. Several layouts per difficulty move the zones so that the tap cannot be learned
+# by rhythm alone. The run of the swept meter ends (the automatic release) left of every good
+# zone of its difficulty, so not tapping is always a miss.
+
+GOOD_WIDTH = {1: 50, 2: 44, 3: 38, 4: 32, 5: 26}
+PERFECT_WIDTH = {1: 16, 2: 13, 3: 10, 4: 8, 5: 6}
+DIAL_CENTRES = [50, 42, 60]
+
+
+def dial_rows():
+    rows = []
+    for d in range(1, 6):
+        for k, c in enumerate(DIAL_CENTRES):
+            gw, pw = GOOD_WIDTH[d], PERFECT_WIDTH[d]
+            gb, ge = c - gw // 2, c + gw // 2
+            pb, pe = c - pw // 2, c + pw // 2
+            assert 0 <= gb < pb < pe < ge <= 100
+            rows.append([d * 10 + k + 1, d, gb, ge, pb, pe])
+    return rows
+
+
+FINAL_POINTS = {1: [6, 10], 2: [6, 12], 3: [8, 14], 4: [10, 16], 5: [12, 18]}
+
+
+def final_point_rows():
+    rows = []
+    for d in range(1, 6):
+        lowest_good = min(c - GOOD_WIDTH[d] // 2 for c in DIAL_CENTRES)
+        for k, p in enumerate(FINAL_POINTS[d]):
+            assert p < lowest_good
+            rows.append([d * 10 + k + 1, d, p])
+    return rows
+
+
+# Chance in percent that a release in the good zone (but not the perfect one) drops off the rim.
+SHOOT_RATES = {1: 75, 2: 65, 3: 55, 4: 45, 5: 35}
+
+
+# --------------------------------------------------------------------------------------------------
+# Dunk cameras. The dunk area is |x| < 40 and z > 400 up to the baseline at 510 (dunkAreaNum in
+# the Global row); the enemy's dunks are mirrored onto the same areas. Three columns by two bands,
+# overlapping so that every point of the area lies strictly inside at least one row:
+#   x: (-46, -8), (-12, 12), (8, 46)      z: (398, 452), (448, 512)
+# Two set-ups per area are drawn at random. A key pose is an offset from the dunker's head along
+# his right, up and forward directions (the game multiplies by 3) and Euler angles in degrees
+# (pitch, yaw, roll) relative to his facing. The last row covers nothing: it is the fallback for a
+# position outside every area.
+
+def lens_frames(keys):
+    return [list(k[0]) + list(k[1]) for k in keys]
+
+
+def mirror(keys):
+    return [((-p[0], p[1], p[2]), (r[0], -r[1], -r[2])) for p, r in keys]
+
+
+FRONT_SWING = [((-6, 1, 10), (-5, 150, 0)), ((-4, 2, 8), (0, 160, 0)),
+               ((-2, 3, 7), (12, 172, 0)), ((2, 4, 10), (20, 192, 0))]
+SIDE_LOW = [((9, -3, 3), (-10, -100, 0)), ((8, -2, 2), (-6, -104, 0)),
+            ((7, 0, 1), (6, -110, 0)), ((8, 2, -2), (16, -122, 0))]
+CHASE = [((0, 3, -10), (10, 0, 0)), ((2, 3, -8), (8, 10, 0)),
+         ((4, 4, -5), (16, 24, 0)), ((6, 6, -6), (26, 36, 0))]
+UNDER_RIM = [((-3, -6, 6), (-24, 165, 0)), ((-2, -5, 5), (-18, 170, 0)),
+             ((-1, -4, 5), (-8, 176, 0)), ((1, 0, 9), (10, 186, 0))]
+HIGH_WIDE = [((10, 8, 8), (28, -130, 0)), ((9, 8, 7), (30, -136, 0)),
+             ((8, 7, 6), (32, -142, 0)), ((9, 9, 4), (38, -150, 0))]
+
+AREAS = [
+    # name, x centre, z centre, length (x), width (z), set-ups, field of view
+    ("left far", -27, 425, 38, 54, [SIDE_LOW, CHASE], 62),
+    ("centre far", 0, 425, 24, 54, [FRONT_SWING, CHASE], 60),
+    ("right far", 27, 425, 38, 54, [mirror(SIDE_LOW), mirror(CHASE)], 62),
+    ("left near", -27, 480, 38, 64, [UNDER_RIM, HIGH_WIDE], 66),
+    ("centre near", 0, 480, 24, 64, [UNDER_RIM, FRONT_SWING], 64),
+    ("right near", 27, 480, 38, 64, [mirror(UNDER_RIM), mirror(HIGH_WIDE)], 66),
+]
+
+
+def dunk_lens_rows():
+    rows = []
+    rid = 1
+    for _, x, z, length, width, setups, fov in AREAS:
+        for keys in setups:
+            frames = lens_frames(keys)
+            rows.append([rid, [x, 0, z], length, width,
+                         [list(k[0]) for k in keys], [list(k[1]) for k in keys],
+                         fov] + frames)
+            rid += 1
+    # Fallback: a wide front view, covering no area.
+    frames = lens_frames(FRONT_SWING)
+    rows.append([rid, [0, 0, 455], 0, 0, [list(k[0]) for k in FRONT_SWING],
+                 [list(k[1]) for k in FRONT_SWING], 68] + frames)
+    return rows
+
+
+# --------------------------------------------------------------------------------------------------
+# The Global row.
+
+GLOBAL = [
+    260.0,            # role_fireSpeed: the burst after a won charge (top running speed is 160)
+    1,                # role_attriID
+    1, 1, 1,          # baseRoleID, baseBallID, baseSceneID
+    [40, 400],        # dunkAreaNum: dunk area half width and inner edge (baskets at z = 485)
+    50,               # diaCountAD: diamonds for a video in the shop
+    UNLOCK_BALL,      # unlockBall
+    [20, 50, 150],    # diaChest: small, medium and grand diamond chests
+    100,              # diaProgress: diamonds of the road chest once every court is won
+    [0.75, 0.9, 1.1], # tableTime: meter sweep seconds for the far, middle and close band
+    [280, 190, 110],  # shootArea: the far, middle and close limits from the basket point
+]
+
+
+# --------------------------------------------------------------------------------------------------
+# Ranks: seven tiers of three steps, the first at experience 0.
+
+TIERS = ["Bronze", "Silver", "Gold", "Platinum", "Diamond", "Master", "Challenger"]
+RANK_EXP = [0, 10, 25, 45, 70, 100, 140, 190, 250, 320, 400, 500, 620, 760, 920, 1100, 1300,
+            1550, 1850, 2200, 2600]
+
+
+def rank_rows():
+    rows = []
+    for i, exp in enumerate(RANK_EXP):
+        tier, step = TIERS[i // 3], i % 3
+        nxt = RANK_EXP[i + 1] - exp if i + 1 < len(RANK_EXP) else 0
+        rows.append([i + 1, f"{tier} {'I' * (step + 1)}", step + 1, exp, nxt,
+                     20 + 10 * i, 10 + 2 * (i // 3), -(i // 3), 2 + i // 3])
+    return rows
+
+
+# --------------------------------------------------------------------------------------------------
+# League-mode difficulty steps for the first ten road levels: the lead the player must hold
+# before a further point raises the opponents' level (difficulty 1, 2, 3, 4 and above). The first
+# league match never gets harder; from level 11 on the step is 1 everywhere.
+
+LEVEL_CHANGE = [
+    (1, 99, 99, 99, 99),
+    (2, 6, 8, 99, 99),
+    (3, 5, 6, 8, 99),
+    (4, 4, 5, 6, 8),
+    (5, 4, 4, 5, 6),
+    (6, 3, 4, 5, 5),
+    (7, 3, 3, 4, 5),
+    (8, 2, 3, 4, 4),
+    (9, 2, 3, 3, 4),
+    (10, 2, 2, 3, 3),
+]
+
+
+# --------------------------------------------------------------------------------------------------
+# Leagues. A season lasts three days. The simulated opponents start from the LeagueNew scores of
+# their place and grow every growCycle hours by integral, up to upperlimit (about two thirds of a
+# season's growth, so the top stays reachable late in a season). A win adds its point margin to
+# the player's league score (five times with the video); first place promotes.
+
+LEAGUE_CONFIG_NEW = [
+    # id, growCycle, integral, upperlimit, winreward, losereward
+    (1, 8, 1, 6, 10, 5),
+    (2, 6, 1, 8, 12, 6),
+    (3, 6, 2, 16, 15, 8),
+    (4, 4, 2, 24, 18, 9),
+    (5, 4, 3, 36, 22, 11),
+    (6, 3, 3, 48, 26, 13),
+    (7, 3, 4, 64, 30, 15),
+]
+
+LEAGUE_SCORES = {
+    1: [24, 20, 17, 14, 11, 8, 6, 4, 2, 0],
+    2: [40, 34, 29, 24, 19, 15, 11, 7, 4, 1],
+    3: [60, 52, 45, 38, 31, 25, 19, 13, 8, 3],
+    4: [85, 74, 64, 54, 45, 36, 28, 20, 12, 5],
+    5: [115, 100, 87, 74, 62, 50, 39, 28, 18, 8],
+    6: [150, 131, 114, 97, 81, 66, 51, 37, 24, 11],
+    7: [200, 175, 152, 130, 109, 89, 70, 51, 33, 15],
+}
+REWARD_BASE = [120, 90, 70, 55, 45, 35, 28, 22, 16, 10]
+REWARD_FACTOR = {1: 1.0, 2: 1.5, 3: 2.0, 4: 3.0, 5: 4.0, 6: 5.5, 7: 7.5}
+
+
+def league_rows():
+    rows = []
+    for place in range(1, 11):
+        scores = [LEAGUE_SCORES[t][place - 1] for t in range(1, 8)]
+        rewards = [int(round(REWARD_BASE[place - 1] * REWARD_FACTOR[t] / 5.0)) * 5 for t in range(1, 8)]
+        rows.append([place] + scores + rewards)
+    return rows
+
+
+def league_config_rows():
+    rows = []
+    for (tid, grow, integral, upper, win, lose) in LEAGUE_CONFIG_NEW:
+        top = tid == 7
+        promotion = 0 if top else 1          # only first place moves up
+        relegation = 10 - promotion          # nobody drops within a season
+        rows.append([tid, TIERS[tid - 1], promotion, relegation, 0, grow,
+                     LEAGUE_SCORES[tid][0], 0, 0, upper, win, lose])
+    return rows
+
+
+# --------------------------------------------------------------------------------------------------
+# Movement and hit attributes. Speeds are court units per second (the court is 360 by 1020).
+# The user's player runs 160 and 148 with the ball; enemies go from 118 at difficulty 1 (easy to
+# outrun and rob) to 156 at difficulty 5 (faster than the user with the ball, who must dodge).
+# Easy enemies never reach their sprint threshold, so a sprinting user always wins the clash;
+# from difficulty 3 they sprint at full speed. Knocked enemies stay down longer at low difficulty.
+
+def attri(light, heavy, vmax, vball, tmin, tmax, tball, decel, acc, accball, hit, fly, dodge,
+          idle, sprint):
+    return [light, heavy, vmax, vball, tmin, tmax, tball, decel, acc, accball, hit, fly, dodge,
+            idle, sprint]
+
+
+ROLE_ATTRI = {
+    1: attri(110, 260, 160, 148, 6, 40, 14, 2, 3.0, 2.6, 0.45, 1.2, 0.3, 8, 135),   # the user
+    2: attri(120, 260, 142, 130, 5, 36, 12, 2, 2.6, 2.3, 0.5, 1.3, 0.3, 8, 128),    # teammate
+    3: attri(130, 280, 148, 126, 5, 34, 11, 2, 2.8, 2.2, 0.5, 1.3, 0.3, 8, 130),    # teammate, strong
+    101: attri(60, 200, 70, 55, 2, 16, 6, 2, 1.5, 1.2, 1.0, 2.5, 0.5, 6, 200),    # tutorial enemy
+    102: attri(80, 260, 165, 155, 7, 44, 16, 2, 3.4, 3.0, 0.35, 1.0, 0.3, 8, 135),  # tutorial user
+}
+ENEMY_MAX = {1: 118, 2: 126, 3: 136, 4: 146, 5: 156}
+ENEMY_BALL = {1: 100, 2: 108, 3: 118, 4: 128, 5: 138}
+ENEMY_SPRINT = {1: 170, 2: 150, 3: 130, 4: 125, 5: 120}
+for d in range(1, 6):
+    i = d - 1
+    # runners (attack-minded) 10 + d, chasers (defence-minded) 20 + d
+    ROLE_ATTRI[10 + d] = attri(100 + 6 * i, 240 + 10 * i, ENEMY_MAX[d], ENEMY_BALL[d],
+                               3 + 0.5 * i, 26 + 4 * i, 8 + i, 2, 2.0 + 0.3 * i, 1.8 + 0.2 * i,
+                               0.7 - 0.05 * i, 2.2 - 0.2 * i, 0.4, 8, ENEMY_SPRINT[d])
+    ROLE_ATTRI[20 + d] = attri(110 + 6 * i, 250 + 10 * i, ENEMY_MAX[d] + 6, ENEMY_BALL[d] - 6,
+                               3.5 + 0.5 * i, 30 + 4 * i, 8 + i, 2, 2.2 + 0.3 * i, 1.8 + 0.2 * i,
+                               0.7 - 0.05 * i, 2.2 - 0.2 * i, 0.4, 8, ENEMY_SPRINT[d])
+
+
+# AI re-decision times (seconds) and distances: the main difference between an easy and a hard
+# opponent is how quickly he reacts.
+def action(turnback, off_min, off_max, to_ball, td_min, td_max, to_near, rush, dodge, check):
+    return [turnback, off_min, off_max, to_ball, td_min, td_max, to_near, rush, dodge, check]
+
+
+ROLE_ACTION_ATTRI = {
+    1: action(0.6, 30, 60, 0.5, 230, 290, 0.6, 35, 0.45, 55),   # teammate
+    2: action(0.5, 25, 50, 0.4, 240, 300, 0.45, 35, 0.4, 60),   # teammate, pressing
+}
+for d in range(1, 6):
+    i = d - 1
+    react = [1.0, 0.85, 0.65, 0.5, 0.4][i]
+    ROLE_ACTION_ATTRI[10 + d] = action(round(react + 0.1, 2), 40 - 5 * i, 80 - 8 * i,
+                                       round(react - 0.05, 2), 200 + 15 * i, 260 + 15 * i,
+                                       react, 40 - 2 * i, round(0.7 - 0.1 * i, 2), 45 + 6 * i)
+    ROLE_ACTION_ATTRI[20 + d] = action(round(react, 2), 35 - 4 * i, 70 - 6 * i,
+                                       round(react - 0.15, 2), 210 + 15 * i, 270 + 15 * i,
+                                       round(react - 0.1, 2), 36 - 2 * i, round(0.6 - 0.08 * i, 2),
+                                       50 + 5 * i)
+
+
+# --------------------------------------------------------------------------------------------------
+# Line-ups. aiGroup = the states for [I hold the ball, a teammate holds it, an opponent holds it,
+# the ball is free]. Team 0 is the player's team (slot 1 is the user's own player, steered by the
+# finger); teams 1 to 5 are the opponents at difficulty 1 to 5. Easy teams fall back to defend
+# the basket (DefendShot) and press the holder with one player; hard teams press with three and
+# chase with two.
+
+TEAM0 = [
+    ([ATTACK_DODGE, ATTACK_ORBIT, DEFEND_HOLDER, TO_BALL], 1, 1),
+    ([ATTACK_DODGE, GO_AND_DODGE, DEFEND_HOLDER, TO_BALL], 2, 1),
+    ([ATTACK_SHOT, ATTACK_ORBIT, ATTACK_BUMP_NEAREST, TO_BALL], 3, 2),
+    ([ATTACK_DODGE, ATTACK_ORBIT, DEFEND_SHOT, TO_BALL], 2, 1),
+    ([ATTACK_SHOT, GO_AND_DODGE, DEFEND_SHOT, ATTACK_BUMP_NEAREST], 3, 2),
+]
+ENEMY_GROUPS = {
+    1: [[1, 5, 3, 6], [2, 5, 4, 6], [2, 4, 4, 4], [1, 5, 4, 6], [2, 4, 4, 4]],
+    2: [[1, 5, 3, 6], [2, 5, 4, 6], [1, 4, 3, 4], [2, 5, 4, 6], [2, 4, 4, 4]],
+    3: [[1, 5, 3, 6], [2, 7, 7, 6], [1, 4, 3, 6], [2, 5, 4, 6], [1, 4, 4, 4]],
+    4: [[1, 5, 3, 6], [2, 7, 7, 6], [1, 5, 3, 6], [2, 7, 4, 6], [1, 4, 7, 4]],
+    5: [[1, 5, 3, 6], [2, 7, 7, 6], [1, 5, 3, 6], [1, 7, 7, 6], [2, 4, 3, 6]],
+}
+
+
+def team_rows():
+    rows = []
+    rid = 1
+    for slot, (group, at, act) in enumerate(TEAM0, start=1):
+        rows.append([rid, 0, slot, group, at, act])
+        rid += 1
+    for d in range(1, 6):
+        for slot, group in enumerate(ENEMY_GROUPS[d], start=1):
+            presses = group[2] in (DEFEND_HOLDER, ATTACK_BUMP_NEAREST)
+            base = 20 if presses else 10
+            rows.append([rid, d, slot, group, base + d, base + d])
+            rid += 1
+    return rows
+
+
+# --------------------------------------------------------------------------------------------------
+# Which roles the opponents wear: every role, over the rank ranges 1-7, 8-14 and 15-21. Only roles
+# whose team colour reads clearly apart from the player's are listed (the court is tinted in both
+# colours), never the player's own role. The higher ranges lean on the later, larger characters.
+
+def colour_distance(a, b):
+    return math.sqrt(sum((x - y) ** 2 for x, y in zip(a, b)))
+
+
+def role_group_rows():
+    colours = {r[0]: r[10] for r in ROLES}
+    rows = []
+    rid = 1
+    for role in sorted(colours):
+        others = [o for o in sorted(colours) if o != role
+                  and colour_distance(colours[o], colours[role]) >= 110]
+        assert len(others) >= 5, (role, others)
+        # ranks 1-7: the whole contrasting cast; 8-14: without the two first roles;
+        # 15-21: the later half of the cast.
+        ranges = [(1, 7, others), (8, 14, [o for o in others if o > 2] or others),
+                  (15, 21, others[len(others) // 2:])]
+        for start, end, skins in ranges:
+            assert role not in skins and skins
+            rows.append([rid, role, start, end, skins])
+            rid += 1
+    return rows
+
+
+# --------------------------------------------------------------------------------------------------
+
+def main() -> int:
+    os.makedirs(OUT_DIR, exist_ok=True)
+
+    write_table("BasicBall", [
+        ("id", "int", "ball id"),
+        ("resource", "string", "template Ball/<resource>"),
+        ("unlockType", "int list", "condition$count or none when free"),
+        ("levelUnlock", "int", "road level reward (0 none)"),
+        ("videoUnlock", "int", "road level of the video offer (0 none)"),
+    ], [[bid, f"ball{bid}", ut, 0, video] for bid, ut, video in BALLS])
+
+    write_table("BasicRole", [
+        ("id", "int", "role id"),
+        ("resource", "string", "template Actor/<resource>"),
+        ("modelType", "int", "1 large / 2 small"),
+        ("unlockType", "int list", "condition$count or none when free"),
+        ("levelUnlock", "int", "road level reward (0 none)"),
+        ("videoUnlock", "int", "road level of the video offer (0 none)"),
+        ("chestUnlock", "int", "card chest number (0 none)"),
+        ("cheerAct", "int list", "show animations"),
+        ("dunkAct", "int list", "Dunk ids"),
+        ("standAct", "int", "stand and free pose"),
+        ("colorGroup", "int", "1 warm / 2 cool / 3 neutral"),
+        ("colorValue", "int list", "team colour r$g$b"),
+    ], [[rid, "BM_" + name, model, ut, 0, video, chest, cheers, dunks, stand, group, list(rgb)]
+        for rid, name, model, ut, video, chest, cheers, dunks, stand, group, rgb in ROLES])
+
+    write_table("BasicScene", [
+        ("id", "int", "court id"),
+        ("resource", "string", "court name"),
+        ("unlockType", "int list", "condition$count or none when free"),
+        ("unlockNumber", "int", "won matches on the road to this court (0 none)"),
+    ], [list(s) for s in SCENES])
+
+    write_table("Dial", [
+        ("id", "int", "row"),
+        ("difficulty", "int", "mode level 1-5"),
+        ("good_begin", "int", "percent"),
+        ("good_end", "int", "percent"),
+        ("perfect_begin", "int", "percent"),
+        ("perfect_end", "int", "percent"),
+    ], dial_rows())
+
+    write_table("Dunk", [
+        ("id", "int", "dunk id (animation dunkNN)"),
+        ("dunkActFrame", "int", "length in frames at 30 fps"),
+        ("basketActID", "int", "basket animation 1 snap / 2 hang / 3 heavy"),
+        ("basketActFrame", "int", "frame the rim reacts"),
+        ("dunkLensFrameGroup", "int list", "camera key frames"),
+        ("dunkLensSpeed", "float list", "time scale at start / key 1 / key 2"),
+        ("touchFrame", "int list", "key frames (first = highest point)"),
+        ("offsetNum", "int list of lists", "height$forward per key in 1/100 unit"),
+    ], DUNKS)
+
+    write_table("DunkLens", [
+        ("id", "int", "row"),
+        ("areaPosition", "float list", "area centre x$y$z"),
+        ("areaLength", "float", "extent along x"),
+        ("areaWidth", "float", "extent along z"),
+        ("lensPosition", "float list of lists", "key offsets (reference)"),
+        ("lensRotation", "float list of lists", "key angles (reference)"),
+        ("field", "int", "field of view in degrees"),
+        ("frame1Num", "float list", "key 1: right$up$forward$pitch$yaw$roll"),
+        ("frame2Num", "float list", "key 2"),
+        ("frame3Num", "float list", "key 3"),
+        ("frame4Num", "float list", "key 4"),
+    ], dunk_lens_rows())
+
+    write_table("FinalPoint", [
+        ("id", "int", "row"),
+        ("difficulty", "int", "mode level 1-5"),
+        ("final_point", "int", "end of the meter run in percent"),
+    ], final_point_rows())
+
+    write_table("Global", [
+        ("role_fireSpeed", "float", "speed of the fire burst"),
+        ("role_attriID", "int", "default attribute row"),
+        ("baseRoleID", "int", "first role"),
+        ("baseBallID", "int", "first ball"),
+        ("baseSceneID", "int", "first court"),
+        ("dunkAreaNum", "int list", "dunk area half width$inner edge"),
+        ("diaCountAD", "int", "diamonds per shop video"),
+        ("unlockBall", "int list", "random ball price by balls owned"),
+        ("diaChest", "int list", "card chest diamonds small$medium$grand"),
+        ("diaProgress", "int", "road chest diamonds"),
+        ("tableTime", "float list", "meter sweep seconds far$middle$close"),
+        ("shootArea", "int list", "shot range limits far$middle$close"),
+    ], [GLOBAL])
+
+    league_columns = [("id", "int", "final place")]
+    league_columns += [(f"Score{t.lower()}", "int", f"start score in {t}") for t in TIERS]
+    league_columns += [(f"reward{t.lower()}", "int", f"season reward in {t}") for t in TIERS]
+    write_table("League", league_columns, league_rows())
+
+    write_table("LeagueConfig", [
+        ("id", "int", "tier"),
+        ("stepName", "string", "tier name"),
+        ("promotionZone", "int", "places that move up"),
+        ("relegationZone", "int", "places kept after the promotion zone"),
+        ("degradedZone", "int", "unused"),
+        ("growCycle", "int", "hours per growth step"),
+        ("promotionIntegral", "int", "score of first place at season start"),
+        ("relegationIntegral", "int", "unused"),
+        ("degradedIntegral", "int", "unused"),
+        ("upperlimit", "int", "most growth per season"),
+        ("winreward", "int", "diamonds per point of a won match"),
+        ("losereward", "int", "diamonds shown for a lost match"),
+    ], league_config_rows())
+
+    write_table("LeagueConfigNew", [
+        ("id", "int", "tier"),
+        ("stepName", "string", "tier name"),
+        ("growCycle", "int", "hours per growth step"),
+        ("integral", "int", "growth per step"),
+        ("upperlimit", "int", "most growth per season"),
+        ("winreward", "int", "diamonds per point of a won match"),
+        ("losereward", "int", "diamonds shown for a lost match"),
+    ], [[tid, TIERS[tid - 1], grow, integral, upper, win, lose]
+        for tid, grow, integral, upper, win, lose in LEAGUE_CONFIG_NEW])
+
+    write_table("LeagueNew", league_columns, league_rows())
+
+    write_table("LevelChange", [
+        ("id", "int", "road level"),
+        ("gradient1", "int", "lead to step up from difficulty 1"),
+        ("gradient2", "int", "from 2"),
+        ("gradient3", "int", "from 3"),
+        ("gradient4", "int", "from 4 and above"),
+    ], [list(r) for r in LEVEL_CHANGE])
+
+    write_table("Rank", [
+        ("id", "int", "rank"),
+        ("stepName", "string", "shown name"),
+        ("stepLv", "int", "step in tier"),
+        ("rankExp", "int", "experience to reach"),
+        ("rankAdd", "int", "experience to the next rank"),
+        ("award", "int", "diamonds on reaching"),
+        ("roundWin", "int", "experience per win"),
+        ("roundLose", "int", "experience per loss"),
+        ("roundAdd", "int", "streak bonus"),
+    ], rank_rows())
+
+    write_table("RoleActionAttri", [
+        ("id", "int", "row"),
+        ("m_TurnBackRetime", "float", "DefendShot re-decision s"),
+        ("m_BallOffMin", "float", "ball offset min"),
+        ("m_BallOffMax", "float", "ball offset max"),
+        ("m_ToBallRetime", "float", "ToBall re-decision s"),
+        ("m_TouchDownOffMin", "float", "baseline offset min"),
+        ("m_TouchDownOffMax", "float", "baseline offset max"),
+        ("m_ToNearRetime", "float", "AttackBumpNearest re-decision s"),
+        ("m_RushStopDistance", "float", "rush stop distance"),
+        ("m_DodgeRetime", "float", "dodge re-decision s"),
+        ("m_CheckDistance", "float", "dodge check distance"),
+    ], [[k] + v for k, v in sorted(ROLE_ACTION_ATTRI.items())])
+
+    write_table("RoleAttri", [
+        ("id", "int", "row"),
+        ("m_LightHitStr", "float", "knock-back speed"),
+        ("m_HeavyHitStr", "float", "knock-flying speed"),
+        ("m_MaxSpeed", "float", "top speed"),
+        ("m_MaxSpeedWithBall", "float", "top speed with the ball"),
+        ("m_TurnSpeedMin", "float", "slowest turn"),
+        ("m_TurnSpeedMax", "float", "fastest turn"),
+        ("m_TurnSpeedWithBall", "float", "turn with the ball"),
+        ("m_Decel", "float", "unused"),
+        ("m_Accel", "float", "acceleration"),
+        ("m_AccelWithBall", "float", "acceleration with the ball"),
+        ("m_HitTime", "float", "knock-back recovery s"),
+        ("m_HitFlyTime", "float", "knock-flying recovery s"),
+        ("m_DodgeTime", "float", "unused"),
+        ("m_IdleSpeed", "float", "below this: idle animation"),
+        ("m_SprintSpeed", "float", "above this: sprinting"),
+    ], [[k] + v for k, v in sorted(ROLE_ATTRI.items())])
+
+    write_table("RoleGroup", [
+        ("id", "int", "row"),
+        ("role", "int", "the player's role"),
+        ("start", "int", "first rank"),
+        ("end", "int", "last rank"),
+        ("enemySkin", "int list", "roles the opponents may wear"),
+    ], role_group_rows())
+
+    write_table("Shoot", [
+        ("id", "int", "mode level"),
+        ("frame_hit_rate", "int", "percent of good-zone shots that drop"),
+        ("dial", "int", "dial number"),
+    ], [[lvl, rate, lvl] for lvl, rate in sorted(SHOOT_RATES.items())])
+
+    write_table("Team", [
+        ("id", "int", "row"),
+        ("teamID", "int", "0 the player's team / 1-5 opponents by difficulty"),
+        ("teamPlayerID", "int", "slot 1-5"),
+        ("aiGroup", "int list", "states: holding$mate holds$opponent holds$free"),
+        ("attriID", "int", "RoleAttri row"),
+        ("actionAttriID", "int", "RoleActionAttri row"),
+    ], team_rows())
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
