@@ -8,10 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/VirtualFinger.h"
 #include "engine/render/Window.h"
 #include "engine/scene/GameLoop.h"
 #include "engine/scene/Scene.h"
@@ -23,7 +25,7 @@ const char* kUsage =
     "usage: rimrumble [options]\n"
     "  --help               show this help and exit\n"
     "  --version            show the version and exit\n"
-    "  --fullscreen         borderless fullscreen\n"
+    "  --fullscreen         borderless fullscreen (F11 toggles it)\n"
     "  --size WxH           window size in pixels (default 540x960)\n"
     "  --data-dir DIR       keep saved data in DIR\n"
     "  --seed N             seed the game's random source\n"
@@ -129,6 +131,8 @@ int main(int argc, char** argv) {
     }
 
     std::unique_ptr<rr::Window> window;
+    // The keyboard and a game controller play as the finger too; it wraps the window's events.
+    rr::VirtualFinger finger;
     if (!opt.headless) {
         rr::WindowConfig wc;
         wc.width = opt.width;
@@ -140,7 +144,8 @@ int main(int argc, char** argv) {
             rr::GameApp::Shutdown();
             return 1;
         }
-        rr::Input::SetSource(window.get());
+        finger.SetInner(window.get());
+        rr::Input::SetSource(&finger);
     } else {
         rr::Input::SetScreenSize(720, 1280);
     }
@@ -153,6 +158,12 @@ int main(int argc, char** argv) {
             status = 1;
         } else {
             rr::GameLoop loop(scene, window.get());
+            // In the background the loop stops the clocks; the sound holds where it is and the
+            // music picks up from there on return.
+            loop.SetFocusHandler([](bool focused) {
+                rr::Log::Info(focused ? "window focused: resuming" : "window lost focus: paused");
+                rr::AudioEngine::Get().SetPaused(!focused);
+            });
             int frames = loop.Run(opt.frames, opt.headless ? 1.f / 60.f : 0.f);
             if (opt.headless) {
                 printf("rimrumble headless: frames=%d seed=%llu time=%.3f objects=%zu rng=%016llx\n", frames,

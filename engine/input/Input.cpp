@@ -11,6 +11,9 @@ struct State {
     std::array<bool, static_cast<size_t>(Key::Count)> keyDown{}, keyHeld{}, keyUp{};
     int width = 540, height = 960;
     bool quit = false;
+    bool focused = true;
+    // A frame has read the flags since they were last cleared: the next poll starts afresh.
+    bool edgesRead = true;
     InputSource* source = nullptr;
     std::vector<InputEvent> events;
 };
@@ -19,6 +22,19 @@ State& S() {
     return s;
 }
 size_t K(Key k) { return static_cast<size_t>(k); }
+
+void ClearEdges(State& s) {
+    s.down = s.up = false;
+    s.keyDown.fill(false);
+    s.keyUp.fill(false);
+}
+
+void PollSource(State& s) {
+    if (!s.source) return;
+    s.events.clear();
+    s.source->Poll(s.events);
+    for (const InputEvent& e : s.events) Input::Apply(e);
+}
 }  // namespace
 
 bool Input::GetMouseButtonDown(int b) { return b == 0 && S().down; }
@@ -31,6 +47,7 @@ bool Input::GetKeyUp(Key k) { return k < Key::Count && S().keyUp[K(k)]; }
 int Input::screenWidth() { return S().width; }
 int Input::screenHeight() { return S().height; }
 bool Input::quitRequested() { return S().quit; }
+bool Input::focused() { return S().focused; }
 
 void Input::SetSource(InputSource* source) { S().source = source; }
 InputSource* Input::source() { return S().source; }
@@ -71,18 +88,34 @@ void Input::Apply(const InputEvent& e) {
             s.height = static_cast<int>(e.y);
             break;
         case InputEvent::Quit: s.quit = true; break;
+        case InputEvent::Stick: break;  // read by the virtual finger, not by the game
+        case InputEvent::FocusLost:
+            // The OS took the window away mid-touch: the lift may never arrive, so end the
+            // touch and the held keys here. A finger left held would steer a paused game on.
+            s.focused = false;
+            if (s.held) s.up = true;
+            s.held = false;
+            for (size_t i = 0; i < s.keyHeld.size(); ++i) {
+                if (s.keyHeld[i]) s.keyUp[i] = true;
+                s.keyHeld[i] = false;
+            }
+            break;
+        case InputEvent::FocusGained: s.focused = true; break;
     }
 }
 
 void Input::BeginFrame() {
     State& s = S();
-    s.down = s.up = false;
-    s.keyDown.fill(false);
-    s.keyUp.fill(false);
-    if (!s.source) return;
-    s.events.clear();
-    s.source->Poll(s.events);
-    for (const InputEvent& e : s.events) Apply(e);
+    if (s.edgesRead) ClearEdges(s);
+    PollSource(s);
+    s.edgesRead = true;
+}
+
+void Input::Pump() {
+    State& s = S();
+    if (s.edgesRead) ClearEdges(s);
+    PollSource(s);
+    s.edgesRead = false;
 }
 
 void Input::Reset() {

@@ -2,7 +2,8 @@
 // The game's view of input: the primary finger (touch or mouse: down this frame, held, up this
 // frame, position in pixels with the origin at the bottom-left), keys, and the screen size.
 // Devices and scripts feed events through an InputSource; the loop applies them once per frame
-// before anything else runs.
+// before anything else runs. The screen size is the game area (the letterboxed part of the
+// window), and pointer positions are in that area's pixels.
 #include <cstdint>
 #include <vector>
 
@@ -20,7 +21,12 @@ enum class Key : uint8_t {
 };
 
 struct InputEvent {
-    enum Type : uint8_t { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Resize, Quit } type;
+    enum Type : uint8_t {
+        PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Resize, Quit,
+        Stick,        // a controller's left stick: x, y in [-1, 1], y up; (0, 0) inside the dead zone
+        FocusLost,    // the window went to the background: the game pauses
+        FocusGained,
+    } type;
     float x = 0, y = 0;  // pixels, origin bottom-left (Resize: width, height)
     Key key = Key::Escape;
 };
@@ -44,13 +50,19 @@ public:
     static int screenWidth();
     static int screenHeight();
     static bool quitRequested();
+    // False between a FocusLost and the next FocusGained.
+    static bool focused();
 
     // --- loop side --------------------------------------------------------------------------
     static void SetSource(InputSource* source);
     static InputSource* source();
     static void SetScreenSize(int w, int h);
-    // Clears the per-frame flags and applies the source's new events.
+    // Clears the per-frame flags of the last frame and applies the source's new events.
     static void BeginFrame();
+    // Applies the source's new events while no frame runs (the paused loop). The down/up flags
+    // they raise are kept for the next frame that runs: the click that brings the window back
+    // must reach the game.
+    static void Pump();
     // Applies one event now (used by BeginFrame and by tests).
     static void Apply(const InputEvent& e);
     static void Reset();
