@@ -11,7 +11,15 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
+#include "engine/host/DesktopHost.h"
+#include "engine/host/Host.h"
 #include "game/content/sprites/GameAtlases.h"
+#include "game/data/Csv.h"
+#include "game/data/CsvUtils.h"
+#include "game/data/GlobalCsv.h"
+#include "game/data/TableError.h"
+#include "game/gameplay/HelpUtil.h"
+#include "game/platform/Platform.h"
 
 namespace rr {
 
@@ -27,6 +35,7 @@ bool GameApp::PrepareFiles(const GameOptions& opt, std::string* error) {
     const std::string logDir = opt.dataDir.empty() ? Paths::StateDir() : dataDir;
     if (Paths::EnsureWritableDir(logDir, &logError)) {
         Log::OpenFile(logDir + "/rimrumble.log");
+        Platform::SetAnalyticsFolder(logDir);
     } else {
         Log::Warn("no log file: ", logError);
     }
@@ -49,6 +58,31 @@ AtlasRegistry& Atlases() {
     static AtlasRegistry r;
     return r;
 }
+
+// The tuning tables, read once and shared read-only by every query for the whole run.
+std::unique_ptr<Csv>& Tables() {
+    static std::unique_ptr<Csv> t;
+    return t;
+}
+
+bool LoadTables(std::string* error) {
+    try {
+        // The court reward map belongs to the match manager; until it exists the hook stays
+        // unwired and a query that needs it says so instead of guessing.
+        CsvUtils::SetSaved(CsvSaved::FromLocalData(nullptr));
+        auto csv = std::make_unique<Csv>();
+        CsvUtils::Load(*csv);
+        GlobalCsv::Load(*csv);
+        Tables() = std::move(csv);
+        const auto& area = GlobalCsv::Get().dunkAreaNum;
+        HelpUtil::ApplyDunkArea(area[0], area[1]);
+        CsvUtils::InitFirst();
+    } catch (const TableError& e) {
+        if (error) *error = e.what();
+        return false;
+    }
+    return true;
+}
 }  // namespace
 
 bool GameApp::Boot(Scene& scene, const GameOptions& opt, std::string* error) {
@@ -58,10 +92,16 @@ bool GameApp::Boot(Scene& scene, const GameOptions& opt, std::string* error) {
     // Text is part of every screen: without a font the game cannot be played, so say which
     // setting fixes it and stop.
     if (!FontLibrary::Init(error)) return false;
+    if (!LoadTables(error)) return false;
     if (Atlases().Atlases().empty()) BuildGameAtlases(Atlases());
     UISprite::SetAtlases(&Atlases());
 
     scene.Own<AnimationSystem>();
+
+    // The host bridge: the desktop stands in for the phone's activity (ads as placeholders,
+    // analytics to the log folder), headless too, so a test run goes through the same calls.
+    Host::Install(std::make_unique<DesktopHost>());
+    Platform::Instance();
 
     GameObject* ui = GameObject::Create("UI Root");
     ui->AddComponent<UIRoot>();
@@ -69,6 +109,9 @@ bool GameApp::Boot(Scene& scene, const GameOptions& opt, std::string* error) {
 }
 
 void GameApp::Shutdown() {
+    // The scene is gone by now; the host goes after the Platform that held it.
+    Host::Install(nullptr);
+    Tables().reset();
     UISprite::SetAtlases(nullptr);
     FontLibrary::Shutdown();
     Prefs::Install(nullptr);

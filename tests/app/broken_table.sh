@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# A table that does not parse stops start-up with one message naming the table, line, column
+# and text, and a non-zero status: no crash, no half-started game.
+set -uo pipefail
+bin="$1"
+src="$(cd "$(dirname "$0")/../.." && pwd)/assets"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+cp -r "$src" "$tmp/assets"
+# Line 4 of Shoot (its first row): make frame_hit_rate "abc".
+python3 - "$tmp/assets/data/Shoot.csv" <<'PY'
+import sys
+p = sys.argv[1]
+lines = open(p, 'rb').read().split(b'\r\n')
+cells = lines[3].split(b',')
+cells[1] = b'abc'
+lines[3] = b','.join(cells)
+open(p, 'wb').write(b'\r\n'.join(lines))
+PY
+out=$(RR_ASSETS="$tmp/assets" "$bin" --headless --frames 5 --data-dir "$tmp/data" 2>&1); rc=$?
+echo "$out"
+[ $rc -ne 0 ] && [ $rc -lt 128 ] || { echo "expected a clean non-zero exit, got $rc"; exit 1; }
+for want in "Shoot" "line 4" "frame_hit_rate" '"abc"'; do
+  echo "$out" | grep -q -- "$want" || { echo "message lacks $want"; exit 1; }
+done
