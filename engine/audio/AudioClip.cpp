@@ -1,0 +1,85 @@
+#include "engine/audio/AudioClip.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace rr {
+
+bool AudioClip::IsSupportedLayout(int channels, int sampleRate) {
+    return (channels == 1 || channels == 2) && (sampleRate == 44100 || sampleRate == 48000);
+}
+
+namespace {
+bool CheckLayout(const std::string& name, size_t samples, int channels, int sampleRate) {
+    if (!AudioClip::IsSupportedLayout(channels, sampleRate)) {
+        Log::Warn("audio clip '", name, "': unsupported layout (", channels, " channels at ", sampleRate,
+                  " Hz)");
+        return false;
+    }
+    if (samples % static_cast<size_t>(channels) != 0) {
+        Log::Warn("audio clip '", name, "': ", samples, " samples do not make whole frames of ", channels);
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+std::shared_ptr<const AudioClip> AudioClip::FromInt16(std::string name, std::vector<int16_t> samples,
+                                                      int channels, int sampleRate) {
+    if (!CheckLayout(name, samples.size(), channels, sampleRate)) return nullptr;
+    std::shared_ptr<AudioClip> c(new AudioClip());
+    c->name_ = std::move(name);
+    c->format_ = SampleFormat::Int16;
+    c->channels_ = channels;
+    c->sampleRate_ = sampleRate;
+    c->frames_ = static_cast<int64_t>(samples.size() / static_cast<size_t>(channels));
+    c->pcm16_ = std::move(samples);
+    return c;
+}
+
+std::shared_ptr<const AudioClip> AudioClip::FromFloat(std::string name, std::vector<float> samples,
+                                                      int channels, int sampleRate) {
+    if (!CheckLayout(name, samples.size(), channels, sampleRate)) return nullptr;
+    // A NaN or an infinity would reach the speakers as a full-scale click; the mixer cannot
+    // tell it from a real sample, so it is cleaned here, once.
+    for (float& s : samples)
+        if (!std::isfinite(s)) s = 0.f;
+    std::shared_ptr<AudioClip> c(new AudioClip());
+    c->name_ = std::move(name);
+    c->format_ = SampleFormat::Float32;
+    c->channels_ = channels;
+    c->sampleRate_ = sampleRate;
+    c->frames_ = static_cast<int64_t>(samples.size() / static_cast<size_t>(channels));
+    c->pcmFloat_ = std::move(samples);
+    return c;
+}
+
+const void* AudioClip::data() const {
+    return format_ == SampleFormat::Int16 ? static_cast<const void*>(pcm16_.data())
+                                          : static_cast<const void*>(pcmFloat_.data());
+}
+
+size_t AudioClip::byteSize() const {
+    return format_ == SampleFormat::Int16 ? pcm16_.size() * sizeof(int16_t)
+                                          : pcmFloat_.size() * sizeof(float);
+}
+
+float AudioClip::SampleAt(int64_t frame, int channel) const {
+    if (frame < 0 || frame >= frames_ || channel < 0 || channel >= channels_) return 0.f;
+    const size_t i = static_cast<size_t>(frame * channels_ + channel);
+    return format_ == SampleFormat::Int16 ? static_cast<float>(pcm16_[i]) / 32768.f : pcmFloat_[i];
+}
+
+float AudioClip::Peak() const {
+    float peak = 0.f;
+    if (format_ == SampleFormat::Int16) {
+        for (int16_t s : pcm16_) peak = std::max(peak, std::abs(static_cast<float>(s)) / 32768.f);
+    } else {
+        for (float s : pcmFloat_) peak = std::max(peak, std::abs(s));
+    }
+    return peak;
+}
+
+}  // namespace rr

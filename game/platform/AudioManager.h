@@ -1,0 +1,35 @@
+#pragma once
+// Plays the game's effects and music by id, through the table of audio sources the scene sets
+// up: entry i of `soundIds` names the sound that `audioSources[i]` plays (the sources, their
+// clips, and looping for the music are set up with the scene; see game/content/sounds).
+//
+// A sound is never restarted or doubled: playing one that is already playing does nothing.
+// The player's sound setting is read from the saved data at each PlaySound, never cached;
+// StopSound works whatever the setting.
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Component.h"
+#include "game/platform/SoundIds.h"
+
+namespace rr {
+
+class AudioManager : public Component {
+public:
+    static inline AudioManager* Instance = nullptr;
+
+    std::vector<SoundIds> soundIds;
+    std::vector<AudioSource*> audioSources;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void PlaySound(SoundIds id);
+    void StopSound(SoundIds id);
+
+private:
+    // The source of the first entry for `id` that has one, or nothing.
+    AudioSource* SourceOf(SoundIds id) const;
+};
+
+}  // namespace rr
