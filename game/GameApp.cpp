@@ -1,6 +1,9 @@
 #include "game/GameApp.h"
 
+#include <future>
+
 #include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
@@ -13,6 +16,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/host/Host.h"
+#include "game/content/sounds/GameSounds.h"
 #include "game/content/sprites/GameAtlases.h"
 #include "game/data/Csv.h"
 #include "game/data/CsvUtils.h"
@@ -89,14 +93,20 @@ bool GameApp::Boot(Scene& scene, const GameOptions& opt, std::string* error) {
     scene.MakeCurrent();
     Random::Seed(opt.seed);
     Log::Info("boot: seed ", opt.seed, opt.headless ? ", headless" : "");
+    // Sounds are synthesised while the atlases are drawn: start-up pays for the longer of the two.
+    auto sounds = std::async(std::launch::async, [] { return SynthesiseGameSounds(); });
+    AudioEngine::Install(AudioEngine::Create(opt.headless ? AudioEngine::Kind::Silent : AudioEngine::Kind::Device));
     // Text is part of every screen: without a font the game cannot be played, so say which
     // setting fixes it and stop.
-    if (!FontLibrary::Init(error)) return false;
-    if (!LoadTables(error)) return false;
+    if (!FontLibrary::Init(error) || !LoadTables(error)) {
+        sounds.wait();
+        return false;
+    }
     if (Atlases().Atlases().empty()) BuildGameAtlases(Atlases());
     UISprite::SetAtlases(&Atlases());
 
     scene.Own<AnimationSystem>();
+    AddAudioManager(GameObject::Create("AudioManager"), sounds.get());
 
     // The host bridge: the desktop stands in for the phone's activity (ads as placeholders,
     // analytics to the log folder), headless too, so a test run goes through the same calls.
@@ -111,6 +121,7 @@ bool GameApp::Boot(Scene& scene, const GameOptions& opt, std::string* error) {
 void GameApp::Shutdown() {
     // The scene is gone by now; the host goes after the Platform that held it.
     Host::Install(nullptr);
+    AudioEngine::Install(nullptr);  // closes the sound device
     Tables().reset();
     UISprite::SetAtlases(nullptr);
     FontLibrary::Shutdown();

@@ -28,7 +28,7 @@ for t in "${targets[@]}"; do
   ( cd "$work/$t" && \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ASAN_OPTIONS=detect_leaks=1 \
     "$OLDPWD/build-fuzz/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -artifact_prefix="$work/$t/artifacts/" corpus > "$work/$t/log" 2>&1 ) &
+      -print_final_stats=1 -artifact_prefix="$work/$t/artifacts/" corpus > "$work/$t/log" 2>&1 ) &
   pids+=("$!")
 done
 status=0
