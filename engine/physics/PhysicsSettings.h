@@ -1,0 +1,54 @@
+#pragma once
+// The physics tuning of the project, in one place. Court units: the court is 360 wide and 1020
+// long, the rim 48 high, a player about 30 tall, the ball's radius about 3.
+#include "engine/math/Vec.h"
+
+namespace rr::PhysicsSettings {
+
+// Gravity, in court units per second squared.
+//
+// Measured by the rim (48 = 3.05 m) or a player (30 = 1.9 m) one metre is about 15.7 units, so
+// "true" gravity would be -154. We take 9.81 x 10 instead, about two thirds of it, on purpose:
+// the court is stretched far beyond real proportions (1020 long = 34 player heights, a real court
+// is 15) and shots fly at a fixed 170 units/s over those long distances. At -98.1 a shot from
+// 250 units rises about 40 units over the straight line to the rim, a readable arc that stays in
+// the portrait camera; at -154 it would loop about 60 units high and snap down. A ball dropped
+// from the hand (about 30 high) lands in 0.75 s, a beat the eye follows on a phone, and a rim
+// rebound thrown up at 50 units/s rises 13 units (a quarter of the rim height) before falling.
+// The shot's trajectory is computed from this same value, so change it here and only here.
+inline constexpr Vec3 kGravity{0.f, -98.1f, 0.f};
+
+// Passes of the contact and joint solver per step. Nothing in this game stacks: single contacts
+// (the ball, bones on the floor) and ragdoll joints settle in a few passes, and the joints' open
+// gaps come from the step length, not from too few passes. Six is also what most engines default
+// to; each pass costs about a tenth of a match step.
+inline constexpr int kSolverIterations = 6;
+
+// Share of a joint's position error corrected each step. A ragdoll knocked flying whips its
+// limbs at tens of radians per second, and a step of 1/50 s then opens its joints by a unit or
+// two (the solver works on velocities; the opening comes from the step length). Bullet's
+// default (0.2) leaves them open for a dozen steps; 0.8 closes them in two or three, and
+// resting ragdolls still fall asleep without jitter.
+inline constexpr float kJointErrorReduction = 0.8f;
+
+// Below this approach speed a contact does not bounce. Bullet's default (0.2) is far below one
+// step of gravity at our scale (98.1 x 0.02 = 2 units/s), which would keep a resting ball
+// micro-bouncing forever and never let it sleep.
+inline constexpr float kRestitutionThreshold = 5.f;
+
+// A kinematic body whose transform jumps farther than this in one step is teleported (no
+// velocity is derived from the jump). Running players move about 3 units per step; a respawn or
+// a placed dunk jumps hundreds, and must not fling whatever it lands next to.
+inline constexpr float kTeleportDistance = 30.f;
+
+// A solid contact counts as touching while its points are closer than this (resting contacts
+// hover a hair above zero after the solver has pushed them apart).
+inline constexpr float kContactDistance = 0.05f;
+
+// Bodies slower than these for two seconds fall asleep (units/s, radians/s): 2 units/s is about
+// 13 cm/s at the court's scale. Bullet's defaults (0.8, 1) let a ragdoll's capsules creep and
+// roll on the floor for ten seconds and more before it sleeps.
+inline constexpr float kSleepLinearSpeed = 2.f;
+inline constexpr float kSleepAngularSpeed = 1.5f;
+
+}  // namespace rr::PhysicsSettings

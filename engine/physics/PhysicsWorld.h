@@ -1,0 +1,139 @@
+#pragma once
+// The physics world of one scene, on Bullet. Make one per scene (it registers itself as a scene
+// system); the scene's fixed step drives it: after FixedUpdate of all components, one Bullet step
+// of exactly the fixed step (no substeps of its own, no interpolation), then dynamic bodies write
+// their poses back, then the contacts of the step are delivered.
+//
+// Contacts: OnCollisionEnter when two solid colliders begin to touch (at least one of them on a
+// dynamic body); OnTriggerEnter / OnTriggerExit when anything with a body begins or ends
+// overlapping a trigger. Both objects hear about it: every live component of each (and of the
+// collider's body object, when the collider sits on a child). Nothing is called from inside the
+// Bullet step; a callback may create, destroy, disable or deactivate anything. A trigger overlap
+// ended by disabling a collider or deactivating its object reports its exit after the next step;
+// one ended by destroying a collider ends silently (nobody may be handed a collider being freed).
+//
+// Determinism: a fresh world fed the same scene and inputs gives bit-identical results. Bodies,
+// colliders and joints are handled in the order they came into the world, never by address.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Vec.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/scene/Scene.h"
+
+namespace rr {
+
+class Collider;
+class Rigidbody;
+class Joint;
+
+class PhysicsWorld final : public SceneSystem {
+public:
+    static constexpr uint32_t kAllLayers = 0xffffffffu;
+
+    // Adds itself to the scene's systems and takes in the bodies, colliders and joints already
+    // live there. Destroy it before its scene (declare it after the scene it serves).
+    explicit PhysicsWorld(Scene& scene);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The world of a scene, or null.
+    static PhysicsWorld* Of(const Scene* scene);
+    Scene& scene() const { return *scene_; }
+
+    // Starts at PhysicsSettings::kGravity.
+    Vec3 gravity() const { return gravity_; }
+    void SetGravity(const Vec3& g);
+
+    // Whether objects on these two layers (0..31) collide and trigger each other. All pairs do
+    // at first.
+    void SetLayerCollision(int a, int b, bool collide);
+    bool GetLayerCollision(int a, int b) const;
+
+    // The nearest collider along the ray within maxDistance (direction need not be unit).
+    bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit* hit = nullptr,
+                 uint32_t layerMask = kAllLayers, bool hitTriggers = false);
+    // Appends each collider overlapping the sphere once; returns how many were appended.
+    int OverlapSphere(const Vec3& center, float radius, std::vector<Collider*>& out,
+                      uint32_t layerMask = kAllLayers, bool hitTriggers = false);
+
+    // Brings Bullet up to date with the scene: structure (bodies, shapes, joints) and moved
+    // transforms. Done at the start of every step and query; call it to read fresh bounds.
+    void SyncTransforms();
+
+    void FixedStep(float dt) override;
+
+    // Diagnostics
+    size_t bodyCount() const { return bodies_.size(); }
+    size_t colliderCount() const { return colliders_.size(); }
+    size_t jointCount() const { return joints_.size(); }
+    size_t touchingPairs() const { return contacts_.touchingPairs(); }
+    uint64_t stepCount() const { return steps_; }
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+    friend class Joint;
+    struct Impl;
+
+    // Called by the components: Register on enable, Unregister on disable, Forget on destroy
+    // (after Unregister; safe on a component that never was registered).
+    void Register(Rigidbody* rb);
+    void Unregister(Rigidbody* rb);
+    void Forget(Rigidbody* rb);
+    void Register(Collider* c);
+    void Unregister(Collider* c);
+    void Forget(Collider* c);
+    void Register(Joint* j);
+    void Unregister(Joint* j);
+    // Takes whatever uses the collider's shape out of the Bullet world now and rebuilds it before
+    // the next step (the shape is about to change or go).
+    void DetachShape(Collider* c);
+    // The body's shape or settings changed: out of the Bullet world now, back in at the sync.
+    void Invalidate(Rigidbody* rb, bool shapeToo);
+    void JointChanged(Joint* j);
+
+    void RebuildStructure();
+    void ResolveOwner(Collider* c);
+    void BuildBodyShape(Rigidbody* rb);
+    void AddBody(Rigidbody* rb);
+    void RemoveBody(Rigidbody* rb);
+    void AddColliderObject(Collider* c);
+    void RemoveColliderObject(Collider* c);
+    void RemoveJoint(Joint* j);
+    void TryAddJoint(Joint* j);
+    void ReadBodyPose(Rigidbody* rb, bool firstTime);
+    void WriteBack();
+    void CollectContacts();
+    void Deliver();
+
+    struct Side;
+    Side Classify(const void* obj) const;
+    bool ShouldPair(const void* objA, const void* objB) const;
+    bool QueryAccepts(const void* obj, uint32_t layerMask, bool hitTriggers) const;
+    Collider* ColliderOf(const void* obj, int part) const;
+    Vec3 VelocityOf(const Collider* c) const;
+    void RefreshAllProxies();
+    void WakeAll();
+
+    Scene* scene_;
+    std::unique_ptr<Impl> impl_;
+    Vec3 gravity_;
+    uint32_t layerMasks_[32];
+    std::vector<Rigidbody*> bodies_;      // registered, in registration order
+    std::vector<Collider*> colliders_;    // registered, in registration order
+    std::vector<Joint*> joints_;          // registered, in registration order
+    std::vector<Rigidbody*> writeOrder_;  // dynamic bodies in the world, parents first
+    std::vector<ContactEvent> events_;
+    ContactTracker contacts_;
+    uint64_t nextOrder_ = 1;
+    uint64_t steps_ = 0;
+    bool structureDirty_ = true;
+    bool aabbsStale_ = false;
+    bool layersChanged_ = false;
+};
+
+}  // namespace rr
