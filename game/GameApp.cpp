@@ -15,6 +15,7 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "engine/host/DesktopHost.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/host/Host.h"
 #include "game/content/sounds/GameSounds.h"
 #include "game/content/sprites/GameAtlases.h"
@@ -105,6 +106,7 @@ bool GameApp::Boot(Scene& scene, const GameOptions& opt, std::string* error) {
     if (Atlases().Atlases().empty()) BuildGameAtlases(Atlases());
     UISprite::SetAtlases(&Atlases());
 
+    scene.Own<PhysicsWorld>();
     scene.Own<AnimationSystem>();
     AddAudioManager(GameObject::Create("AudioManager"), sounds.get());
 

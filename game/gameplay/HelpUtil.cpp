@@ -1,5 +1,7 @@
 #include "game/gameplay/HelpUtil.h"
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UISprite.h"
 #include "game/data/GlobalCsv.h"
@@ -68,6 +70,27 @@ Transform* HelpUtil::FindDeepChild(Transform* parent, std::string_view name) {
     for (Transform* c : parent->children())
         if (Transform* t = FindDeepChild(c, name)) return t;
     return nullptr;
+}
+
+}  // namespace rr
+
+namespace rr {
+
+void HelpUtil::SetGravityRecursively(Transform* root, bool active) {
+    if (!root) return;
+    for (Transform* t : root->children()) {
+        GameObject* o = t->gameObject();
+        if (auto* body = o->GetComponent<Rigidbody>()) {
+            body->SetUseGravity(active);
+            body->SetKinematic(!active);
+            if (auto* col = o->GetComponent<Collider>()) col->SetEnabled(active);
+            if (active) {
+                body->SetVelocity({});
+                body->SetAngularVelocity({});
+            }
+        }
+        SetGravityRecursively(t, active);
+    }
 }
 
 }  // namespace rr

@@ -77,6 +77,9 @@ public:
 
     // Depth first, the parent itself first; an inactive object and its children are skipped.
     static Transform* FindDeepChild(Transform* parent, std::string_view name);
+    // Every body below `root` (depth first): active -> gravity on, dynamic, collider on, and
+    // at rest; inactive -> the reverse (a ragdoll put away or brought out).
+    static void SetGravityRecursively(Transform* root, bool active);
 };
 
 struct Vector3Extension {

@@ -1,6 +1,9 @@
 // Court geometry: shooting bands, badges, level texts and the bone search.
 #include <gtest/gtest.h>
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "game/gameplay/HelpUtil.h"
 #include "support/SceneFixture.h"
@@ -57,6 +60,32 @@ TEST_F(HelpUtilScene, TheBoneSearchSkipsDeactivatedBranches) {
     EXPECT_EQ(HelpUtil::FindDeepChild(root->transform(), "model"), root->transform());
     arm->SetActive(false);
     EXPECT_EQ(HelpUtil::FindDeepChild(root->transform(), "Basketball"), nullptr);
+}
+
+TEST_F(HelpUtilScene, GravityRecursivelySwitchesEveryBodyBelowTheRoot) {
+    PhysicsWorld world(*scene);
+    GameObject* root = GameObject::Create("ragdoll");
+    GameObject* hips = GameObject::Create("hips", root->transform());
+    GameObject* leg = GameObject::Create("leg", hips->transform());
+    std::vector<Rigidbody*> bodies;
+    for (GameObject* o : {hips, leg}) {
+        o->AddComponent<SphereCollider>();
+        bodies.push_back(o->AddComponent<Rigidbody>());
+    }
+    Step();
+    HelpUtil::SetGravityRecursively(root->transform(), false);
+    for (auto* b : bodies) {
+        EXPECT_TRUE(b->isKinematic());
+        EXPECT_FALSE(b->GetComponent<Collider>()->enabled());
+    }
+    bodies[1]->SetVelocity({5, 0, 0});
+    HelpUtil::SetGravityRecursively(root->transform(), true);
+    for (auto* b : bodies) {
+        EXPECT_FALSE(b->isKinematic());
+        EXPECT_TRUE(b->useGravity());
+        EXPECT_TRUE(b->GetComponent<Collider>()->enabled());
+        EXPECT_EQ(b->velocity(), Vec3());
+    }
 }
 
 }  // namespace
