@@ -17,7 +17,9 @@
 #include "engine/render/Window.h"
 #include "engine/scene/GameLoop.h"
 #include "engine/scene/Scene.h"
+#include "app/Showcase.h"
 #include "game/GameApp.h"
+#include "game/content/sprites/GameAtlases.h"
 
 namespace {
 
@@ -30,7 +32,10 @@ const char* kUsage =
     "  --data-dir DIR       keep saved data in DIR\n"
     "  --seed N             seed the game's random source\n"
     "  --headless           run without window, audio or GPU\n"
-    "  --frames N           stop after N frames\n";
+    "  --frames N           stop after N frames\n"
+    "  --showcase           draw the look-test scene (court, players, ball, effects, UI)\n"
+    "  --screenshot FILE    with --showcase: save the last frame as a PNG and exit\n"
+    "  --dump-atlases DIR   write every sprite atlas as a PNG into DIR and exit\n";
 
 struct Options {
     bool fullscreen = false;
@@ -39,6 +44,10 @@ struct Options {
     std::optional<uint64_t> seed;
     bool headless = false;
     int frames = -1;
+    bool showcase = false;
+    std::string screenshot;
+    std::string dumpAtlases;
+    bool sizeGiven = false;
 };
 
 int UsageError(const char* what, const char* arg) {
@@ -92,6 +101,17 @@ int Parse(int argc, char** argv, Options* o) {
                 return UsageError("bad --size", v);
             o->width = w;
             o->height = h;
+            o->sizeGiven = true;
+        } else if (a == "--showcase") {
+            o->showcase = true;
+        } else if (a == "--screenshot") {
+            const char* v = value("--screenshot");
+            if (!v || !*v) return UsageError("--screenshot needs a file", nullptr);
+            o->screenshot = v;
+        } else if (a == "--dump-atlases") {
+            const char* v = value("--dump-atlases");
+            if (!v || !*v) return UsageError("--dump-atlases needs a folder", nullptr);
+            o->dumpAtlases = v;
         } else if (a == "--data-dir") {
             const char* v = value("--data-dir");
             if (!v || !*v) return UsageError("--data-dir needs a folder", nullptr);
@@ -116,6 +136,26 @@ int Parse(int argc, char** argv, Options* o) {
 int main(int argc, char** argv) {
     Options opt;
     if (int rc = Parse(argc, argv, &opt); rc >= 0) return rc;
+    if (!opt.screenshot.empty() && !opt.showcase) return UsageError("--screenshot goes with --showcase", nullptr);
+    if (!opt.dumpAtlases.empty()) {
+        int n = rr::DumpGameAtlases(opt.dumpAtlases);
+        if (n <= 0) {
+            fprintf(stderr, "rimrumble: could not write the atlases into '%s'\n", opt.dumpAtlases.c_str());
+            return 1;
+        }
+        printf("wrote %d atlases into %s\n", n, opt.dumpAtlases.c_str());
+        return 0;
+    }
+    if (opt.showcase) {
+        rr::ShowcaseOptions so;
+        so.screenshot = opt.screenshot;
+        if (opt.sizeGiven) {
+            so.width = opt.width;
+            so.height = opt.height;
+        }
+        if (opt.frames >= 0) so.frames = opt.frames;
+        return rr::RunShowcase(so);
+    }
 
     rr::GameOptions game;
     game.headless = opt.headless;

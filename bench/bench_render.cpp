@@ -1,0 +1,108 @@
+// The renderer on the software rasteriser (llvmpipe under Xvfb) at 720 x 1280: the showcase
+// frame (court, ten players with outlines and shadows, ball and trail, effects, the overlay)
+// against an empty frame (clear and swap) timed in the same run. The budget: at most four empty
+// frames. Also counts heap allocations per showcase frame (0 in a steady scene). Skipped
+// without a display.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "AllocCounter.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Atlas.h"
+#include "engine/ui/Font.h"
+#include "game/content/models/ShowcaseScene.h"
+#include "game/content/sprites/GameAtlases.h"
+
+namespace {
+
+void BM_ShowcaseFrameVsEmptyFrame(benchmark::State& state) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        return;
+    }
+    rr::WindowConfig wc;
+    wc.width = 720;
+    wc.height = 1280;
+    std::string error;
+    auto window = rr::Window::Open(wc, &error);
+    if (!window) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    rr::Time::Reset();
+    rr::AtlasRegistry atlases;
+    rr::BuildGameAtlases(atlases);
+    rr::FontLibrary::Init(&error);
+    {
+        rr::Scene scene;
+        scene.MakeCurrent();
+        rr::Renderer renderer(scene, true);
+        auto show = rr::BuildShowcaseScene(&atlases);
+        renderer.AddOverlay(&show->overlay);
+        const rr::Color4 clear = show->camera->backgroundColor;
+        auto frame = [&] {
+            window->BeginFrame(clear);
+            scene.Frame(1.f / 60.f);
+            window->EndFrame();
+        };
+        for (int i = 0; i < 60; ++i) frame();  // uploads, label pictures, pools at full size
+
+        // The machine is shared and its speed drifts: each benchmark iteration times a block of
+        // empty frames and a block of showcase frames back to back, and the figures are the
+        // medians over the blocks, so both sides of the ratio see the same conditions.
+        using Clock = std::chrono::steady_clock;
+        constexpr int kBlock = 10;
+        auto block = [&](bool empty) {
+            auto t0 = Clock::now();
+            for (int i = 0; i < kBlock; ++i) {
+                if (empty) {
+                    window->BeginFrame(clear);
+                    window->EndFrame();
+                } else {
+                    frame();
+                }
+            }
+            return std::chrono::duration<double, std::milli>(Clock::now() - t0).count() / kBlock;
+        };
+        std::vector<double> empties, shows;
+        empties.reserve(static_cast<size_t>(state.max_iterations));
+        shows.reserve(static_cast<size_t>(state.max_iterations));
+        const size_t allocsBefore = rr::bench::Allocations();
+        for (auto _ : state) {
+            empties.push_back(block(true));
+            const double ms = block(false);
+            shows.push_back(ms);
+            state.SetIterationTime(ms / 1000.0);
+        }
+        const size_t allocs = rr::bench::Allocations() - allocsBefore;
+        auto median = [](std::vector<double> v) {
+            std::sort(v.begin(), v.end());
+            return v.empty() ? 0.0 : v[v.size() / 2];
+        };
+        const double emptyMs = median(empties), showcaseMs = median(shows);
+        state.counters["empty_ms"] = emptyMs;
+        state.counters["showcase_ms"] = showcaseMs;
+        state.counters["ratio"] = emptyMs > 0 ? showcaseMs / emptyMs : 0.0;  // the budget is 4
+        state.counters["allocs_per_frame"] =
+            static_cast<double>(allocs) / static_cast<double>(std::max<size_t>(shows.size(), 1) * kBlock);
+        state.counters["draw_calls"] = renderer.stats().drawCalls;
+        state.counters["triangles"] = renderer.stats().triangles;
+        renderer.RemoveOverlay(&show->overlay);
+        show.reset();
+        scene.Clear();
+    }
+    rr::FontLibrary::Shutdown();
+}
+BENCHMARK(BM_ShowcaseFrameVsEmptyFrame)->Unit(benchmark::kMillisecond)->Iterations(40)->UseManualTime();
+
+}  // namespace

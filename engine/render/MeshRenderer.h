@@ -1,0 +1,52 @@
+#pragma once
+// Mesh renderers: a mesh drawn with one material per submesh under the object's transform, and
+// the skinned form whose vertices follow bone objects.
+//
+// Characters are one SkinnedMeshRenderer each: rigid low-poly parts (head, torso, limbs) built
+// into one mesh with MeshBuilder, every part bound to its bone, so a whole player costs one draw
+// (plus its outline and shadow) however many parts he has, and the game's "first skinned mesh
+// renderer under the actor" holds all of his material properties.
+#include <vector>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderComponent.h"
+
+namespace rr {
+
+class Transform;
+
+class MeshRenderer : public RenderComponent {
+public:
+    MeshRenderer() : RenderComponent(RenderKind::Mesh) {}
+    MeshRenderer(MeshPtr m, MaterialPtr mat) : RenderComponent(RenderKind::Mesh), mesh(std::move(m)) {
+        SetSharedMaterial(std::move(mat));
+    }
+
+    MeshPtr mesh;
+
+    Bounds worldBounds() const override;
+
+private:
+    mutable unsigned boundsXfVersion_ = ~0u, boundsMeshVersion_ = 0;
+    mutable const Mesh* boundsMesh_ = nullptr;
+    mutable Bounds worldBounds_{};
+};
+
+class SkinnedMeshRenderer : public RenderComponent {
+public:
+    SkinnedMeshRenderer() : RenderComponent(RenderKind::SkinnedMesh) {}
+
+    MeshPtr sharedMesh;
+    // One transform per bind pose of the mesh, in the same order. They must outlive the renderer
+    // (bones are the character's own children, destroyed with it).
+    std::vector<Transform*> bones;
+    // Bounds are `localBounds` placed by this transform (the object's own when null).
+    Transform* rootBone = nullptr;
+    Bounds localBounds{{0, 15, 0}, {12, 18, 12}};
+
+    Bounds worldBounds() const override;
+    // The skinning matrices (bone world x bind pose), at most Mesh::kMaxBones.
+    void ComputeSkinMatrices(std::vector<Mat4>& out) const;
+};
+
+}  // namespace rr

@@ -1,0 +1,542 @@
+#include "engine/render/Renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DynamicGeometry.h"
+#include "engine/render/GlState.h"
+#include "engine/render/Gpu.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/ShaderHeader.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIDrawList.h"
+
+namespace rr {
+namespace {
+
+enum class Phase { Opaque, Outline, Shadow, Transparent };
+
+struct DrawItem {
+    int queue;
+    float depth;  // along the camera's forward
+    RenderComponent* rc;
+    const Material* material;
+    uint32_t submesh;
+    uint32_t firstQuad, quadCount;  // dynamic geometry
+};
+
+struct UiVertex {
+    float pos[2];
+    float uv[2];
+    uint8_t color[4];
+    float clip[4];
+};
+static_assert(sizeof(UiVertex) == 36);
+
+uint8_t B(float v) { return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+
+void Copy4(float* dst, float a, float b, float c, float d) { dst[0] = a, dst[1] = b, dst[2] = c, dst[3] = d; }
+
+}  // namespace
+
+struct Renderer::Impl {
+    bool gpu = false;
+    Stats stats;
+    std::vector<const UIDrawList*> overlays;
+    struct ImageTexture {
+        uint32_t version;
+        TexturePtr texture;
+        int lastUsed;
+    };
+    std::unordered_map<const Image*, ImageTexture> imageTextures;
+    int frameNumber = 0;
+    bool softwareRasteriser = false;
+
+    // Per-frame scratch, kept between frames.
+    std::vector<Camera*> cameras;
+    std::vector<DrawItem> opaque, transparent, outlines, shadows, blobs;
+    std::vector<DynVertex> dyn;
+    std::vector<UiVertex> ui;
+    std::vector<Mat4> palette;
+
+    // GL objects
+    unsigned ubo = 0;
+    unsigned dynVao = 0, dynVbo = 0;
+    unsigned uiVao = 0, uiVbo = 0;
+    unsigned quadIbo = 0;
+    uint32_t quadCapacity = 0;
+    GlState state;
+    // Where the screen is in the default framebuffer: the window leaves the viewport on its game
+    // area (black bars around it) when the frame begins; cameras and overlays draw inside it.
+    GLint screenArea[4] = {0, 0, 0, 0};
+
+    MaterialPtr particleDefault, blobMaterial, shadowMaterial, uiMaterial;
+    FrameUniforms frame{};
+
+    void InitGl();
+    void ReleaseGl();
+    void EnsureQuadIndices(uint32_t quads);
+    void RenderCamera(Scene& scene, Camera& cam);
+    void Collect(Scene& scene, Camera& cam, const CameraBasis& basis);
+    void DrawItems(std::vector<DrawItem>& items, Phase phase);
+    void DrawMeshItem(const DrawItem& it, Phase phase);
+    void DrawDynamicItem(const DrawItem& it, const Material& m);
+    void DrawOverlays();
+    const Texture* TextureFor(const UITextureRef& ref);
+    void UploadFrame();
+};
+
+Renderer::Renderer(Scene& scene, bool useGpu) : scene_(scene), impl_(std::make_unique<Impl>()) {
+    impl_->gpu = useGpu;
+    impl_->particleDefault = std::make_shared<Material>("Particles/Additive", "DefaultParticles");
+    impl_->particleDefault->SetMainTexture(BuiltinTextures::SoftDot());
+    impl_->blobMaterial = std::make_shared<Material>("Particles/Alpha", "BlobShadow");
+    impl_->blobMaterial->SetMainTexture(BuiltinTextures::Blob());
+    impl_->shadowMaterial = std::make_shared<Material>("Hidden/PlanarShadow", "PlanarShadow");
+    impl_->uiMaterial = std::make_shared<Material>("UI/Default", "UIDefault");
+    if (useGpu) {
+        Gpu::BeginEpoch();
+        impl_->InitGl();
+        Shader::CompileAll();  // a broken shader stops the program here
+    }
+    scene_.AddSystem(this);
+}
+
+Renderer::~Renderer() {
+    scene_.RemoveSystem(this);
+    if (impl_->gpu) {
+        impl_->ReleaseGl();
+        Gpu::EndEpoch();
+    }
+}
+
+bool Renderer::hasGpu() const { return impl_->gpu; }
+const Renderer::Stats& Renderer::stats() const { return impl_->stats; }
+
+void Renderer::AddOverlay(const UIDrawList* list) {
+    if (list && std::find(impl_->overlays.begin(), impl_->overlays.end(), list) == impl_->overlays.end())
+        impl_->overlays.push_back(list);
+}
+
+void Renderer::RemoveOverlay(const UIDrawList* list) { std::erase(impl_->overlays, list); }
+
+void Renderer::Impl::InitGl() {
+    glGenBuffers(1, &ubo);
+    glBindBuffer(GL_UNIFORM_BUFFER, ubo);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameUniforms), nullptr, GL_DYNAMIC_DRAW);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, ubo);
+
+    glGenBuffers(1, &quadIbo);
+    EnsureQuadIndices(4096);
+
+    auto at = [](size_t off) { return reinterpret_cast<const void*>(off); };
+    glGenVertexArrays(1, &dynVao);
+    glGenBuffers(1, &dynVbo);
+    glBindVertexArray(dynVao);
+    glBindBuffer(GL_ARRAY_BUFFER, dynVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo);
+    glEnableVertexAttribArray(kAttribPosition);
+    glVertexAttribPointer(kAttribPosition, 3, GL_FLOAT, GL_FALSE, sizeof(DynVertex), at(offsetof(DynVertex, pos)));
+    glEnableVertexAttribArray(kAttribUv);
+    glVertexAttribPointer(kAttribUv, 2, GL_FLOAT, GL_FALSE, sizeof(DynVertex), at(offsetof(DynVertex, uv)));
+    glEnableVertexAttribArray(kAttribColor);
+    glVertexAttribPointer(kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(DynVertex), at(offsetof(DynVertex, color)));
+
+    glGenVertexArrays(1, &uiVao);
+    glGenBuffers(1, &uiVbo);
+    glBindVertexArray(uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo);
+    glEnableVertexAttribArray(kAttribPosition);
+    glVertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), at(offsetof(UiVertex, pos)));
+    glEnableVertexAttribArray(kAttribUv);
+    glVertexAttribPointer(kAttribUv, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), at(offsetof(UiVertex, uv)));
+    glEnableVertexAttribArray(kAttribColor);
+    glVertexAttribPointer(kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex), at(offsetof(UiVertex, color)));
+    glEnableVertexAttribArray(kAttribSmoothNormal);
+    glVertexAttribPointer(kAttribSmoothNormal, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), at(offsetof(UiVertex, clip)));
+    glBindVertexArray(0);
+
+    glDepthFunc(GL_LEQUAL);
+    const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string renderer = name ? name : "";
+    softwareRasteriser = renderer.find("llvmpipe") != std::string::npos ||
+                         renderer.find("softpipe") != std::string::npos ||
+                         renderer.find("SwiftShader") != std::string::npos;
+    // Vertex attributes a mesh shader reads but a dynamic VAO lacks come from these constants.
+    glVertexAttrib4f(kAttribBoneWeight, 1, 0, 0, 0);
+    Gpu::CheckErrors("renderer init");
+}
+
+void Renderer::Impl::ReleaseGl() {
+    if (!Gpu::Available()) return;
+    glDeleteBuffers(1, &ubo);
+    glDeleteBuffers(1, &quadIbo);
+    glDeleteBuffers(1, &dynVbo);
+    glDeleteBuffers(1, &uiVbo);
+    glDeleteVertexArrays(1, &dynVao);
+    glDeleteVertexArrays(1, &uiVao);
+}
+
+void Renderer::Impl::EnsureQuadIndices(uint32_t quads) {
+    if (quads <= quadCapacity) return;
+    uint32_t cap = std::max(quadCapacity * 2, quads);
+    std::vector<uint32_t> idx(static_cast<size_t>(cap) * 6);
+    for (uint32_t q = 0; q < cap; ++q) {
+        uint32_t v = q * 4, *o = idx.data() + q * 6;
+        o[0] = v, o[1] = v + 1, o[2] = v + 2, o[3] = v, o[4] = v + 2, o[5] = v + 3;
+    }
+    // The element buffer belongs to the VAOs: bind it through no VAO.
+    glBindVertexArray(0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(),
+                 GL_STATIC_DRAW);
+    quadCapacity = cap;
+}
+
+void Renderer::Render() {
+    Impl& I = *impl_;
+    I.stats = {};
+    if (!I.gpu) return;
+    ++I.frameNumber;
+    glGetIntegerv(GL_VIEWPORT, I.screenArea);
+    if (I.screenArea[2] <= 0 || I.screenArea[3] <= 0) {
+        I.screenArea[0] = I.screenArea[1] = 0;
+        I.screenArea[2] = Camera::screenWidth();
+        I.screenArea[3] = Camera::screenHeight();
+    }
+    I.cameras.clear();
+    for (Camera* c : Camera::allCameras())
+        if (c->gameObject()->scene() == &scene_) I.cameras.push_back(c);
+    // Render targets first (the interface may show them this frame), then by depth.
+    std::sort(I.cameras.begin(), I.cameras.end(), [](const Camera* a, const Camera* b) {
+        bool ta = a->targetTexture != nullptr, tb = b->targetTexture != nullptr;
+        if (ta != tb) return ta;
+        return a->depth < b->depth;
+    });
+    for (Camera* c : I.cameras) I.RenderCamera(scene_, *c);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(I.screenArea[0], I.screenArea[1], I.screenArea[2], I.screenArea[3]);
+    I.DrawOverlays();
+    glViewport(I.screenArea[0], I.screenArea[1], I.screenArea[2], I.screenArea[3]);
+    Gpu::CheckErrors("frame");
+}
+
+void Renderer::Impl::UploadFrame() {
+    // New storage every time (orphaning): rewriting the block in place would make the driver
+    // wait until every draw of the previous camera that reads it has finished.
+    glBindBuffer(GL_UNIFORM_BUFFER, ubo);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameUniforms), &frame, GL_STREAM_DRAW);
+}
+
+void Renderer::Impl::RenderCamera(Scene& scene, Camera& cam) {
+    ++stats.cameras;
+    state.Invalidate();
+    if (cam.targetTexture) {
+        if (!cam.targetTexture->BindTarget()) return;
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    const ViewportRect r = cam.pixelRect();
+    if (r.width <= 0 || r.height <= 0) return;
+    const GLint ox = cam.targetTexture ? 0 : screenArea[0], oy = cam.targetTexture ? 0 : screenArea[1];
+    const GLint vx = ox + static_cast<GLint>(r.x), vy = oy + static_cast<GLint>(r.y);
+    const GLsizei vw = static_cast<GLsizei>(r.width), vh = static_cast<GLsizei>(r.height);
+    glViewport(vx, vy, vw, vh);
+    if (cam.clearFlags != CameraClearFlags::Nothing) {
+        // A clear of the whole target is nearly free on tiled and software rasterisers; a
+        // scissored one is a full-screen fill. Scissor only a camera that covers part of it.
+        const bool whole = cam.targetTexture ? (vw == cam.targetTexture->width() && vh == cam.targetTexture->height())
+                                             : (vx == 0 && vy == 0 && vw == screenArea[2] && vh == screenArea[3]);
+        if (!whole) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(vx, vy, vw, vh);
+        }
+        glDepthMask(GL_TRUE);
+        glStencilMask(0xFF);
+        GLbitfield bits = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+        if (cam.clearFlags == CameraClearFlags::SolidColor) {
+            const Color4& bg = cam.backgroundColor;
+            glClearColor(bg.r, bg.g, bg.b, bg.a);
+            bits |= GL_COLOR_BUFFER_BIT;
+        }
+        glClear(bits);
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+    const RenderSettings& rs = RenderSettings::Current();
+    const Transform* ct = cam.transform();
+    CameraBasis basis{ct->position(), ct->right(), ct->up(), ct->forward()};
+    const Mat4 view = cam.worldToCameraMatrix();
+    const Mat4 vp = cam.projectionMatrix() * view;
+    std::memcpy(frame.viewProj, vp.m, sizeof frame.viewProj);
+    std::memcpy(frame.view, view.m, sizeof frame.view);
+    Copy4(frame.cameraPos, basis.position.x, basis.position.y, basis.position.z, 1);
+    Vec3 toLight = -rs.lightDirection.Normalized();
+    Copy4(frame.lightDir, toLight.x, toLight.y, toLight.z, 0);
+    Copy4(frame.lightColor, rs.lightColor.r, rs.lightColor.g, rs.lightColor.b, 1);
+    Copy4(frame.skyAmbient, rs.skyAmbient.r, rs.skyAmbient.g, rs.skyAmbient.b, 1);
+    Copy4(frame.groundAmbient, rs.groundAmbient.r, rs.groundAmbient.g, rs.groundAmbient.b, 1);
+    Copy4(frame.time, static_cast<float>(Time::time), static_cast<float>(Time::unscaledTime), 0, 0);
+    Copy4(frame.viewport, r.width, r.height, 0, 0);
+    Copy4(frame.fogColor, rs.fogColor.r, rs.fogColor.g, rs.fogColor.b, rs.fog ? 1.f : 0.f);
+    Copy4(frame.fogParams, rs.fogStart, rs.fogEnd, 0, 0);
+    Vec3 ld = rs.lightDirection.Normalized();
+    Copy4(frame.shadow, ld.x, ld.y, ld.z, rs.shadowGroundHeight);
+    Copy4(frame.shadowColor, rs.shadowColor.r, rs.shadowColor.g, rs.shadowColor.b, rs.shadowColor.a);
+    UploadFrame();
+
+    Collect(scene, cam, basis);
+
+    // One upload of this camera's billboards, ribbons and blobs.
+    if (!dyn.empty()) {
+        EnsureQuadIndices(static_cast<uint32_t>(dyn.size() / 4));
+        glBindBuffer(GL_ARRAY_BUFFER, dynVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(dyn.size() * sizeof(DynVertex)), dyn.data(),
+                     GL_STREAM_DRAW);
+    }
+
+    std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        if (a.depth != b.depth) return a.depth < b.depth;
+        return a.material < b.material;
+    });
+    std::sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        return a.depth > b.depth;
+    });
+    DrawItems(opaque, Phase::Opaque);
+    // A software rasteriser starts drawing only when commands are flushed; handing it the
+    // opaque pass now lets its threads fill while this thread prepares the rest. Never on a
+    // GPU: on a tiler a flush in mid-frame can force the tiles out to memory and back.
+    if (softwareRasteriser) glFlush();
+    DrawItems(shadows, Phase::Shadow);
+    if (!blobs.empty()) {
+        for (const DrawItem& it : blobs) DrawDynamicItem(it, *blobMaterial);
+    }
+    DrawItems(outlines, Phase::Outline);
+    DrawItems(transparent, Phase::Transparent);
+    state.SetStencilShadow(false);
+    glBindVertexArray(0);
+}
+
+void Renderer::Impl::Collect(Scene& scene, Camera& cam, const CameraBasis& basis) {
+    opaque.clear();
+    transparent.clear();
+    outlines.clear();
+    shadows.clear();
+    blobs.clear();
+    dyn.clear();
+    const Frustum fr = cam.frustum();
+    const unsigned mask = cam.cullingMask;
+    static const int kOnOff = Shader::PropertyToID("_ONOFF");
+    static const int kOutline = Shader::PropertyToID("_OutLineRange");
+    for (RenderComponent* rc : RenderComponent::Live()) {
+        GameObject* go = rc->gameObject();
+        if (go->scene() != &scene) continue;
+        const int layer = go->layer();
+        if (layer < 0 || layer > 31 || !(mask & (1u << layer))) continue;
+        const Bounds b = rc->worldBounds();
+        if (!fr.Intersects(b)) {
+            ++stats.culled;
+            continue;
+        }
+        const float depth = Vec3::Dot(b.center - basis.position, basis.forward);
+        const auto& mats = rc->sharedMaterials();
+        switch (rc->kind()) {
+            case RenderKind::Mesh:
+            case RenderKind::SkinnedMesh: {
+                const Mesh* mesh = rc->kind() == RenderKind::Mesh ? static_cast<MeshRenderer*>(rc)->mesh.get()
+                                                                  : static_cast<SkinnedMeshRenderer*>(rc)->sharedMesh.get();
+                if (!mesh || mesh->indices.empty()) break;
+                const size_t subs = mesh->submeshCount();
+                for (size_t i = 0; i < subs && i < mats.size(); ++i) {
+                    const Material* m = mats[i].get();
+                    if (!m || !m->shader()) continue;
+                    DrawItem it{m->renderQueue(), depth, rc, m, static_cast<uint32_t>(i), 0, 0};
+                    (it.queue <= RenderQueue::OpaqueLast ? opaque : transparent).push_back(it);
+                    if (m->shader()->hasOutline() && m->GetFloat(kOnOff) > 0.5f && m->GetFloat(kOutline) > 0.f)
+                        outlines.push_back(it);
+                }
+                if (rc->castShadows) shadows.push_back({0, depth, rc, shadowMaterial.get(), 0, 0, 0});
+                break;
+            }
+            case RenderKind::Particles: {
+                auto* ps = static_cast<ParticleSystem*>(rc);
+                if (ps->particleCount() == 0) break;
+                const Material* m = !mats.empty() && mats[0] && mats[0]->shader() ? mats[0].get() : particleDefault.get();
+                uint32_t first = static_cast<uint32_t>(dyn.size() / 4);
+                uint32_t n = static_cast<uint32_t>(AppendParticleQuads(*ps, basis, dyn));
+                if (n) transparent.push_back({m->renderQueue(), depth, rc, m, 0, first, n});
+                break;
+            }
+            case RenderKind::Trail: {
+                auto* tr = static_cast<TrailRenderer*>(rc);
+                const Material* m = !mats.empty() && mats[0] && mats[0]->shader() ? mats[0].get() : particleDefault.get();
+                uint32_t first = static_cast<uint32_t>(dyn.size() / 4);
+                uint32_t n = static_cast<uint32_t>(AppendTrailQuads(*tr, basis, Time::time, dyn));
+                if (n) transparent.push_back({m->renderQueue(), depth, rc, m, 0, first, n});
+                break;
+            }
+            case RenderKind::BlobShadow: {
+                uint32_t first = static_cast<uint32_t>(dyn.size() / 4);
+                uint32_t n = static_cast<uint32_t>(AppendBlobQuad(*static_cast<BlobShadow*>(rc), dyn));
+                if (n) blobs.push_back({0, depth, rc, blobMaterial.get(), 0, first, n});
+                break;
+            }
+        }
+    }
+}
+
+void Renderer::Impl::DrawItems(std::vector<DrawItem>& items, Phase phase) {
+    for (const DrawItem& it : items) {
+        if (it.quadCount > 0)
+            DrawDynamicItem(it, *it.material);
+        else
+            DrawMeshItem(it, phase);
+    }
+}
+
+void Renderer::Impl::DrawMeshItem(const DrawItem& it, Phase phase) {
+    const bool skinned = it.rc->kind() == RenderKind::SkinnedMesh;
+    const Mesh* mesh = skinned ? static_cast<SkinnedMeshRenderer*>(it.rc)->sharedMesh.get()
+                               : static_cast<MeshRenderer*>(it.rc)->mesh.get();
+    if (!mesh->EnsureUploaded()) return;
+    const Shader* shader = it.material->shader();
+    const bool useSkin = skinned && mesh->skinned();
+    const GpuProgram* prog = shader->Program(phase == Phase::Outline ? ShaderPass::Outline : ShaderPass::Main, useSkin);
+    if (!prog) return;
+    const ShaderPassDesc& pass = phase == Phase::Outline ? *shader->desc().outline : shader->desc().main;
+    const Mat4& model = it.rc->transform()->localToWorldMatrix();
+    const bool flip = !useSkin && Determinant3(model) < 0;
+    state.SetPass(pass, flip);
+    state.SetStencilShadow(phase == Phase::Shadow);
+    state.UseProgram(prog);
+    state.BindMaterial(prog, *it.material);
+    if (useSkin) {
+        static_cast<SkinnedMeshRenderer*>(it.rc)->ComputeSkinMatrices(palette);
+        if (prog->bones >= 0 && !palette.empty())
+            glUniformMatrix4fv(prog->bones, static_cast<GLsizei>(palette.size()), GL_FALSE, palette[0].m);
+    } else {
+        if (prog->model >= 0) glUniformMatrix4fv(prog->model, 1, GL_FALSE, model.m);
+        if (prog->normalMat >= 0) {
+            float n[9];
+            NormalMatrix(model, n);
+            glUniformMatrix3fv(prog->normalMat, 1, GL_FALSE, n);
+        }
+    }
+    glBindVertexArray(mesh->vertexArray());
+    if (phase == Phase::Shadow) {
+        // The whole mesh, every submesh.
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh->indices.size()), GL_UNSIGNED_INT, nullptr);
+        stats.triangles += static_cast<int>(mesh->triangleCount());
+    } else {
+        SubMesh sm = mesh->GetSubMesh(it.submesh);
+        if (sm.indexCount == 0) return;
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sm.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<size_t>(sm.firstIndex) * sizeof(uint32_t)));
+        stats.triangles += static_cast<int>(sm.indexCount / 3);
+    }
+    ++stats.drawCalls;
+}
+
+void Renderer::Impl::DrawDynamicItem(const DrawItem& it, const Material& m) {
+    const Shader* shader = m.shader();
+    if (!shader) return;
+    const GpuProgram* prog = shader->Program(ShaderPass::Main, false);
+    if (!prog) return;
+    state.SetPass(shader->desc().main, false);
+    state.SetStencilShadow(false);
+    state.UseProgram(prog);
+    state.BindMaterial(prog, m);
+    glBindVertexArray(dynVao);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(it.quadCount * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<size_t>(it.firstQuad) * 6 * sizeof(uint32_t)));
+    ++stats.drawCalls;
+    stats.triangles += static_cast<int>(it.quadCount * 2);
+}
+
+const Texture* Renderer::Impl::TextureFor(const UITextureRef& ref) {
+    if (ref.renderTarget) return static_cast<const Texture*>(ref.renderTarget);
+    if (!ref.image || ref.image->Empty()) return BuiltinTextures::White().get();
+    auto it = imageTextures.find(ref.image);
+    if (it == imageTextures.end()) {
+        auto t = std::make_shared<Texture>("ui image", ref.image->width, ref.image->height);
+        t->SetExternalImage(ref.image, ref.version);
+        it = imageTextures.emplace(ref.image, ImageTexture{ref.version, std::move(t), frameNumber}).first;
+    } else if (it->second.version != ref.version) {
+        it->second.texture->SetExternalImage(ref.image, ref.version);
+        it->second.version = ref.version;
+    }
+    it->second.lastUsed = frameNumber;
+    return it->second.texture.get();
+}
+
+void Renderer::Impl::DrawOverlays() {
+    // Pictures not drawn for a while (closed dialogs, replaced labels) give their texture back.
+    if (frameNumber % 120 == 0)
+        std::erase_if(imageTextures, [this](const auto& kv) { return frameNumber - kv.second.lastUsed > 240; });
+    if (overlays.empty()) return;
+    const int sw = screenArea[2], sh = screenArea[3];
+    state.Invalidate();
+    const Shader* shader = uiMaterial->shader();
+    const GpuProgram* prog = shader ? shader->Program(ShaderPass::Main, false) : nullptr;
+    if (!prog) return;
+    int texUnit = -1;
+    for (const GpuProgram::Uniform& u : prog->uniforms)
+        if (u.type == PropertyType::Texture && u.unit >= 0) texUnit = u.unit;
+    for (const UIDrawList* list : overlays) {
+        const auto& quads = list->quads;
+        if (quads.empty()) continue;
+        stats.uiQuads += static_cast<int>(quads.size());
+        ui.clear();
+        for (const UIQuad& q : quads) {
+            const uint8_t col[4] = {B(q.color.r), B(q.color.g), B(q.color.b), B(q.color.a)};
+            for (const UIVertex& v : q.v)
+                ui.push_back({{v.pos.x, v.pos.y},
+                              {v.uv.x, 1.f - v.uv.y},  // the interface's v runs down; GL's runs up
+                              {col[0], col[1], col[2], col[3]},
+                              {q.clip.x0, q.clip.y0, q.clip.x1, q.clip.y1}});
+        }
+        EnsureQuadIndices(static_cast<uint32_t>(quads.size()));
+        glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui.size() * sizeof(UiVertex)), ui.data(), GL_STREAM_DRAW);
+        const float hw = list->layoutWidth * 0.5f, hh = list->layoutHeight * 0.5f;
+        const Mat4 proj = Mat4::Ortho(-hw, hw, -hh, hh, -1, 1);
+        std::memcpy(frame.viewProj, proj.m, sizeof frame.viewProj);
+        Copy4(frame.viewport, static_cast<float>(sw), static_cast<float>(sh), 0, 0);
+        UploadFrame();
+        glBindVertexArray(uiVao);
+        state.SetPass(shader->desc().main, false);
+        state.SetStencilShadow(false);
+        state.UseProgram(prog);
+        state.BindMaterial(prog, *uiMaterial);
+        // Batches of consecutive quads that share a texture.
+        size_t start = 0;
+        while (start < quads.size()) {
+            const Texture* tex = TextureFor(quads[start].texture);
+            size_t end = start + 1;
+            while (end < quads.size() && quads[end].texture == quads[start].texture) ++end;
+            if (texUnit >= 0) tex->Bind(texUnit);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - start) * 6), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(start * 6 * sizeof(uint32_t)));
+            ++stats.drawCalls;
+            start = end;
+        }
+    }
+    glBindVertexArray(0);
+    state.Invalidate();
+}
+
+}  // namespace rr

@@ -1,0 +1,60 @@
+#pragma once
+// The scene system that draws: every live camera of its scene in order (render targets first,
+// then the screen, each by depth), then the interface's draw lists on top.
+//
+// Per camera: opaque queues front to back (floor marks included, in their queue), then the
+// ground shadows (projected characters, then blobs), then the characters' outlines, then the
+// transparent queues back to front. Culling is by layer mask and view frustum.
+//
+// Without a GPU (headless) it draws nothing; cameras, particles and trails still do their maths
+// and simulation, which live in their components. A steady scene allocates nothing per frame:
+// every list is a member that keeps its capacity.
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Scene.h"
+
+namespace rr {
+
+class Camera;
+struct UIDrawList;
+
+class Renderer : public SceneSystem {
+public:
+    // Adds itself to the scene. With `useGpu` the GL context of the window must be current; every
+    // shader is compiled here, and a broken one stops the program (Shader::SetFatalHandler).
+    Renderer(Scene& scene, bool useGpu);
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    bool hasGpu() const;
+    void Render() override;
+
+    // Interface layers drawn over the 3D image with an orthographic projection, in the order
+    // added, each stretched over the whole screen (layout units, origin at the centre). The owner
+    // keeps the list and refills it (in LateUpdate, or in a scene system added before this one).
+    // A quad's texture is an Image (uploaded when its version changes; textures of pictures no
+    // longer shown are dropped after a few seconds) or a render target: `renderTarget` must then
+    // point to an rr::Texture (an rr::RenderTexture). Consecutive quads with one texture are one
+    // draw call.
+    void AddOverlay(const UIDrawList* list);
+    void RemoveOverlay(const UIDrawList* list);
+
+    struct Stats {
+        int cameras = 0;
+        int drawCalls = 0;
+        int triangles = 0;
+        int culled = 0;
+        int uiQuads = 0;
+    };
+    // Of the last Render().
+    const Stats& stats() const;
+
+private:
+    struct Impl;
+    Scene& scene_;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace rr

@@ -1,0 +1,137 @@
+#pragma once
+// Shaders found by name, with the named properties that materials carry.
+//
+// A shader is a description (its passes' GLSL, blending, depth and culling, the default render
+// queue and the properties with their defaults) registered under a name such as "Unlit/Texture".
+// The game's shaders are registered on first use (ShaderLibrary.cpp). Programs are compiled
+// when a renderer with a context starts (all of them, so a broken one stops the program at
+// start-up rather than in the middle of a match), and again in a new context.
+//
+// Property names are the uniform names in GLSL ("_MainTex", "_White"); a texture property "_X"
+// also gets "_X_ST" (scale in xy, offset in zw).
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Vec.h"
+#include "engine/render/Texture.h"
+
+namespace rr {
+
+// Render queues, drawn in increasing order within each camera. Up to kQueueOpaqueLast the
+// queue is drawn front to back (opaque and floor decals), above it back to front.
+namespace RenderQueue {
+inline constexpr int Background = 1000;
+inline constexpr int Geometry = 2000;
+inline constexpr int Decal = 2400;  // blended marks on the floor, drawn before the shadows
+inline constexpr int AlphaTest = 2450;
+inline constexpr int OpaqueLast = 2500;
+inline constexpr int Transparent = 3000;
+inline constexpr int Overlay = 4000;
+}  // namespace RenderQueue
+
+enum class PropertyType { Float, Color, Texture };
+enum class BlendMode { Opaque, Alpha, Additive };
+enum class CullMode { Back, Front, Off };
+
+struct ShaderProperty {
+    std::string name;
+    PropertyType type = PropertyType::Float;
+    float floatValue = 0.f;
+    Color4 colorValue{};
+    TexturePtr textureValue;  // null: the white texture
+};
+
+struct ShaderPassDesc {
+    std::string vertex;    // GLSL ES 3.00 bodies; the shared header (Frame block, attributes,
+    std::string fragment;  // skinning and lighting helpers) is put in front of them
+    BlendMode blend = BlendMode::Opaque;
+    bool depthWrite = true;
+    bool depthTest = true;
+    CullMode cull = CullMode::Back;
+    bool polygonOffset = false;  // pulled toward the camera: floor marks over the floor
+};
+
+struct ShaderDesc {
+    std::string name;
+    int renderQueue = RenderQueue::Geometry;
+    std::vector<ShaderProperty> properties;
+    ShaderPassDesc main;
+    // The inverted-hull outline, drawn after all opaque objects while "_ONOFF" is not 0 and
+    // "_OutLineRange" is above 0.
+    std::optional<ShaderPassDesc> outline;
+    bool skinning = false;   // also compiled for skinned meshes
+    bool dynamic = false;    // for billboards and 2D quads: position, uv and colour only
+};
+
+enum class ShaderPass { Main = 0, Outline = 1 };
+
+struct GpuProgram;
+
+class Shader {
+public:
+    explicit Shader(ShaderDesc desc);
+    ~Shader();
+    Shader(const Shader&) = delete;
+    Shader& operator=(const Shader&) = delete;
+
+    // The shader of that name, or nothing (logged once per name).
+    static Shader* Find(std::string_view name);
+    // Adds a shader; false (and nothing added) when the name is taken.
+    static bool Register(ShaderDesc desc);
+    // Every registered shader, in the order registered.
+    static const std::vector<std::unique_ptr<Shader>>& All();
+
+    // Stable small integers for property names, shared by all shaders and materials.
+    static int PropertyToID(std::string_view name);
+    static const std::string& PropertyName(int id);
+
+    const std::string& name() const { return desc_.name; }
+    int renderQueue() const { return desc_.renderQueue; }
+    const ShaderDesc& desc() const { return desc_; }
+    bool hasOutline() const { return desc_.outline.has_value(); }
+    // The declared property, or nothing.
+    const ShaderProperty* FindProperty(int id) const;
+
+    // --- GPU side ------------------------------------------------------------------------------
+    // The compiled program of a pass (skinned variant when asked and supported). Compiles on
+    // first use in the current context. A program that fails to compile or link is fatal.
+    const GpuProgram* Program(ShaderPass pass, bool skinned) const;
+    // Compiles every pass and variant of every shader in the current context (fatal on failure).
+    static void CompileAll();
+
+    // What happens when a program fails: by default the message (shader name and the driver's
+    // log) is logged as an error and the process exits with status 3. Tests may replace it; if
+    // the handler returns, the shader draws nothing.
+    using FatalHandler = void (*)(const std::string& message);
+    static void SetFatalHandler(FatalHandler h);
+    static constexpr int kFatalExitStatus = 3;
+
+private:
+    ShaderDesc desc_;
+    std::vector<int> propertyIds_;
+    mutable std::unique_ptr<GpuProgram> programs_[2][2];  // [pass][skinned]
+    mutable uint32_t epoch_ = 0;
+    mutable bool failed_ = false;
+};
+
+// A linked program and where its uniforms are.
+struct GpuProgram {
+    unsigned id = 0;
+    int model = -1, normalMat = -1, bones = -1;
+    struct Uniform {
+        int property;  // Shader::PropertyToID
+        PropertyType type;
+        int location;
+        int stLocation;  // textures: "<name>_ST"
+        int unit;        // textures: the texture unit
+    };
+    std::vector<Uniform> uniforms;
+};
+
+// Registers the game's shaders (called by Find and All on first use).
+void RegisterBuiltinShaders();
+
+}  // namespace rr

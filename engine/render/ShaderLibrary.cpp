@@ -1,0 +1,342 @@
+// The game's shaders. Names the game looks up: "Unlit/Texture" (the low-quality character skin);
+// the rest are ours and named for what they do.
+#include "engine/render/Shader.h"
+
+namespace rr {
+namespace {
+
+ShaderProperty Tex(const char* name) { return {name, PropertyType::Texture, 0.f, {}, nullptr}; }
+ShaderProperty Col(const char* name, Color4 c) { return {name, PropertyType::Color, 0.f, c, nullptr}; }
+ShaderProperty Flt(const char* name, float v) { return {name, PropertyType::Float, v, {}, nullptr}; }
+
+// Meshes: world position, normal, uv, colour to the fragment stage.
+const char* kMeshVertex = R"(
+uniform vec4 _MainTex_ST;
+out vec3 vNormal;
+out vec2 vUV;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+    mat4 m = ObjectToWorld();
+    vec4 w = m * vec4(aPos, 1.0);
+    vWorld = w.xyz;
+    vNormal = NormalToWorld(m, aNormal);
+    vUV = TransformUV(aUV, _MainTex_ST);
+    vColor = aColor;
+    gl_Position = uViewProj * w;
+}
+)";
+
+// The court's materials: lit per vertex, fog per vertex, the fewest values to interpolate.
+// (Fog on one huge triangle is approximate; fogged courts should split their floor.)
+const char* kVertexLitVertex = R"(
+uniform vec4 _MainTex_ST;
+out vec2 vUV;
+out vec4 vColor;
+out float vFog;
+void main() {
+    mat4 m = ObjectToWorld();
+    vec4 w = m * vec4(aPos, 1.0);
+#ifdef UNLIT
+    vColor = aColor;
+#else
+    vColor = vec4(aColor.rgb * GentleLight(NormalToWorld(m, aNormal)), aColor.a);
+#endif
+    vFog = FogAmount(w.xyz);
+    vUV = TransformUV(aUV, _MainTex_ST);
+    gl_Position = uViewProj * w;
+}
+)";
+
+const char* kVertexLitIn = R"(
+in vec2 vUV;
+in vec4 vColor;
+in float vFog;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+)";
+
+const char* kMeshIn = R"(
+in vec3 vNormal;
+in vec2 vUV;
+in vec4 vColor;
+in vec3 vWorld;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+)";
+
+// "_Flat" 1 shades every triangle with its own normal, taken from the screen-space slopes of
+// the position: the faceted low-poly look from meshes whose vertices are shared, a third of the
+// vertices a faceted mesh needs (the vertex stage is what a software rasteriser pays most for).
+const std::string kToonFragment = std::string(kMeshIn) + R"(
+uniform float _White;
+uniform float _Flat;
+void main() {
+    vec4 albedo = texture(_MainTex, vUV) * _Color * vColor;
+    vec3 n = normalize(vNormal);
+    if (_Flat > 0.5) {
+        vec3 f = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+        n = dot(f, uCameraPos.xyz - vWorld) < 0.0 ? -f : f;
+    }
+    vec3 c = albedo.rgb * ToonLight(n);
+    vec3 v = normalize(uCameraPos.xyz - vWorld);
+    float rim = 1.0 - clamp(dot(n, v), 0.0, 1.0);
+    c += rim * rim * rim * 0.22 * uLightColor.rgb * albedo.rgb;
+    c = mix(c, vec3(1.0), clamp(_White, 0.0, 1.0));
+    fragColor = vec4(ApplyFog(c, vWorld), 1.0);
+}
+)";
+
+// The hull pushed out along the averaged normals by a width in pixels: "_OutLineRange" 0.03
+// gives 3 pixels whatever the distance, so far players keep their outline. It is also pushed a
+// little away from the camera (1.5 units at 0.03), so the hull of one part does not poke through
+// the surface of the next one where parts meet; it shows at the silhouette only.
+const char* kOutlineVertex = R"(
+uniform float _OutLineRange;
+out vec3 vWorld;
+void main() {
+    mat4 m = ObjectToWorld();
+    vec4 w = m * vec4(aPos, 1.0);
+    w.xyz += normalize(w.xyz - uCameraPos.xyz) * (_OutLineRange * 50.0);
+    vWorld = w.xyz;
+    vec3 n = NormalToWorld(m, aSmoothNormal);
+    vec4 clip = uViewProj * w;
+    vec2 dir = (uViewProj * vec4(n, 0.0)).xy * uViewport.xy;
+    float len = length(dir);
+    dir = len > 1e-6 ? dir / len : vec2(0.0);
+    clip.xy += dir * (_OutLineRange * 100.0) * 2.0 / uViewport.xy * clip.w;
+    gl_Position = clip;
+}
+)";
+
+const char* kOutlineFragment = R"(
+in vec3 vWorld;
+uniform vec4 _OutlineColor;
+void main() { fragColor = vec4(ApplyFog(_OutlineColor.rgb, vWorld), 1.0); }
+)";
+
+const std::string kLitFragment = std::string(kVertexLitIn) + R"(
+void main() {
+    vec4 c = texture(_MainTex, vUV) * _Color * vColor;
+    fragColor = vec4(mix(c.rgb, uFogColor.rgb, vFog), 1.0);
+}
+)";
+
+const std::string kTransparentFragment = std::string(kVertexLitIn) + R"(
+uniform float _Alpha;
+void main() {
+    vec4 c = texture(_MainTex, vUV) * _Color * vColor;
+    fragColor = vec4(mix(c.rgb, uFogColor.rgb, vFog), c.a * _Alpha);
+}
+)";
+
+const std::string kBallFragment = std::string(kMeshIn) + R"(
+uniform float _LightFlash;
+void main() {
+    vec4 albedo = texture(_MainTex, vUV) * _Color * vColor;
+    vec3 n = normalize(vNormal);
+    vec3 v = normalize(uCameraPos.xyz - vWorld);
+    vec3 c = albedo.rgb * ToonLight(n);
+    float shine = pow(max(dot(reflect(-uLightDir.xyz, n), v), 0.0), 24.0);
+    float rim = pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 2.0);
+    c += shine * 0.35 * uLightColor.rgb;
+    c += max(_LightFlash, 0.0) * (vec3(0.45) + rim * vec3(0.8, 0.7, 0.4));
+    fragColor = vec4(ApplyFog(c, vWorld), 1.0);
+}
+)";
+
+const std::string kUnlitFragment = kLitFragment;
+
+const std::string kScrollFragment = std::string(kVertexLitIn) + R"(
+uniform float _ScrollX;
+uniform float _ScrollY;
+void main() {
+    vec2 uv = vUV + fract(uTime.y * vec2(_ScrollX, _ScrollY));
+    vec4 c = texture(_MainTex, uv) * _Color * vColor;
+    fragColor = vec4(mix(c.rgb, uFogColor.rgb, vFog), 1.0);
+}
+)";
+
+// Billboards and ribbons: already in world space.
+const char* kDynamicVertex = R"(
+uniform vec4 _MainTex_ST;
+out vec2 vUV;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+    vUV = TransformUV(aUV, _MainTex_ST);
+    vColor = aColor;
+    vWorld = aPos;
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+const char* kParticleFragment = R"(
+in vec2 vUV;
+in vec4 vColor;
+in vec3 vWorld;
+uniform sampler2D _MainTex;
+uniform vec4 _TintColor;
+void main() {
+    vec4 c = texture(_MainTex, vUV) * vColor * _TintColor;
+    fragColor = c;
+}
+)";
+
+// The characters' flattened copy on the ground, along the key light.
+const char* kPlanarShadowVertex = R"(
+void main() {
+    mat4 m = ObjectToWorld();
+    vec4 w = m * vec4(aPos, 1.0);
+    vec3 d = uShadow.xyz;
+    float ground = uShadow.w;
+    float above = max(w.y - ground, 0.0);
+    vec3 p = w.xyz + d * (above / max(-d.y, 0.05));
+    p.y = ground;
+    gl_Position = uViewProj * vec4(p, 1.0);
+}
+)";
+
+const char* kPlanarShadowFragment = R"(
+void main() { fragColor = uShadowColor; }
+)";
+
+// 2D quads of the interface in reference units; the clip rectangle rides on every vertex so
+// panels with clipping do not break the batch.
+const char* kUiVertex = R"(
+layout(location = 4) in vec4 aClip;
+out vec2 vUV;
+out vec4 vColor;
+out vec2 vRef;
+out vec4 vClip;
+void main() {
+    vUV = aUV;
+    vColor = aColor;
+    vRef = aPos.xy;
+    vClip = aClip;
+    gl_Position = uViewProj * vec4(aPos.xy, 0.0, 1.0);
+}
+)";
+
+const char* kUiFragment = R"(
+in vec2 vUV;
+in vec4 vColor;
+in vec2 vRef;
+in vec4 vClip;
+uniform sampler2D _MainTex;
+void main() {
+    if (vRef.x < vClip.x || vRef.y < vClip.y || vRef.x > vClip.z || vRef.y > vClip.w) discard;
+    fragColor = texture(_MainTex, vUV) * vColor;
+}
+)";
+
+ShaderDesc Make(const char* name, int queue, std::vector<ShaderProperty> props, const std::string& vs,
+                const std::string& fs) {
+    ShaderDesc d;
+    d.name = name;
+    d.renderQueue = queue;
+    d.properties = std::move(props);
+    d.main.vertex = vs;
+    d.main.fragment = fs;
+    d.skinning = true;
+    return d;
+}
+
+}  // namespace
+
+void RegisterBuiltinShaders() {
+    const Color4 white = Color4::White();
+    {
+        // The characters: two-tone light, a rim, the white flash, a dark outline.
+        ShaderDesc d = Make("Rim/Toon", RenderQueue::Geometry,
+                            {Tex("_MainTex"), Tex("_MinTex"), Col("_Color", white), Flt("_White", 0.f),
+                             Flt("_ONOFF", 1.f), Flt("_OutLineRange", 0.03f), Flt("_Flat", 0.f),
+                             Col("_OutlineColor", Color4::Hex(0x16121F))},
+                            kMeshVertex, kToonFragment);
+        ShaderPassDesc o;
+        o.vertex = kOutlineVertex;
+        o.fragment = kOutlineFragment;
+        o.cull = CullMode::Front;
+        d.outline = o;
+        Shader::Register(std::move(d));
+    }
+    Shader::Register(Make("Rim/Lit", RenderQueue::Geometry, {Tex("_MainTex"), Col("_Color", white)},
+                          kVertexLitVertex, kLitFragment));
+    Shader::Register(Make("Unlit/Texture", RenderQueue::Geometry, {Tex("_MainTex"), Col("_Color", white)},
+                          std::string("#define UNLIT 1\n") + kVertexLitVertex, kUnlitFragment));
+    Shader::Register(Make("Rim/Ball", RenderQueue::Geometry,
+                          {Tex("_MainTex"), Col("_Color", white), Flt("_LightFlash", 0.f)}, kMeshVertex,
+                          kBallFragment));
+    Shader::Register(Make("Unlit/Scroll", RenderQueue::Geometry,
+                          {Tex("_MainTex"), Col("_Color", white), Flt("_ScrollX", 0.f), Flt("_ScrollY", 0.f)},
+                          std::string("#define UNLIT 1\n") + kVertexLitVertex, kScrollFragment));
+    {
+        // See-through props (the basket the camera looks through): "_Alpha" fades them.
+        ShaderDesc d = Make("Rim/Transparent", RenderQueue::Transparent,
+                            {Tex("_MainTex"), Col("_Color", white), Flt("_Alpha", 1.f)}, kVertexLitVertex,
+                            kTransparentFragment);
+        d.main.blend = BlendMode::Alpha;
+        d.main.depthWrite = false;
+        Shader::Register(std::move(d));
+    }
+    {
+        // Solid props that can fade (the basket the camera looks through): they keep writing
+        // depth, so at full strength they look solid, at half strength one sees the court behind.
+        ShaderDesc d = Make("Rim/Fade", RenderQueue::Transparent - 10,
+                            {Tex("_MainTex"), Col("_Color", white), Flt("_Alpha", 1.f)}, kVertexLitVertex,
+                            kTransparentFragment);
+        d.main.blend = BlendMode::Alpha;
+        Shader::Register(std::move(d));
+    }
+    for (int zone = 0; zone < 2; ++zone) {
+        // Marks on the floor: lines and logos ("Rim/Decal"), and the team zones ("Rim/Zone")
+        // whose "_Color" is the team's colour and whose strength comes from "_Alpha".
+        ShaderDesc d = Make(zone ? "Rim/Zone" : "Rim/Decal", zone ? RenderQueue::Decal : RenderQueue::Decal + 10,
+                            {Tex("_MainTex"), Col("_Color", white), Flt("_Alpha", zone ? 0.5f : 1.f)}, kVertexLitVertex,
+                            kTransparentFragment);
+        d.main.blend = BlendMode::Alpha;
+        d.main.depthWrite = false;
+        d.main.polygonOffset = true;
+        Shader::Register(std::move(d));
+    }
+    for (int additive = 0; additive < 2; ++additive) {
+        ShaderDesc d;
+        d.name = additive ? "Particles/Additive" : "Particles/Alpha";
+        d.renderQueue = RenderQueue::Transparent + (additive ? 100 : 0);
+        d.properties = {Tex("_MainTex"), Col("_TintColor", white)};
+        d.main.vertex = kDynamicVertex;
+        d.main.fragment = kParticleFragment;
+        d.main.blend = additive ? BlendMode::Additive : BlendMode::Alpha;
+        d.main.depthWrite = false;
+        d.main.cull = CullMode::Off;
+        d.dynamic = true;
+        Shader::Register(std::move(d));
+    }
+    {
+        ShaderDesc d;
+        d.name = "Hidden/PlanarShadow";
+        d.main.vertex = kPlanarShadowVertex;
+        d.main.fragment = kPlanarShadowFragment;
+        d.main.blend = BlendMode::Alpha;
+        d.main.depthWrite = false;
+        d.main.cull = CullMode::Off;
+        d.skinning = true;
+        Shader::Register(std::move(d));
+    }
+    {
+        ShaderDesc d;
+        d.name = "UI/Default";
+        d.renderQueue = RenderQueue::Overlay;
+        d.properties = {Tex("_MainTex")};
+        d.main.vertex = kUiVertex;
+        d.main.fragment = kUiFragment;
+        d.main.blend = BlendMode::Alpha;
+        d.main.depthWrite = false;
+        d.main.depthTest = false;
+        d.main.cull = CullMode::Off;
+        d.dynamic = true;
+        Shader::Register(std::move(d));
+    }
+}
+
+}  // namespace rr

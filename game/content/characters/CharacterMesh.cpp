@@ -1,0 +1,332 @@
+#include "game/content/characters/CharacterMesh.h"
+
+#include <cmath>
+
+#include "engine/render/MeshBuilder.h"
+#include "game/content/characters/RoleTexture.h"
+
+namespace rr {
+namespace {
+
+// Places parts on bones: positions are offsets from the bone's rest position in model space
+// (no bone is turned at rest, so the bone's axes are the model's).
+class Parts {
+public:
+    explicit Parts(const Skeleton& sk) : sk_(sk) { b_.SetFlat(true); }
+
+    void At(BoneId bone, const Vec3& offset, const Quat& rot = Quat::Identity(),
+            const Vec3& scale = Vec3::One()) {
+        b_.SetBone(ToIndex(bone));
+        b_.SetTransform(Mat4::TRS(sk_.RestPosition(bone) + offset, rot, scale));
+    }
+    void Paint(Swatch s) { Uv(RoleTexture::SwatchRect(s)); }
+    void Uv(const UvRect& r) { b_.SetUvRect(r.u0, r.v0, r.u1, r.v1); }
+    MeshBuilder& operator*() { return b_; }
+    MeshBuilder* operator->() { return &b_; }
+    const Skeleton& skeleton() const { return sk_; }
+
+private:
+    const Skeleton& sk_;
+    MeshBuilder b_;
+};
+
+Quat Rot(float x, float y, float z) { return Quat::Euler(x, y, z); }
+
+// A flat card facing +z (or -z when `back`), for markings that must not grow an outline: the
+// outline pass draws back faces only, and a card seen from the front has none.
+void Card(Parts& p, BoneId bone, const Vec3& at, float w, float h, bool back = false, float tiltZ = 0) {
+    p.At(bone, at, back ? Rot(-90, 0, tiltZ) : Rot(90, 0, tiltZ));
+    p->AddPlane(w, h);
+}
+
+// The torso pieces are a front-view outline pushed out front to back: flat chest and back to
+// carry the number, chamfered sides for the low-poly look.
+void Slab(Parts& p, BoneId bone, const Vec3& at, const std::vector<Vec2>& outline, float depth) {
+    p.At(bone, at);
+    p->AddExtrusion(outline, depth);
+}
+
+void Head(Parts& p, const RoleLook& look, float g) {
+    const BoneId H = BoneId::Head;
+    const float hs = look.size == SizeClass::Large ? 1.04f : 1.f;  // head size
+    const Vec3 hc{0, 1.0f * hs, 0.05f};
+    const float rx = 1.12f * hs, ry = 1.19f * hs, rz = 1.10f * hs;
+    // Where the face's surface is at (x, y) from the head's centre: markings sit just in front.
+    auto faceZ = [&](float x, float y) {
+        float q = 1.f - (x * x) / (rx * rx) - (y * y) / (ry * ry);
+        return hc.z + rz * std::sqrt(q > 0 ? q : 0.f) + 0.035f;
+    };
+
+    p.Paint(Swatch::Skin);
+    p.At(H, hc, Quat::Identity(), {rx, ry, rz});
+    p->AddIcoSphere(1.f, 1);
+    // Neck under it.
+    p.At(BoneId::Neck, {0, 0.12f, 0});
+    p->AddCylinder(0.4f * g, 0.38f * g, 0.75f, 8, false);
+
+    // Ears (hidden under long hair).
+    if (look.hair != HairStyle::Long) {
+        p.Paint(Swatch::SkinShade);
+        for (int s = -1; s <= 1; s += 2) {
+            p.At(H, hc + Vec3{s * rx * 0.97f, -0.05f, -0.05f}, Quat::Identity(), {0.12f, 0.26f, 0.2f});
+            p->AddIcoSphere(1.f, 0);
+        }
+    }
+    // Nose.
+    p.Paint(Swatch::SkinShade);
+    p.At(H, {0, hc.y - 0.12f, faceZ(0, -0.12f) - 0.02f}, Rot(-8, 0, 0));
+    p->AddBox({0.24f, 0.3f, 0.22f});
+
+    // Eyes: dark ovals with a glint, brows above, a short mouth.
+    for (int s = -1; s <= 1; s += 2) {
+        const float ex = 0.37f * s, ey = 0.14f;
+        p.Paint(Swatch::Eye);
+        Card(p, H, {ex, hc.y + ey, faceZ(ex, ey)}, 0.2f, 0.32f);
+        p.Paint(Swatch::EyeWhite);
+        Card(p, H, {ex + 0.04f, hc.y + ey + 0.07f, faceZ(ex, ey) + 0.01f}, 0.07f, 0.08f);
+        const float by = 0.46f;
+        p.Paint(Swatch::Brow);
+        Card(p, H, {ex, hc.y + by, faceZ(ex, by) + 0.01f}, 0.36f, 0.09f, false, -8.f * s);
+    }
+    if (look.beard) {
+        p.Paint(Swatch::Hair);
+        p.At(H, hc + Vec3{0, -0.55f, 0.18f}, Quat::Identity(), {1.0f * hs, 0.58f * hs, 0.92f * hs});
+        p->AddIcoSphere(1.f, 1);
+    }
+    p.Paint(Swatch::Mouth);
+    const float my = -0.45f;
+    Card(p, H, {0, hc.y + my, look.beard ? hc.z + 0.18f + 0.92f * hs * 0.93f + 0.04f : faceZ(0, my)}, 0.36f,
+         0.07f);
+
+    // Hair. Most styles start from a cap over the top and back whose front edge makes the
+    // hairline above the brows.
+    p.Paint(Swatch::Hair);
+    auto cap = [&](float r) {
+        p.At(H, hc + Vec3{0, 0.3f * hs, -0.16f * hs}, Quat::Identity(), {r * hs, r * 0.95f * hs, r * hs});
+        p->AddIcoSphere(1.f, 1);
+        // The back of the head down to the nape.
+        p.At(H, hc + Vec3{0, -0.08f * hs, -0.34f * hs}, Quat::Identity(),
+             Vec3{1.04f, 1.0f, 0.95f} * (r * 0.97f * hs));
+        p->AddIcoSphere(1.f, 1);
+    };
+    switch (look.hair) {
+        case HairStyle::Buzz:
+            cap(1.13f);
+            break;
+        case HairStyle::Afro:
+            cap(1.16f);
+            p.At(H, hc + Vec3{0, 0.62f, -0.5f}, Quat::Identity(), {1.5f, 1.42f, 1.45f});
+            p->AddIcoSphere(1.f, 1);
+            break;
+        case HairStyle::FlatTop:
+            cap(1.15f);
+            p.At(H, hc + Vec3{0, 1.02f, -0.12f});
+            p->AddBox({2.05f, 0.95f, 1.95f});
+            break;
+        case HairStyle::Spikes: {
+            cap(1.16f);
+            const Vec3 dirs[7] = {{0, 1, 0.35f},       {0.55f, 0.9f, 0.2f},  {-0.55f, 0.9f, 0.2f},
+                                  {0.3f, 0.8f, -0.6f}, {-0.3f, 0.8f, -0.6f}, {0.0f, 0.7f, -0.9f},
+                                  {0, 1.f, -0.2f}};
+            for (const Vec3& d0 : dirs) {
+                Vec3 d = d0.Normalized();
+                p.At(H, hc + Vec3{0, 0.3f, -0.16f} + d * 1.0f, Quat::FromToRotation(Vec3::Up(), d));
+                p->AddCylinder(0.32f, 0.f, 0.95f, 5, true);
+            }
+            break;
+        }
+        case HairStyle::Mohawk:
+            for (int i = 0; i < 4; ++i) {
+                const float a = -40.f + 35.f * static_cast<float>(i);  // from the forehead over to the back
+                Quat q = Rot(a, 0, 0);
+                p.At(H, hc + q * Vec3{0, 1.2f, 0}, q);
+                p->AddBox({0.3f, 0.65f, 0.75f});
+            }
+            break;
+        case HairStyle::BaldBand:
+            p.Paint(Swatch::Band);
+            p.At(H, hc + Vec3{0, 0.42f, -0.02f}, Rot(-6, 0, 0), {1.f, 1.f, 0.98f});
+            p->AddCylinder(1.09f * hs, 1.05f * hs, 0.3f, 12, false);
+            break;
+        case HairStyle::Ponytail:
+            cap(1.16f);
+            p.At(H, hc + Vec3{0, 0.55f, -1.12f});
+            p->AddIcoSphere(0.42f, 1);
+            p.At(H, hc + Vec3{0, -0.35f, -1.32f}, Rot(-14, 0, 0));
+            p->AddCylinder(0.12f, 0.33f, 1.25f, 6, true);
+            break;
+        case HairStyle::TopKnot:
+            cap(1.16f);
+            p.At(H, hc + Vec3{0, 1.35f, -0.3f}, Quat::Identity(), {1.f, 0.85f, 1.f});
+            p->AddIcoSphere(0.52f, 1);
+            break;
+        case HairStyle::Curls: {
+            cap(1.18f);
+            for (int i = 0; i < 11; ++i) {
+                const float yaw = 360.f * static_cast<float>(i) / 11.f + (i % 2) * 15.f;
+                const float pitch = i % 2 ? 35.f : 62.f;
+                Vec3 d = Quat::Euler(-pitch, yaw, 0) * Vec3::Forward();
+                if (d.z > 0.55f) d.y += 0.35f;  // keep the curls off the forehead
+                p.At(H, hc + Vec3{0, 0.3f, -0.16f} + d.Normalized() * 1.12f);
+                p->AddIcoSphere(0.34f, 0);
+            }
+            break;
+        }
+        case HairStyle::Cornrows:
+            cap(1.12f);
+            for (int i = -2; i <= 2; ++i) {
+                for (int k = 0; k < 3; ++k) {
+                    const float a = -30.f + 45.f * static_cast<float>(k);
+                    Quat q = Rot(a, 0, 0) * Rot(0, 0, 12.f * static_cast<float>(i));
+                    p.At(H, hc + Vec3{0, 0.3f, -0.16f} + q * Vec3{0, 1.1f, 0}, q);
+                    p->AddBox({0.16f, 0.14f, 0.9f});
+                }
+            }
+            break;
+        case HairStyle::Long:
+            cap(1.17f);
+            p.At(H, hc + Vec3{0, -0.35f, -0.78f}, Rot(8, 0, 0));
+            p->AddBox({2.1f, 2.0f, 0.6f});
+            for (int s = -1; s <= 1; s += 2) {
+                p.At(H, hc + Vec3{s * 1.02f, -0.2f, -0.15f});
+                p->AddBox({0.38f, 1.55f, 1.1f});
+            }
+            break;
+        case HairStyle::SidePart:
+            cap(1.16f);
+            p.At(H, hc + Vec3{0.3f, 1.0f, 0.28f}, Rot(-12, 0, -14));
+            p->AddBox({1.5f, 0.42f, 1.35f});
+            break;
+    }
+}
+
+void Torso(Parts& p, const RoleLook& look, float g) {
+    const float S = p.skeleton().shape().shoulder;
+    const float waist = look.female ? 0.9f : 1.f;
+    const float depthLow = 1.35f * g, depthHigh = 1.45f * g;
+
+    // Shorts: a wide box-ish block on the pelvis.
+    p.Paint(Swatch::Shorts);
+    Slab(p, BoneId::Pelvis, {0, 0, 0},
+         {{-0.92f * g, 0.32f},
+          {0.92f * g, 0.32f},
+          {1.08f * g, 0.0f},
+          {1.02f * g, -0.45f},
+          {-1.02f * g, -0.45f},
+          {-1.08f * g, 0.0f}},
+         1.5f * g);
+    // Jersey, lower and upper: a tank top over the shorts.
+    p.Paint(Swatch::Jersey);
+    Slab(p, BoneId::Spine, {0, 0, 0},
+         {{-1.1f * g * waist, -0.45f},
+          {1.1f * g * waist, -0.45f},
+          {1.04f * g * waist, 0.75f},
+          {-1.04f * g * waist, 0.75f}},
+         depthLow);
+    Slab(p, BoneId::Chest, {0, 0, 0},
+         {{-1.04f * g, -0.6f},
+          {1.04f * g, -0.6f},
+          {1.3f * g * S, 0.5f},
+          {1.12f * S, 0.98f},
+          {0.48f, 1.12f},
+          {-0.48f, 1.12f},
+          {-1.12f * S, 0.98f},
+          {-1.3f * g * S, 0.5f}},
+         depthHigh);
+    // Hem stripe and the collar and armhole trim.
+    p.Paint(Swatch::Trim);
+    Card(p, BoneId::Spine, {0, -0.36f, depthLow * 0.5f + 0.012f}, 2.15f * g * waist, 0.12f);
+    Card(p, BoneId::Spine, {0, -0.36f, -depthLow * 0.5f - 0.012f}, 2.15f * g * waist, 0.12f, true);
+    Card(p, BoneId::Chest, {0, 1.02f, depthHigh * 0.5f + 0.012f}, 0.98f, 0.14f);
+    for (int s = -1; s <= 1; s += 2) {
+        Card(p, BoneId::Chest, {s * 1.17f * g * S, 0.72f, depthHigh * 0.5f + 0.012f}, 0.14f, 0.55f, false,
+             s * 22.f);
+    }
+    // The numbers, front and back. The card's texture runs along its own axes; the front one is
+    // turned to face the viewer, so its picture is flipped both ways to read upright.
+    const float numberY = 0.3f;
+    UvRect f = RoleTexture::NumberRect(false);
+    p.Uv({f.u1, f.v1, f.u0, f.v0});
+    Card(p, BoneId::Chest, {0, numberY, depthHigh * 0.5f + 0.014f}, 1.1f, 1.1f);
+    p.Uv(RoleTexture::NumberRect(true));
+    Card(p, BoneId::Chest, {0, numberY + 0.08f, -depthHigh * 0.5f - 0.014f}, 1.25f, 1.25f, true);
+}
+
+void Arm(Parts& p, int side, float g) {
+    const BoneId upper = side > 0 ? BoneId::RUpperArm : BoneId::LUpperArm;
+    const BoneId fore = side > 0 ? BoneId::RForearm : BoneId::LForearm;
+    const BoneId hand = side > 0 ? BoneId::RHand : BoneId::LHand;
+    const float s = static_cast<float>(side);
+    p.Paint(Swatch::Skin);
+    p.At(upper, {0, -0.02f, 0});
+    p->AddIcoSphere(0.54f * g, 1);
+    p.At(upper, {0, -0.78f, 0});
+    p->AddCapsule(0.45f * g, 1.75f, 8, 2);
+    p.At(fore, {0, -0.7f, 0.02f});
+    p->AddCapsule(0.4f * g, 1.6f, 8, 2);
+    p.Paint(Swatch::Band);
+    p.At(fore, {0, -1.18f, 0.02f});
+    p->AddCylinder(0.45f * g, 0.45f * g, 0.34f, 8, true);
+    // Big mitten hands: the palm faces the body when the arm hangs, the thumb forward.
+    p.Paint(Swatch::Skin);
+    p.At(hand, {0, -0.42f, 0.04f}, Quat::Identity(), Vec3{0.38f, 0.52f, 0.47f} * g);
+    p->AddIcoSphere(1.f, 1);
+    p.At(hand, {-0.12f * s, -0.3f, 0.4f * g}, Rot(35, 0, 0));
+    p->AddCapsule(0.15f * g, 0.55f, 6, 1);
+}
+
+void Leg(Parts& p, int side, float g) {
+    const BoneId thigh = side > 0 ? BoneId::RThigh : BoneId::LThigh;
+    const BoneId calf = side > 0 ? BoneId::RCalf : BoneId::LCalf;
+    const BoneId foot = side > 0 ? BoneId::RFoot : BoneId::LFoot;
+    const float L = p.skeleton().shape().legScale;
+    // Baggy shorts to just above the knee, a trim stripe at the hem and down the side.
+    p.Paint(Swatch::Shorts);
+    p.At(thigh, {0.04f * side, -0.55f * L, 0});
+    p->AddCylinder(0.62f * g, 0.7f * g, 1.6f * L, 8, true);
+    p.Paint(Swatch::Trim);
+    p.At(thigh, {0.04f * side, -1.3f * L, 0});
+    p->AddCylinder(0.635f * g, 0.635f * g, 0.14f, 8, false);
+    p.At(thigh, {(0.04f + 0.66f * g) * side, -0.55f * L, 0}, Rot(0, 0, -3.f * side));
+    p->AddBox({0.06f, 1.45f * L, 0.22f});
+    p.Paint(Swatch::Skin);
+    p.At(thigh, {0, -1.55f * L, 0});
+    p->AddCapsule(0.48f * g, 1.1f * L, 8, 2);
+    p.At(calf, {0, -0.92f * L, -0.03f});
+    p->AddCapsule(0.45f * g, 1.95f * L, 8, 2);
+    p.Paint(Swatch::Sock);
+    p.At(calf, {0, -1.55f * L, -0.02f});
+    p->AddCylinder(0.47f * g, 0.47f * g, 0.6f, 8, false);
+
+    // Big high-top sneakers: the sole touches the floor, the toe well ahead of the ankle.
+    p.Paint(Swatch::Shoe);
+    p.At(foot, {0, -0.12f, 0.38f});
+    p->AddBox({0.95f * g, 0.55f, 1.7f});
+    p.At(foot, {0, -0.14f, 1.18f}, Rot(0, 0, 90));
+    p->AddCylinder(0.27f, 0.27f, 0.95f * g, 6, true);
+    p.At(foot, {0, 0.18f, -0.05f});
+    p->AddCylinder(0.46f * g, 0.5f * g, 0.42f, 8, true);
+    p.Paint(Swatch::ShoeAccent);
+    p.At(foot, {0, -0.1f, 0.3f}, Rot(-8, 0, 0));
+    p->AddBox({1.0f * g, 0.16f, 0.95f});
+    p.Paint(Swatch::Sole);
+    p.At(foot, {0, -0.42f, 0.42f});
+    p->AddBox({1.04f * g, 0.2f, 1.9f});
+}
+
+}  // namespace
+
+MeshPtr BuildCharacterMesh(const RoleLook& look, const Skeleton& skeleton) {
+    Parts p(skeleton);
+    const float g = skeleton.shape().girth;
+    Head(p, look, g);
+    Torso(p, look, g);
+    for (int side = -1; side <= 1; side += 2) {
+        Arm(p, side, g);
+        Leg(p, side, g);
+    }
+    p->SetBindPoses(skeleton.BindPoses());
+    return p->BuildShared("Body" + std::to_string(look.roleId));
+}
+
+}  // namespace rr

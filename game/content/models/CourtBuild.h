@@ -1,0 +1,41 @@
+#pragma once
+// Pieces of the court builder (CourtModel.cpp, CourtBasket.cpp, CourtStands.cpp).
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/content/models/CourtModel.h"
+
+namespace rr::court {
+
+// A child object drawing `mesh` with `material`.
+MeshRenderer* AddMeshObject(const char* name, Transform* parent, MeshPtr mesh, MaterialPtr material);
+
+// The basket standing at the +z end (rotated for the other): frame, board and rim in `solid`,
+// the net in `net`.
+void AddBasket(const CourtStyle& style, MeshBuilder& solid, MeshBuilder& net, const Mat4& place);
+
+// Tiers of seats and a crowd on them, in pieces placed at `offset` (culled one by one).
+struct StandSegment {
+    MeshPtr mesh;
+    Vec3 offset;
+};
+// Submesh 0: the tiers (plain colours); submesh 1, when the style has a crowd: the crowd bands,
+// drawn with CrowdTexture.
+std::vector<StandSegment> BuildStands(const CourtStyle& style);
+TexturePtr CrowdTexture(const CourtStyle& style);
+
+// A net's diamond lattice (white threads on transparent).
+TexturePtr NetTexture();
+
+// Small repeatable randomness for the crowd and the floor.
+struct Lcg {
+    uint32_t s;
+    float Next() {
+        s = s * 1664525u + 1013904223u;
+        return static_cast<float>(s >> 8) / 16777216.f;
+    }
+};
+
+}  // namespace rr::court

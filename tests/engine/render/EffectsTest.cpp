@@ -1,0 +1,118 @@
+// Particles and trails: fixed pools, lifetimes, bursts per cycle, gravity, their own randomness,
+// and ribbons that age out and start afresh.
+#include <gtest/gtest.h>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/render/DynamicGeometry.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "support/SceneFixture.h"
+
+namespace rr {
+namespace {
+
+class Effects : public test::SceneTest {
+protected:
+    ParticleSystem* MakeSystem() {
+        auto* ps = GameObject::Create("fx")->AddComponent<ParticleSystem>();
+        ps->SetMaxParticles(20);
+        return ps;
+    }
+};
+
+TEST_F(Effects, ThePoolNeverGrows) {
+    ParticleSystem* ps = MakeSystem();
+    ps->rateOverTime = 1000.f;
+    ps->startLifetime = 5.f;
+    const ParticleSystem::Particle* storage = ps->particles();
+    Step(30);
+    EXPECT_EQ(ps->particleCount(), 20);
+    EXPECT_EQ(ps->particles(), storage);
+    ps->Emit(50);
+    EXPECT_EQ(ps->particleCount(), 20);
+}
+
+TEST_F(Effects, BurstsFireOncePerCycleAndAOneShotDies) {
+    ParticleSystem* ps = MakeSystem();
+    ps->looping = false;
+    ps->duration = 0.5f;
+    ps->rateOverTime = 0.f;
+    ps->bursts = {{0.f, 5}, {0.25f, 3}};
+    ps->startLifetime = 0.2f;
+    ps->Play();
+    Step(1);
+    EXPECT_EQ(ps->particleCount(), 5);
+    Step(15);  // past 0.25 s: the second burst; the first has died
+    EXPECT_EQ(ps->particleCount(), 3);
+    Step(30);
+    EXPECT_EQ(ps->particleCount(), 0);
+    EXPECT_FALSE(ps->IsAlive());
+
+    ParticleSystem* loop = MakeSystem();
+    loop->duration = 0.5f;
+    loop->rateOverTime = 0.f;
+    loop->bursts = {{0.f, 2}};
+    loop->startLifetime = 10.f;
+    loop->Simulate(1.2f);  // cycles starting at 0, 0.5 and 1.0
+    EXPECT_EQ(loop->particleCount(), 6);
+}
+
+TEST_F(Effects, GravityPullsAndOwnRandomnessLeavesTheGameAlone) {
+    Random::Seed(42);
+    const auto before = Random::StateHash();
+    ParticleSystem* ps = MakeSystem();
+    ps->rateOverTime = 0.f;
+    ps->startSpeed = 0.f;
+    ps->startLifetime = 5.f;
+    ps->gravityModifier = 1.f;
+    ps->Emit(10);
+    ps->Simulate(0.5f, true, false);
+    for (int i = 0; i < ps->particleCount(); ++i) EXPECT_LT(ps->particles()[i].position.y, -10.f);
+    EXPECT_EQ(Random::StateHash(), before);
+}
+
+TEST_F(Effects, UnscaledParticlesKeepMovingInSlowMotion) {
+    ParticleSystem* slow = MakeSystem();
+    ParticleSystem* real = MakeSystem();
+    for (ParticleSystem* p : {slow, real}) {
+        p->rateOverTime = 0.f;
+        p->startLifetime = 10.f;
+        p->Emit(1);
+    }
+    real->useUnscaledTime = true;
+    Time::timeScale = 0.01f;
+    Step(30);
+    EXPECT_LT(slow->particles()[0].age, 0.01f);
+    EXPECT_NEAR(real->particles()[0].age, 0.5f, 1e-3f);
+}
+
+TEST_F(Effects, TrailsDropByDistanceAgeOutAndRestartWhenShownAgain) {
+    GameObject* go = GameObject::Create("ball");
+    auto* trail = go->AddComponent<TrailRenderer>();
+    trail->time = 0.5f;
+    trail->minVertexDistance = 1.f;
+    for (int i = 0; i < 10; ++i) {
+        go->transform()->SetPosition({0, 0, i * 0.4f});
+        Step(1);
+    }
+    // 3.6 units in steps of 0.4: a point every third step or so, never closer than 1.
+    const int stored = trail->positionCount() - 1;
+    EXPECT_GE(stored, 3);
+    EXPECT_LE(stored, 5);
+    for (int i = 1; i < stored; ++i)
+        EXPECT_GE(Vec3::Distance(trail->GetPoint(i).position, trail->GetPoint(i - 1).position), 1.f - 1e-4f);
+    CameraBasis cam{{0, 50, -50}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    std::vector<DynVertex> quads;
+    EXPECT_EQ(AppendTrailQuads(*trail, cam, Time::time, quads), stored);
+    Step(40);  // still: everything ages out but the point it rests on
+    EXPECT_LE(trail->positionCount(), 2);
+    go->SetActive(false);
+    go->transform()->SetPosition({100, 0, 0});
+    go->SetActive(true);
+    EXPECT_EQ(trail->positionCount(), 0);  // no streak from the old place
+}
+
+}  // namespace
+}  // namespace rr

@@ -1,0 +1,93 @@
+// Materials and the shader registry: the game's shaders and property names, defaults, values
+// that survive a shader switch, per-renderer copies, render queues.
+#include <gtest/gtest.h>
+
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "support/SceneFixture.h"
+
+namespace rr {
+namespace {
+
+TEST(Shaders, TheGameFindsItsShadersAndProperties) {
+    struct Want {
+        const char* shader;
+        std::vector<const char*> props;
+    };
+    const Want wants[] = {
+        {"Rim/Toon", {"_White", "_ONOFF", "_OutLineRange", "_MainTex", "_MinTex", "_Color"}},
+        {"Unlit/Texture", {"_MainTex"}},
+        {"Rim/Transparent", {"_Alpha", "_MainTex", "_Color"}},
+        {"Rim/Fade", {"_Alpha"}},
+        {"Rim/Zone", {"_Color", "_Alpha"}},
+        {"Rim/Ball", {"_LightFlash", "_Color"}},
+        {"Unlit/Scroll", {"_ScrollX", "_ScrollY", "_MainTex"}},
+        {"Particles/Additive", {"_MainTex", "_TintColor"}},
+        {"Particles/Alpha", {"_MainTex"}},
+        {"UI/Default", {"_MainTex"}},
+    };
+    for (const Want& w : wants) {
+        Shader* s = Shader::Find(w.shader);
+        ASSERT_NE(s, nullptr) << w.shader;
+        for (const char* p : w.props) EXPECT_NE(s->FindProperty(Shader::PropertyToID(p)), nullptr) << w.shader << " " << p;
+    }
+    EXPECT_TRUE(Shader::Find("Rim/Toon")->hasOutline());
+    EXPECT_EQ(Shader::Find("No/Such"), nullptr);
+    ShaderDesc again;
+    again.name = "Rim/Toon";
+    EXPECT_FALSE(Shader::Register(again));  // a name is taken once
+}
+
+TEST(Materials, ValuesDefaultToTheShaderAndSurviveASwitch) {
+    Material m("Rim/Toon");
+    EXPECT_FLOAT_EQ(m.GetFloat("_ONOFF"), 1.f);
+    EXPECT_FLOAT_EQ(m.GetFloat("_White"), 0.f);
+    EXPECT_EQ(m.renderQueue(), RenderQueue::Geometry);
+    auto minTex = Texture::Solid("min", Color4::Hex(0x336699));
+    m.SetTexture("_MinTex", minTex);
+    m.SetFloat("_White", 0.5f);
+    const unsigned v = m.version();
+    // The low-quality skin: switch to "Unlit/Texture" and show "_MinTex" as "_MainTex".
+    m.SetShader(Shader::Find("Unlit/Texture"));
+    m.SetTexture("_MainTex", m.GetTexture("_MinTex"));
+    EXPECT_GT(m.version(), v);
+    EXPECT_EQ(m.mainTexture(), minTex);
+    EXPECT_FLOAT_EQ(m.GetFloat("_White"), 0.5f);  // kept, though the new shader has no use for it
+    EXPECT_TRUE(m.HasProperty("_White"));
+    EXPECT_FALSE(m.HasProperty("_Nothing"));
+    m.SetRenderQueue(3007);
+    EXPECT_EQ(m.renderQueue(), 3007);
+    m.SetRenderQueue(-1);
+    EXPECT_EQ(m.renderQueue(), RenderQueue::Geometry);
+}
+
+TEST(Materials, TextureOffsetsAndUnknownShaders) {
+    Material m("Unlit/Scroll");
+    m.SetMainTextureOffset({0.25f, -0.5f});
+    EXPECT_EQ(m.mainTextureOffset(), (Vec2{0.25f, -0.5f}));
+    Material::TextureSlot s = m.ResolveTexture(Material::MainTexId());
+    EXPECT_FLOAT_EQ(s.st[2], 0.25f);
+    EXPECT_FLOAT_EQ(s.st[3], -0.5f);
+    EXPECT_EQ(s.texture, BuiltinTextures::White().get());  // nothing set: white
+    Material none("No/Such/Shader");
+    EXPECT_EQ(none.shader(), nullptr);
+    EXPECT_FLOAT_EQ(none.GetFloat("_Alpha"), 0.f);
+}
+
+class RendererMaterials : public test::SceneTest {};
+
+TEST_F(RendererMaterials, OwnCopiesKeepOnePlayersFlashToHimself) {
+    auto shared = std::make_shared<Material>("Rim/Toon");
+    auto* a = GameObject::Create("a")->AddComponent<MeshRenderer>(nullptr, shared);
+    auto* b = GameObject::Create("b")->AddComponent<MeshRenderer>(nullptr, shared);
+    a->material()->SetFloat("_White", 1.f);
+    EXPECT_FLOAT_EQ(a->sharedMaterial()->GetFloat("_White"), 1.f);
+    EXPECT_FLOAT_EQ(b->sharedMaterial()->GetFloat("_White"), 0.f);
+    EXPECT_FLOAT_EQ(shared->GetFloat("_White"), 0.f);
+    EXPECT_EQ(a->material(), a->material());  // copied once, then kept
+    EXPECT_EQ(b->sharedMaterial(), shared.get());
+}
+
+}  // namespace
+}  // namespace rr

@@ -1,0 +1,197 @@
+// The renderer with a real GL context (under Xvfb in the test run; skipped without a display):
+// a marker lands on the pixel WorldToScreenPoint names, render targets receive their camera's
+// picture, the interface is drawn on top, and a shader that does not compile stops the program
+// with its name and the driver's message.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIDrawList.h"
+#include "support/SceneFixture.h"
+
+namespace rr {
+namespace {
+
+bool HaveDisplay() {
+    const char* d = std::getenv("DISPLAY");
+    return d && *d;
+}
+
+// One window for the whole suite: closing SDL's video and opening it again straight away is not
+// reliable on every X server. Each test gets its own scene and renderer (a new GPU epoch, so
+// every mesh, texture and program uploads again, as after a lost context).
+class RenderGl : public test::SceneTest {
+protected:
+    static void SetUpTestSuite() {
+        if (!HaveDisplay()) return;
+        WindowConfig wc;
+        wc.width = 270;
+        wc.height = 480;
+        window = Window::Open(wc, &openError).release();
+    }
+    static void TearDownTestSuite() {
+        delete window;
+        window = nullptr;
+    }
+    void SetUp() override {
+        if (!HaveDisplay()) GTEST_SKIP() << "no display";
+        ASSERT_TRUE(window) << openError;
+        SceneTest::SetUp();  // resets the input, and with it the screen size: the window's again
+        Input::SetScreenSize(window->gameArea().w, window->gameArea().h);
+        renderer = std::make_unique<Renderer>(*scene, true);
+    }
+    void TearDown() override {
+        if (!renderer) return;
+        scene->Clear();
+        renderer.reset();
+        SceneTest::TearDown();
+    }
+    // One frame, and the picture (rows from the top).
+    std::vector<unsigned char> Frame(const Color4& clear = Color4::Black()) {
+        window->BeginFrame(clear);
+        Step(1);
+        std::vector<unsigned char> px;
+        window->ReadPixels(px);
+        window->EndFrame();
+        return px;
+    }
+    const unsigned char* At(const std::vector<unsigned char>& px, int x, int yFromBottom) {
+        const GameArea& a = window->gameArea();
+        static const unsigned char outside[4] = {0, 0, 0, 0};
+        EXPECT_TRUE(x >= 0 && x < a.w && yFromBottom >= 0 && yFromBottom < a.h) << x << "," << yFromBottom;
+        if (x < 0 || x >= a.w || yFromBottom < 0 || yFromBottom >= a.h) return outside;
+        return px.data() + 4 * (static_cast<size_t>(a.h - 1 - yFromBottom) * a.w + x);
+    }
+    Camera* MakeCamera() {
+        GameObject* go = GameObject::Create("cam");
+        go->transform()->SetPosition({0, 40, -120});
+        go->transform()->LookAt({0, 0, 0});
+        Camera* c = go->AddComponent<Camera>();
+        c->backgroundColor = Color4::Black();
+        c->nearClipPlane = 1.f;
+        return c;
+    }
+    MeshRenderer* Marker(const Vec3& at, const Color4& c, float size = 4.f) {
+        MeshBuilder b;
+        b.AddBox({size, size, size});
+        auto mat = std::make_shared<Material>("Unlit/Texture");
+        mat->SetColor(c);
+        GameObject* go = GameObject::Create("marker");
+        go->transform()->SetPosition(at);
+        return go->AddComponent<MeshRenderer>(b.BuildShared("marker"), mat);
+    }
+    static inline Window* window = nullptr;
+    static inline std::string openError;
+    std::unique_ptr<Renderer> renderer;
+};
+
+TEST_F(RenderGl, AMarkerLandsWhereTheCameraMathsSaysItWill) {
+    Camera* cam = MakeCamera();
+    const Vec3 spots[] = {{30, 10, 20}, {-25, 0, -10}, {5, 30, 60}};
+    for (const Vec3& p : spots) Marker(p, Color4::Hex(0xFF0000));
+    auto px = Frame();
+    for (const Vec3& p : spots) {
+        Vec3 s = cam->WorldToScreenPoint(p);
+        const unsigned char* c = At(px, static_cast<int>(s.x), static_cast<int>(s.y));
+        EXPECT_GT(c[0], 200) << "no marker at " << s.x << "," << s.y;
+        EXPECT_LT(c[1], 40);
+    }
+    const unsigned char* empty = At(px, 3, 3);
+    EXPECT_LT(empty[0], 20);  // the corner keeps the clear colour
+    EXPECT_GT(renderer->stats().drawCalls, 0);
+}
+
+TEST_F(RenderGl, BackFacesAreCulledAndFrontFacesDrawn) {
+    // A box seen from outside must show; from inside its faces all point away and vanish.
+    MakeCamera();
+    Marker({0, 0, 0}, Color4::Hex(0x00FF00), 20.f);
+    MeshRenderer* around = Marker({0, 40, -120}, Color4::Hex(0x0000FF), 30.f);  // the camera sits inside it
+    (void)around;
+    auto px = Frame();
+    const GameArea& a = window->gameArea();
+    const unsigned char* c = At(px, a.w / 2, a.h / 2);
+    EXPECT_GT(c[1], 200);
+    EXPECT_LT(c[2], 40);
+}
+
+TEST_F(RenderGl, ARenderTargetGetsItsCameraAndTheInterfaceShowsIt) {
+    Camera* screen = MakeCamera();
+    screen->cullingMask = 1u << 0;
+    auto rt = std::make_shared<RenderTexture>("stage", 64, 64);
+    GameObject* stageCam = GameObject::Create("stageCam");
+    stageCam->transform()->SetPosition({1000, 0, -50});
+    Camera* sc = stageCam->AddComponent<Camera>();
+    sc->targetTexture = rt;
+    sc->cullingMask = 1u << 5;
+    sc->backgroundColor = Color4::Hex(0x0000FF);
+    MeshRenderer* model = Marker({1000, 0, 0}, Color4::Hex(0x00FF00), 10.f);
+    model->gameObject()->SetLayer(5);
+
+    // The interface shows the target over the left half of the screen.
+    UIDrawList ui;
+    ui.layoutWidth = 270;
+    ui.layoutHeight = 480;
+    UIQuad q;
+    q.texture.renderTarget = static_cast<const Texture*>(rt.get());
+    q.v[0] = {{-135, -240}, {0, 1}};
+    q.v[1] = {{0, -240}, {1, 1}};
+    q.v[2] = {{0, 240}, {1, 0}};
+    q.v[3] = {{-135, 240}, {0, 0}};
+    q.color = Color4::White();
+    q.clip = UIRect::Infinite();
+    ui.quads.push_back(q);
+    renderer->AddOverlay(&ui);
+    auto px = Frame();
+    renderer->RemoveOverlay(&ui);
+
+    Image img;
+    ASSERT_TRUE(rt->ReadPixels(img));
+    const uint8_t* centre = img.At(32, 32);
+    EXPECT_GT(centre[1], 200);  // the stage camera saw its model...
+    EXPECT_LT(centre[2], 40);
+    const uint8_t* corner = img.At(1, 1);
+    EXPECT_GT(corner[2], 200);  // ...on its own background
+    // ...and the main camera did not (layer 5 is not in its mask): the right half stays black.
+    const GameArea& a = window->gameArea();
+    const unsigned char* right = At(px, a.w * 3 / 4, a.h / 2);
+    EXPECT_LT(right[1], 20);
+    const unsigned char* shown = At(px, a.w / 4, a.h / 2);
+    EXPECT_GT(shown[1], 200);
+    // The target's top row is at the top of the widget (v runs down in the interface).
+    const unsigned char* topLeft = At(px, 2, a.h - 3);
+    EXPECT_GT(topLeft[2], 200);
+}
+
+void ExitOnBrokenShader() {
+    WindowConfig wc;
+    wc.width = 270;
+    wc.height = 480;
+    std::string error;
+    auto w = Window::Open(wc, &error);
+    if (!w) std::exit(0);  // cannot tell; the outer test fails on the status
+    ShaderDesc d;
+    d.name = "Broken/Shader";
+    d.main.vertex = "void main() { gl_Position = vec4(0.0); }\n";
+    d.main.fragment = "void main() { fragColor = undefinedThing; }\n";
+    Shader::Register(std::move(d));
+    Scene scene;
+    Renderer r(scene, true);  // compiles every shader: the broken one must stop us here
+    std::exit(0);
+}
+
+TEST(RenderGlDeath, ABrokenShaderStopsTheProgramWithItsNameAndTheDriversMessage) {
+    if (!HaveDisplay()) GTEST_SKIP() << "no display";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(ExitOnBrokenShader(), ::testing::ExitedWithCode(Shader::kFatalExitStatus),
+                "Broken/Shader.*failed to build.*undefinedThing");
+}
+
+}  // namespace
+}  // namespace rr
