@@ -16,7 +16,11 @@
 #include "engine/ui/UISprite.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Renderer.h"
 #include "engine/host/Host.h"
+#include "game/content/ball/BallTemplates.h"
+#include "game/content/characters/CharacterTemplates.h"
+#include "game/content/court/CourtTemplates.h"
 #include "game/content/sounds/GameSounds.h"
 #include "game/content/sprites/GameAtlases.h"
 #include "game/data/Csv.h"
@@ -25,6 +29,7 @@
 #include "game/data/TableError.h"
 #include "game/gameplay/HelpUtil.h"
 #include "game/platform/Platform.h"
+#include "game/presentation/StartBackdrop.h"
 
 namespace rr {
 
@@ -78,6 +83,9 @@ bool LoadTables(std::string* error) {
         auto csv = std::make_unique<Csv>();
         CsvUtils::Load(*csv);
         GlobalCsv::Load(*csv);
+        CharacterTemplates::Register(*csv);
+        BallTemplates::Register(*csv);
+        CourtTemplates::Register(*csv);
         Tables() = std::move(csv);
         const auto& area = GlobalCsv::Get().dunkAreaNum;
         HelpUtil::ApplyDunkArea(area[0], area[1]);
@@ -106,6 +114,8 @@ bool GameApp::Boot(Scene& scene, const GameOptions& opt, std::string* error) {
     if (Atlases().Atlases().empty()) BuildGameAtlases(Atlases());
     UISprite::SetAtlases(&Atlases());
 
+    // Headless, the renderer keeps its maths and draws nothing.
+    Renderer* renderer = scene.Own<Renderer>(!opt.headless);
     scene.Own<PhysicsWorld>();
     scene.Own<AnimationSystem>();
     AddAudioManager(GameObject::Create("AudioManager"), sounds.get());
@@ -115,8 +125,10 @@ bool GameApp::Boot(Scene& scene, const GameOptions& opt, std::string* error) {
     Host::Install(std::make_unique<DesktopHost>());
     Platform::Instance();
 
+    StartBackdrop::Build();
     GameObject* ui = GameObject::Create("UI Root");
-    ui->AddComponent<UIRoot>();
+    auto* root = ui->AddComponent<UIRoot>();
+    renderer->AddOverlay(&root->drawList());
     return true;
 }
 

@@ -35,8 +35,14 @@ public:
 
     // Builds the draw list of every active widget under this root, in draw order.
     void BuildDrawList(UIDrawList& out);
+    // Rebuilt after every other update of the frame; the renderer draws it as the overlay.
+    void LateUpdate() override { BuildDrawList(drawList_); }
+    const UIDrawList& drawList() const { return drawList_; }
 
     static UIRoot* First();  // the first root made, or nothing
+
+private:
+    UIDrawList drawList_;
 };
 
 }  // namespace rr

@@ -1,0 +1,14 @@
+#pragma once
+// What stands behind the start screen: the court the player has chosen, lit in its mood, with
+// the player's character waiting at the centre circle, seen from behind the team's own end.
+namespace rr {
+
+class GameObject;
+
+class StartBackdrop {
+public:
+    // Builds it in the current scene; returns its root (nothing when the tables lack the court).
+    static GameObject* Build();
+};
+
+}  // namespace rr
