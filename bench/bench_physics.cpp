@@ -1,8 +1,8 @@
 // One physics step of a match-sized world: the court floor and its walls, the ball bouncing,
 // ten kinematic players running about, and two ragdolls in the air or tumbling (each thrown
 // again every 2.5 s, the way the game shows knocked-flying players). Reports heap allocations
-// per step. The argument says whether a ragdoll's bones collide with each other (1) or sit on a
-// layer that does not collide with itself (0).
+// per step. The bones sit on the game's ragdoll layer; the argument says whether bones on it
+// collide with each other (1) or not (0, the game's setting: PhysicsSettings::kRagdollSelfCollision).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -11,6 +11,7 @@
 #include "AllocCounter.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PoseSnapshot.h"
 #include "engine/physics/Rigidbody.h"
@@ -22,7 +23,7 @@ namespace {
 
 using namespace rr;
 
-constexpr int kRagdollLayer = 9;
+constexpr int kRagdollLayer = PhysicsSettings::kRagdollLayer;
 
 struct Court {
     Scene scene;
@@ -108,6 +109,6 @@ void BM_PhysicsMatchStep(benchmark::State& state) {
         static_cast<double>(rr::bench::Allocations() - before) / static_cast<double>(state.iterations());
     state.counters["touching_pairs"] = static_cast<double>(court.world->touchingPairs());
 }
-BENCHMARK(BM_PhysicsMatchStep)->Arg(1)->Arg(0)->ArgName("selfCollision")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsMatchStep)->Arg(0)->Arg(1)->ArgName("selfCollision")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -20,9 +20,10 @@ inline constexpr Vec3 kGravity{0.f, -98.1f, 0.f};
 
 // Passes of the contact and joint solver per step. Nothing in this game stacks: single contacts
 // (the ball, bones on the floor) and ragdoll joints settle in a few passes, and the joints' open
-// gaps come from the step length, not from too few passes. Six is also what most engines default
-// to; each pass costs about a tenth of a match step.
-inline constexpr int kSolverIterations = 6;
+// gaps come from the step length, not from too few passes. Each pass costs about 4% of a match
+// step. Measured on a thrown ragdoll, four passes keep its worst joint gap while flying (under 2
+// units) and its gaps at rest (about 0.02) where six had them. Fewer were not tried.
+inline constexpr int kSolverIterations = 4;
 
 // Share of a joint's position error corrected each step. A ragdoll knocked flying whips its
 // limbs at tens of radians per second, and a step of 1/50 s then opens its joints by a unit or
@@ -50,5 +51,17 @@ inline constexpr float kContactDistance = 0.05f;
 // roll on the floor for ten seconds and more before it sleeps.
 inline constexpr float kSleepLinearSpeed = 2.f;
 inline constexpr float kSleepAngularSpeed = 1.5f;
+
+// The layer of ragdoll bones, and whether bones on it collide with each other.
+//
+// They do not. A ragdoll is shown for 2.5 s as a knocked-flying flop seen from the portrait
+// camera; its joint limits already keep the limbs out of the trunk, and bones that do meet sit
+// next to a joint, where a contact fights the joint's limit (jitter, and a ragdoll that takes
+// longer to lie still). Two ragdolls thrown at once pass through each other too; a knock throws
+// them outward, so they seldom meet. Ragdolls hit everything else: the court, its walls, the
+// ball and the players. Without these pairs the match step of two tumbling ragdolls costs about
+// an eighth less.
+inline constexpr int kRagdollLayer = 9;
+inline constexpr bool kRagdollSelfCollision = false;
 
 }  // namespace rr::PhysicsSettings

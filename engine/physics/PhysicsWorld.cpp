@@ -56,6 +56,8 @@ bool NearlyIdentity(const Quat& q) { return std::fabs(q.w) > 1.f - 1e-6f; }
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(&scene), impl_(std::make_unique<Impl>()) {
     gravity_ = PhysicsSettings::kGravity;
     std::fill(std::begin(layerMasks_), std::end(layerMasks_), kAllLayers);
+    if (!PhysicsSettings::kRagdollSelfCollision)
+        layerMasks_[PhysicsSettings::kRagdollLayer] &= ~(1u << PhysicsSettings::kRagdollLayer);
     impl_->filter.world = this;
     btDiscreteDynamicsWorld& w = impl_->world;
     w.setGravity(bt::To(gravity_));

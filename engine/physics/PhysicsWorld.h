@@ -49,7 +49,7 @@ public:
     void SetGravity(const Vec3& g);
 
     // Whether objects on these two layers (0..31) collide and trigger each other. All pairs do
-    // at first.
+    // at first, but PhysicsSettings::kRagdollLayer with itself (see kRagdollSelfCollision).
     void SetLayerCollision(int a, int b, bool collide);
     bool GetLayerCollision(int a, int b) const;
 

@@ -26,6 +26,9 @@ Rigidbody::Rigidbody() {
     body_ = std::make_unique<btRigidBody>(info);
     body_->setUserIndex(bt::kTagBody);
     body_->setUserPointer(this);
+    // No gyroscopic term: it only matters for long free spins of lopsided bodies (the ball is a
+    // sphere, a ragdoll is down within a second), and it cost about 3% of a match step.
+    body_->setFlags(body_->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     Configure();
 }
 

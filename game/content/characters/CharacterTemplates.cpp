@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -302,6 +303,10 @@ GameObject* BuildRagdoll(int roleId, Transform* parent) {
         c->SetCenter({0, -0.2f, 0.4f});
     }
     rig.root->SetLayerRecursively(CharacterTemplates::kActorLayer);
+    // The bodies go on the ragdoll layer, whose bones do not collide with each other (see
+    // PhysicsSettings::kRagdollSelfCollision); the skin stays on the actors' layer for the cameras.
+    for (Rigidbody* rb : bodies)
+        if (rb) rb->gameObject()->SetLayer(PhysicsSettings::kRagdollLayer);
     return rig.root;
 }
 

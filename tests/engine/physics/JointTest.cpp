@@ -127,6 +127,42 @@ TEST_F(RagdollTest, TwoBonesJointedDoNotCollideWithEachOther) {
     for (Rigidbody* rb : rig.bodies) EXPECT_LT(rb->velocity().Magnitude(), 1e-3f) << rb->gameObject()->name();
 }
 
+// The game's ragdolls lie on a layer whose bones pass through each other (their own and another
+// ragdoll's) but still land on the court; turning the pair back on makes them collide again.
+TEST_F(RagdollTest, RagdollLayerBonesPassThroughEachOtherUnlessTurnedOn) {
+    const int layer = PhysicsSettings::kRagdollLayer;
+    EXPECT_FALSE(world->GetLayerCollision(layer, layer));
+    EXPECT_TRUE(world->GetLayerCollision(layer, 0)) << "the court";
+    for (bool selfCollision : {false, true}) {
+        SCOPED_TRACE(selfCollision ? "self-collision on" : "the game's setting");
+        world->SetLayerCollision(layer, layer, selfCollision);
+        // Two ragdolls in the same place, weightless: only contacts between them can move them.
+        std::vector<RagdollRig> rigs{test::BuildRagdoll({0, 100, 0}), test::BuildRagdoll({0, 100, 0})};
+        for (RagdollRig& rig : rigs)
+            for (Rigidbody* rb : rig.bodies) {
+                rb->gameObject()->SetLayer(layer);
+                rb->SetUseGravity(false);
+            }
+        Steps(5);
+        float fastest = 0.f;
+        for (RagdollRig& rig : rigs)
+            for (Rigidbody* rb : rig.bodies) fastest = std::max(fastest, rb->velocity().Magnitude());
+        if (selfCollision) {
+            EXPECT_GT(fastest, 1.f) << "overlapping bones push each other apart";
+        } else {
+            EXPECT_LT(fastest, 1e-3f);
+        }
+        for (RagdollRig& rig : rigs) GameObject::Destroy(rig.root);
+        Steps(1);
+    }
+    // With gravity, on the ragdoll layer: down onto the floor, not through it.
+    Floor();
+    RagdollRig rig = test::BuildRagdoll({0, 10, 0});
+    for (Rigidbody* rb : rig.bodies) rb->gameObject()->SetLayer(layer);
+    Steps(100);
+    for (Rigidbody* rb : rig.bodies) EXPECT_GT(rb->transform()->position().y, -1.f) << rb->gameObject()->name();
+}
+
 TEST_F(PhysicsTest, HingeTurnsOnlyAboutItsAxisAndStopsAtTheLimitOnTheSideItTurnsTo) {
     for (float spin : {3.f, -3.f}) {  // radians/s about +z
         GameObject* bar = GameObject::Create("bar");
