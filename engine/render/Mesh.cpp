@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
@@ -61,7 +62,7 @@ Mesh::~Mesh() { ReleaseGpu(); }
 Mesh::Mesh(const Mesh& o)
     : name(o.name), positions(o.positions), normals(o.normals), uvs(o.uvs), colors(o.colors),
       boneWeights(o.boneWeights), bindposes(o.bindposes), indices(o.indices), submeshes(o.submeshes),
-      bounds_(o.bounds_) {}
+      silhouetteIndexCount(o.silhouetteIndexCount), bounds_(o.bounds_) {}
 
 Mesh& Mesh::operator=(const Mesh& o) {
     if (this == &o) return *this;
@@ -74,6 +75,7 @@ Mesh& Mesh::operator=(const Mesh& o) {
     bindposes = o.bindposes;
     indices = o.indices;
     submeshes = o.submeshes;
+    silhouetteIndexCount = o.silhouetteIndexCount;
     MarkDirty();
     return *this;
 }
@@ -81,6 +83,29 @@ Mesh& Mesh::operator=(const Mesh& o) {
 SubMesh Mesh::GetSubMesh(size_t i) const {
     if (submeshes.empty()) return {0, static_cast<uint32_t>(indices.size())};
     return i < submeshes.size() ? submeshes[i] : SubMesh{};
+}
+
+bool Mesh::rigidSkin() const {
+    if (rigidVersion_ != version_) {
+        // Arrays edited without MarkDirty() keep the old answer, as the bounds do.
+        rigid_ = !boneWeights.empty() &&
+                 std::all_of(boneWeights.begin(), boneWeights.end(), [](const BoneWeight& w) { return w.weight[0] == 255; });
+        rigidVersion_ = version_;
+    }
+    return rigid_;
+}
+
+uint32_t Mesh::silhouetteIndices() const {
+    const uint32_t all = static_cast<uint32_t>(indices.size());
+    return silhouetteIndexCount == 0 ? all : std::min(silhouetteIndexCount, all);
+}
+
+SubMesh Mesh::GetSilhouetteSubMesh(size_t i) const {
+    SubMesh sm = GetSubMesh(i);
+    const uint32_t end = silhouetteIndices();
+    if (sm.firstIndex >= end) return {sm.firstIndex, 0};
+    sm.indexCount = std::min(sm.indexCount, end - sm.firstIndex);
+    return sm;
 }
 
 void Mesh::RecalculateBounds() {

@@ -62,12 +62,24 @@ public:
     std::vector<Mat4> bindposes;     // inverse bind matrices, one per bone
     std::vector<uint32_t> indices;   // triangles; front faces wind so that (b-a)x(c-a) points out
     std::vector<SubMesh> submeshes;  // empty: one submesh over all indices
+    // The first this many indices are the parts that make the outline (the silhouette) and the
+    // ground shadow; 0: all of them. Small details a builder puts after them (eyes, trims, bands)
+    // are drawn by the main pass only: their outline hides behind the surface they sit on and
+    // their shadow inside the body's, and on a software rasteriser every triangle of the three
+    // passes of ten players counts.
+    uint32_t silhouetteIndexCount = 0;
 
     size_t vertexCount() const { return positions.size(); }
     size_t triangleCount() const { return indices.size() / 3; }
     size_t submeshCount() const { return submeshes.empty() ? 1 : submeshes.size(); }
     SubMesh GetSubMesh(size_t i) const;
+    // Submesh `i` cut to the silhouette's indices (empty when it lies wholly among the details).
+    SubMesh GetSilhouetteSubMesh(size_t i) const;
+    // The indices the outline and the shadow draw, from the first.
+    uint32_t silhouetteIndices() const;
     bool skinned() const { return !boneWeights.empty(); }
+    // Skinned with every vertex on one bone at full weight (then no blend is needed).
+    bool rigidSkin() const;
 
     const Bounds& bounds() const { return bounds_; }
     void RecalculateBounds();
@@ -94,6 +106,8 @@ private:
     mutable uint32_t epoch_ = 0;
     mutable unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
     mutable bool invalidLogged_ = false;
+    mutable unsigned rigidVersion_ = 0;
+    mutable bool rigid_ = false;
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

@@ -72,6 +72,7 @@ public:
     void SetBindPoses(std::vector<Mat4> bindposes) { bindposes_ = std::move(bindposes); }
 
     size_t vertexCount() const { return positions_.size(); }
+    size_t indexCount() const { return indices_.size(); }
     Mesh Build(std::string name) const;
     MeshPtr BuildShared(std::string name) const { return std::make_shared<Mesh>(Build(std::move(name))); }
     void Clear();

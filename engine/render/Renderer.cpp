@@ -415,7 +415,8 @@ void Renderer::Impl::DrawMeshItem(const DrawItem& it, Phase phase) {
     if (!mesh->EnsureUploaded()) return;
     const Shader* shader = it.material->shader();
     const bool useSkin = skinned && mesh->skinned();
-    const GpuProgram* prog = shader->Program(phase == Phase::Outline ? ShaderPass::Outline : ShaderPass::Main, useSkin);
+    const GpuProgram* prog = shader->Program(phase == Phase::Outline ? ShaderPass::Outline : ShaderPass::Main, useSkin,
+                                             useSkin && mesh->rigidSkin());
     if (!prog) return;
     const ShaderPassDesc& pass = phase == Phase::Outline ? *shader->desc().outline : shader->desc().main;
     const Mat4& model = it.rc->transform()->localToWorldMatrix();
@@ -438,11 +439,13 @@ void Renderer::Impl::DrawMeshItem(const DrawItem& it, Phase phase) {
     }
     glBindVertexArray(mesh->vertexArray());
     if (phase == Phase::Shadow) {
-        // The whole mesh, every submesh.
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh->indices.size()), GL_UNSIGNED_INT, nullptr);
-        stats.triangles += static_cast<int>(mesh->triangleCount());
+        // Every submesh's silhouette parts at once.
+        const uint32_t n = mesh->silhouetteIndices();
+        if (n == 0) return;
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(n), GL_UNSIGNED_INT, nullptr);
+        stats.triangles += static_cast<int>(n / 3);
     } else {
-        SubMesh sm = mesh->GetSubMesh(it.submesh);
+        SubMesh sm = phase == Phase::Outline ? mesh->GetSilhouetteSubMesh(it.submesh) : mesh->GetSubMesh(it.submesh);
         if (sm.indexCount == 0) return;
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sm.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(static_cast<size_t>(sm.firstIndex) * sizeof(uint32_t)));

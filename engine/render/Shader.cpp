@@ -143,7 +143,7 @@ const ShaderProperty* Shader::FindProperty(int id) const {
 
 void Shader::SetFatalHandler(FatalHandler h) { g_fatal = h ? h : DefaultFatal; }
 
-const GpuProgram* Shader::Program(ShaderPass pass, bool skinned) const {
+const GpuProgram* Shader::Program(ShaderPass pass, bool skinned, bool rigidSkin) const {
     if (!Gpu::Available()) return nullptr;
     if (epoch_ != Gpu::Epoch()) {
         for (auto& ps : programs_)
@@ -156,11 +156,13 @@ const GpuProgram* Shader::Program(ShaderPass pass, bool skinned) const {
     const ShaderPassDesc* pd = pass == ShaderPass::Main ? &desc_.main : (desc_.outline ? &*desc_.outline : nullptr);
     if (!pd) return nullptr;
     skinned = skinned && desc_.skinning;
-    auto& slot = programs_[pi][skinned ? 1 : 0];
+    rigidSkin = rigidSkin && skinned;
+    auto& slot = programs_[pi][rigidSkin ? 2 : skinned ? 1 : 0];
     if (slot) return slot.get();
 
     std::string defines;
     if (skinned) defines += "#define SKINNED 1\n";
+    if (rigidSkin) defines += "#define RIGID_SKIN 1\n";
     if (pass == ShaderPass::Outline) defines += "#define OUTLINE_PASS 1\n";
     if (desc_.dynamic) defines += "#define DYNAMIC_VERTEX 1\n";
     std::string error;
@@ -185,7 +187,7 @@ const GpuProgram* Shader::Program(ShaderPass pass, bool skinned) const {
     if (!prog) {
         failed_ = true;
         g_fatal("shader '" + desc_.name + "' (" + (pass == ShaderPass::Main ? "main" : "outline") + " pass" +
-                (skinned ? ", skinned" : "") + ") failed to build: " + error);
+                (rigidSkin ? ", rigid skin" : skinned ? ", skinned" : "") + ") failed to build: " + error);
         return nullptr;
     }
 
@@ -219,10 +221,10 @@ const GpuProgram* Shader::Program(ShaderPass pass, bool skinned) const {
 void Shader::CompileAll() {
     for (const auto& s : All()) {
         for (int pass = 0; pass < 2; ++pass)
-            for (int sk = 0; sk < 2; ++sk) {
+            for (int sk = 0; sk < 3; ++sk) {
                 if (sk && !s->desc_.skinning) continue;
                 if (pass == 1 && !s->desc_.outline) continue;
-                s->Program(static_cast<ShaderPass>(pass), sk != 0);
+                s->Program(static_cast<ShaderPass>(pass), sk != 0, sk == 2);
             }
     }
 }

@@ -98,7 +98,11 @@ public:
     // --- GPU side ------------------------------------------------------------------------------
     // The compiled program of a pass (skinned variant when asked and supported). Compiles on
     // first use in the current context. A program that fails to compile or link is fatal.
-    const GpuProgram* Program(ShaderPass pass, bool skinned) const;
+    // `rigidSkin`: the mesh has every vertex on one bone at full weight (Mesh::rigidSkin), and
+    // the variant takes that one bone without the four-bone blend. A shader cannot skip the blend
+    // by branching per vertex: a software rasteriser runs vertices in SIMD lanes and pays for
+    // both sides of the branch.
+    const GpuProgram* Program(ShaderPass pass, bool skinned, bool rigidSkin = false) const;
     // Compiles every pass and variant of every shader in the current context (fatal on failure).
     static void CompileAll();
 
@@ -112,7 +116,7 @@ public:
 private:
     ShaderDesc desc_;
     std::vector<int> propertyIds_;
-    mutable std::unique_ptr<GpuProgram> programs_[2][2];  // [pass][skinned]
+    mutable std::unique_ptr<GpuProgram> programs_[2][3];  // [pass][not skinned, skinned, rigid skin]
     mutable uint32_t epoch_ = 0;
     mutable bool failed_ = false;
 };

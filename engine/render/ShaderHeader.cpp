@@ -37,8 +37,11 @@ uniform mat4 uBones[32];
 #endif
 // Object (or, skinned, bind-pose mesh) space to world.
 mat4 ObjectToWorld() {
-#ifdef SKINNED
-    // Rigid parts (one bone at full weight) skip the blend: most of a low-poly character.
+#if defined(RIGID_SKIN)
+    // Every vertex of the mesh on one bone at full weight: a low-poly character of rigid parts.
+    return uBones[int(aBoneIndex.x)];
+#elif defined(SKINNED)
+    // Rigid parts (one bone at full weight) skip the blend where lanes agree.
     if (aBoneWeight.x > 0.998) return uBones[int(aBoneIndex.x)];
     return uBones[int(aBoneIndex.x)] * aBoneWeight.x + uBones[int(aBoneIndex.y)] * aBoneWeight.y +
            uBones[int(aBoneIndex.z)] * aBoneWeight.z + uBones[int(aBoneIndex.w)] * aBoneWeight.w;

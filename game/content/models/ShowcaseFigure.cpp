@@ -64,22 +64,14 @@ FigureParts BuildShowcaseFigure(const FigureStyle& st, Transform* parent) {
     mb.AddCylinder(1.6f, 1.5f, 2.2f, 5, false);
     part(FigureBone::Hips, at(0, 0.3f, 0), st.shorts);
     mb.AddBox({10.4f, 5.8f, 6.6f}, MeshBuilder::kBoxAll & ~MeshBuilder::kBoxTop);
-    part(FigureBone::Hips, at(0, -2.3f, 0), st.trim);
-    mb.AddBox({10.6f, 0.7f, 6.8f}, MeshBuilder::kBoxFront | MeshBuilder::kBoxBack | MeshBuilder::kBoxLeft | MeshBuilder::kBoxRight);
 
     // Head, slightly big, with hair, a nose and eyes.
     part(FigureBone::Head, at(0, 3.4f, 0.2f), st.skin);
     mb.AddIcoSphere(3.9f, 1);
     part(FigureBone::Head, scaled(0, 5.0f, -0.3f, {1.06f, 0.62f, 1.06f}), st.hair);
     mb.AddIcoSphere(3.95f, 1);
-    part(FigureBone::Head, at(0, 3.1f, 4.0f), Color4::Lerp(st.skin, Color4::Black(), 0.12f));
-    mb.AddBox({0.9f, 1.3f, 1.0f}, MeshBuilder::kBoxAll & ~MeshBuilder::kBoxBack);
-    for (float x : {-1.35f, 1.35f}) {
-        part(FigureBone::Head, at(x, 4.1f, 3.55f), Color4::Hex(0x1A1420));
-        mb.AddBox({0.7f, 0.9f, 0.6f}, MeshBuilder::kBoxFront);
-    }
 
-    // Arms: bare, with wristbands and big hands.
+    // Arms: bare, with big hands (the wristbands are among the details below).
     for (int side = 0; side < 2; ++side) {
         const FigureBone up = side ? FigureBone::UpperArmR : FigureBone::UpperArmL;
         const FigureBone fore = side ? FigureBone::ForeArmR : FigureBone::ForeArmL;
@@ -90,13 +82,11 @@ FigureParts BuildShowcaseFigure(const FigureStyle& st, Transform* parent) {
         mb.AddCylinder(1.3f, 1.6f, 6.f, 5, false);
         part(fore, at(0, -2.75f, 0), st.skin);
         mb.AddCylinder(1.2f, 1.35f, 5.5f, 5, false);
-        part(fore, at(0, -4.6f, 0), st.trim);
-        mb.AddCylinder(1.45f, 1.45f, 1.3f, 5, false);
         part(hand, at(0, -1.5f, 0.2f), st.skin);
         mb.AddIcoSphere(2.0f, 0);
     }
 
-    // Legs: thighs under the shorts, socks and chunky sneakers.
+    // Legs: thighs under the shorts and chunky sneakers (socks and soles below).
     for (int side = 0; side < 2; ++side) {
         const FigureBone thigh = side ? FigureBone::ThighR : FigureBone::ThighL;
         const FigureBone shin = side ? FigureBone::ShinR : FigureBone::ShinL;
@@ -105,10 +95,29 @@ FigureParts BuildShowcaseFigure(const FigureStyle& st, Transform* parent) {
         mb.AddCylinder(1.6f, 2.0f, 5.8f, 5, false);
         part(shin, at(0, -2.6f, 0), st.skin);
         mb.AddCylinder(1.35f, 1.65f, 5.2f, 5, false);
-        part(shin, at(0, -4.9f, 0), st.trim);
-        mb.AddCylinder(1.55f, 1.55f, 1.8f, 5, false);
         part(foot, at(0, -1.05f, 1.1f), st.shoes);
         mb.AddBox({3.8f, 2.5f, 6.6f});
+    }
+
+    // Details after the silhouette: they stand out of the part under them by a pixel or less,
+    // so they need neither an outline nor a shadow of their own (see Mesh::silhouetteIndexCount).
+    const auto silhouette = static_cast<uint32_t>(mb.indexCount());
+    part(FigureBone::Hips, at(0, -2.3f, 0), st.trim);
+    mb.AddBox({10.6f, 0.7f, 6.8f}, MeshBuilder::kBoxFront | MeshBuilder::kBoxBack | MeshBuilder::kBoxLeft | MeshBuilder::kBoxRight);
+    part(FigureBone::Head, at(0, 3.1f, 4.0f), Color4::Lerp(st.skin, Color4::Black(), 0.12f));
+    mb.AddBox({0.9f, 1.3f, 1.0f}, MeshBuilder::kBoxAll & ~MeshBuilder::kBoxBack);
+    for (float x : {-1.35f, 1.35f}) {
+        part(FigureBone::Head, at(x, 4.1f, 3.55f), Color4::Hex(0x1A1420));
+        mb.AddBox({0.7f, 0.9f, 0.6f}, MeshBuilder::kBoxFront);
+    }
+    for (int side = 0; side < 2; ++side) {
+        const FigureBone fore = side ? FigureBone::ForeArmR : FigureBone::ForeArmL;
+        const FigureBone shin = side ? FigureBone::ShinR : FigureBone::ShinL;
+        const FigureBone foot = side ? FigureBone::FootR : FigureBone::FootL;
+        part(fore, at(0, -4.6f, 0), st.trim);
+        mb.AddCylinder(1.45f, 1.45f, 1.3f, 5, false);
+        part(shin, at(0, -4.9f, 0), st.trim);
+        mb.AddCylinder(1.55f, 1.55f, 1.8f, 5, false);
         part(foot, at(0, -2.1f, 1.25f), st.soles);
         mb.AddBox({4.0f, 0.8f, 7.0f}, MeshBuilder::kBoxAll & ~MeshBuilder::kBoxTop);
     }
@@ -125,6 +134,7 @@ FigureParts BuildShowcaseFigure(const FigureStyle& st, Transform* parent) {
     }();
     auto* skin = f.root->AddComponent<SkinnedMeshRenderer>();
     skin->sharedMesh = mb.BuildShared("Figure");
+    skin->sharedMesh->silhouetteIndexCount = silhouette;
     skin->SetSharedMaterial(material);
     skin->bones.assign(f.bones.begin(), f.bones.end());
     skin->rootBone = f.bone(FigureBone::Hips);

@@ -121,6 +121,49 @@ TEST_F(RenderGl, BackFacesAreCulledAndFrontFacesDrawn) {
     EXPECT_LT(c[2], 40);
 }
 
+TEST_F(RenderGl, RigidAndBlendedSkinsFollowTheirBones) {
+    // Two skinned boxes built at the origin, each bound to a bone carried elsewhere: one rigid
+    // (the variant without the blend), one with a vertex split between two bones at one place
+    // (the full blend). Both must be drawn where their bones are, with their outline hull too.
+    Camera* cam = MakeCamera();
+    const Vec3 spots[] = {{-30, 5, 10}, {30, 5, 10}};
+    for (int blended = 0; blended < 2; ++blended) {
+        MeshBuilder b;
+        b.SetBone(0);
+        b.AddBox({10, 10, 10});
+        b.SetBindPoses({Mat4::Identity(), Mat4::Identity()});
+        MeshPtr mesh = b.BuildShared("skinned box");
+        if (blended) {
+            mesh->boneWeights[0] = BoneWeight{{0, 1, 0, 0}, {128, 127, 0, 0}};
+            mesh->MarkDirty();
+        }
+        ASSERT_EQ(mesh->rigidSkin(), !blended);
+        auto mat = std::make_shared<Material>("Rim/Toon");
+        mat->SetColor(Color4::Hex(0xFF0000));
+        GameObject* go = GameObject::Create("skinned");
+        auto* skin = go->AddComponent<SkinnedMeshRenderer>();
+        skin->sharedMesh = mesh;
+        skin->SetSharedMaterial(mat);
+        for (int i = 0; i < 2; ++i) {
+            GameObject* bone = GameObject::Create("bone", go->transform());
+            bone->transform()->SetPosition(spots[blended]);
+            skin->bones.push_back(bone->transform());
+        }
+        skin->rootBone = skin->bones[0];
+        skin->localBounds = {{0, 0, 0}, {12, 12, 12}};
+    }
+    auto px = Frame();
+    for (const Vec3& p : spots) {
+        Vec3 s = cam->WorldToScreenPoint(p);
+        const unsigned char* c = At(px, static_cast<int>(s.x), static_cast<int>(s.y));
+        EXPECT_GT(c[0], 120) << "no box at " << s.x << "," << s.y;
+        EXPECT_LT(c[1], 60);
+    }
+    const unsigned char* origin = At(px, static_cast<int>(cam->WorldToScreenPoint({0, 0, 0}).x),
+                                     static_cast<int>(cam->WorldToScreenPoint({0, 0, 0}).y));
+    EXPECT_LT(origin[0], 20);  // nothing left at the bind pose
+}
+
 TEST_F(RenderGl, ARenderTargetGetsItsCameraAndTheInterfaceShowsIt) {
     Camera* screen = MakeCamera();
     screen->cullingMask = 1u << 0;

@@ -1,0 +1,81 @@
+// What the renderer reads off a mesh to draw it cheaply: the silhouette's share of the indices
+// (outlines and ground shadows leave the details out, per submesh) and whether its skin is rigid
+// (every vertex on one bone at full weight: the skinning without the blend).
+#include <gtest/gtest.h>
+
+#include "engine/render/MeshBuilder.h"
+
+namespace rr {
+namespace {
+
+// Two submeshes of 36 indices each (two boxes), the silhouette ending where the test says.
+Mesh TwoBoxes(uint32_t silhouette) {
+    MeshBuilder b;
+    b.AddBox({1, 1, 1});
+    b.BeginSubMesh();
+    b.AddBox({1, 1, 1});
+    Mesh m = b.Build("two");
+    m.silhouetteIndexCount = silhouette;
+    return m;
+}
+
+TEST(MeshSilhouette, CutsEachSubmeshAtTheSilhouettesEnd) {
+    struct Case {
+        uint32_t silhouette;
+        uint32_t all, first, second;  // silhouetteIndices(), then each submesh's count
+    };
+    const Case cases[] = {
+        {0, 72, 36, 36},    // none set: everything
+        {72, 72, 36, 36},   // all of it
+        {500, 72, 36, 36},  // past the end: clamped, never beyond the indices
+        {54, 54, 36, 18},   // inside the second submesh
+        {36, 36, 36, 0},    // the second submesh is all detail
+        {12, 12, 12, 0},
+    };
+    for (const Case& c : cases) {
+        Mesh m = TwoBoxes(c.silhouette);
+        ASSERT_EQ(m.submeshCount(), 2u);
+        EXPECT_EQ(m.silhouetteIndices(), c.all) << c.silhouette;
+        SubMesh a = m.GetSilhouetteSubMesh(0), b = m.GetSilhouetteSubMesh(1);
+        EXPECT_EQ(a.firstIndex, 0u);
+        EXPECT_EQ(a.indexCount, c.first) << c.silhouette;
+        EXPECT_EQ(b.firstIndex, 36u);
+        EXPECT_EQ(b.indexCount, c.second) << c.silhouette;
+        EXPECT_EQ(m.GetSilhouetteSubMesh(5).indexCount, 0u);  // no such submesh
+    }
+}
+
+TEST(MeshSilhouette, SurvivesACopy) {
+    Mesh m = TwoBoxes(54);
+    Mesh copy(m);
+    Mesh assigned;
+    assigned = m;
+    EXPECT_EQ(copy.silhouetteIndices(), 54u);
+    EXPECT_EQ(assigned.silhouetteIndices(), 54u);
+}
+
+TEST(MeshRigidSkin, OnlyWhenEveryVertexHasOneBoneAtFullWeight) {
+    MeshBuilder b;
+    b.AddBox({1, 1, 1});
+    EXPECT_FALSE(b.Build("unskinned").rigidSkin());
+
+    b.Clear();
+    b.SetBone(0);
+    b.AddBox({1, 1, 1});
+    b.SetBone(3);
+    b.AddBox({1, 1, 1});
+    Mesh m = b.Build("rigid");
+    ASSERT_TRUE(m.skinned());
+    EXPECT_TRUE(m.rigidSkin());
+
+    // One blended vertex is enough to need the blend; the answer follows MarkDirty().
+    m.boneWeights[5] = BoneWeight{{0, 3, 0, 0}, {128, 127, 0, 0}};
+    m.MarkDirty();
+    EXPECT_FALSE(m.rigidSkin());
+    m.boneWeights[5] = BoneWeight::Rigid(3);
+    m.MarkDirty();
+    EXPECT_TRUE(m.rigidSkin());
+}
+
+}  // namespace
+}  // namespace rr
