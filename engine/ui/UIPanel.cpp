@@ -19,14 +19,4 @@ UIRect UIPanel::worldClip() const {
     return r;
 }
 
-float UIPanel::finalAlpha() const {
-    float a = alpha;
-    for (Transform* t = gameObject()->transform()->parent(); t; t = t->parent()) {
-        GameObject* o = t->gameObject();
-        if (auto* w = o->GetComponent<UIWidget>()) a *= w->alpha;
-        if (auto* p = o->GetComponent<UIPanel>()) a *= p->alpha;
-    }
-    return a;
-}
-
 }  // namespace rr

@@ -22,8 +22,6 @@ public:
     // The clip region in layout space, intersected with the clip of any panel above; the
     // infinite rectangle when nothing clips.
     UIRect worldClip() const;
-    // Alpha times every ancestor widget's and panel's.
-    float finalAlpha() const;
     bool IsVisible(Vec2 layoutPoint) const { return worldClip().Contains(layoutPoint); }
 };
 

@@ -50,17 +50,6 @@ UIRect UIWidget::worldBounds() const {
     return b;
 }
 
-float UIWidget::finalAlpha() const {
-    float a = alpha;
-    for (Transform* t = gameObject()->transform()->parent(); t; t = t->parent()) {
-        GameObject* o = t->gameObject();
-        if (auto* w = o->GetComponent<UIWidget>()) a *= w->alpha;
-        if (auto* p = o->GetComponent<UIPanel>()) a *= p->alpha;
-    }
-    if (auto* p = gameObject()->GetComponent<UIPanel>()) a *= p->alpha;
-    return a;
-}
-
 UIPanel* UIWidget::panel() const {
     for (const Transform* t = gameObject()->transform(); t; t = t->parent())
         if (auto* p = t->gameObject()->GetComponent<UIPanel>()) return p;

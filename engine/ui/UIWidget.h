@@ -1,6 +1,7 @@
 #pragma once
 // A rectangle of the UI: size, pivot, depth, colour and alpha, placed by its transform in layout
-// units. Alpha multiplies down the hierarchy (a panel's or parent widget's alpha fades its
+// units. Alpha multiplies down the hierarchy as the UI tree is walked (UITraverse): a panel's or
+// parent widget's alpha fades its
 // children). Concrete widgets (sprites, labels, textures) add their quads to the draw list.
 #include <vector>
 
@@ -30,8 +31,6 @@ public:
     void WorldCorners(Vec2 out[4]) const;
     // Axis-aligned bounds of the corners in layout space.
     UIRect worldBounds() const;
-    // This alpha times every ancestor widget's and panel's.
-    float finalAlpha() const;
     UIPanel* panel() const;
     void SetSize(float w, float h) {
         width = w;
