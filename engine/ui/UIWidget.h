@@ -1,7 +1,8 @@
 #pragma once
 // A rectangle of the UI: size, pivot, depth, colour and alpha, placed by its transform in layout
 // units. Alpha multiplies down the hierarchy as the UI tree is walked (UITraverse): a panel's or
-// parent widget's alpha fades its children. Concrete widgets (sprites, labels, textures) add their quads to the draw list.
+// parent widget's alpha fades its children. Concrete widgets (sprites, labels, textures) add
+// their quads to the draw list.
 #include <vector>
 
 #include "engine/math/Vec.h"
