@@ -1,13 +1,16 @@
 // The renderer on the software rasteriser (llvmpipe under Xvfb) at 720 x 1280: the showcase
 // frame (court, ten players with outlines and shadows, ball and trail, effects, the overlay)
 // against an empty frame (clear and swap) timed in the same run. The budget: at most four empty
-// frames. Also counts heap allocations per showcase frame (0 in a steady scene). Skipped
-// without a display.
+// frames. Also counts heap allocations per showcase frame (0 in a steady scene) and the CPU time
+// the rasteriser's own threads spend on one (llvmpipe's fill work, which the wall time hides
+// behind its threads). Skipped without a display.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -22,7 +25,37 @@
 #include "game/content/models/ShowcaseScene.h"
 #include "game/content/sprites/GameAtlases.h"
 
+#include <dirent.h>
+#include <unistd.h>
+
 namespace {
+
+// CPU milliseconds used so far by this process's threads named "llvmpipe-N" (0 elsewhere).
+double RasterThreadsCpuMs() {
+    double total = 0;
+    DIR* dir = opendir("/proc/self/task");
+    if (!dir) return 0;
+    while (dirent* e = readdir(dir)) {
+        if (e->d_name[0] == '.') continue;
+        char path[300];
+        std::snprintf(path, sizeof path, "/proc/self/task/%s/stat", e->d_name);
+        FILE* f = std::fopen(path, "r");
+        if (!f) continue;
+        char buf[1024];
+        const size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+        std::fclose(f);
+        buf[n] = 0;
+        // "tid (name) state ppid ...": utime and stime are the 14th and 15th fields.
+        const char* open = std::strchr(buf, '(');
+        const char* close = std::strrchr(buf, ')');
+        if (!open || !close || std::strncmp(open + 1, "llvmpipe", 8) != 0) continue;
+        unsigned long user = 0, sys = 0;
+        if (std::sscanf(close + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &user, &sys) == 2)
+            total += static_cast<double>(user + sys) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+    closedir(dir);
+    return total;
+}
 
 void BM_ShowcaseFrameVsEmptyFrame(benchmark::State& state) {
     const char* display = std::getenv("DISPLAY");
@@ -62,7 +95,11 @@ void BM_ShowcaseFrameVsEmptyFrame(benchmark::State& state) {
         // medians over the blocks, so both sides of the ratio see the same conditions.
         using Clock = std::chrono::steady_clock;
         constexpr int kBlock = 10;
+        size_t allocs = 0;
+        double rasterMs = 0;
         auto block = [&](bool empty) {
+            const double raster0 = empty ? 0 : RasterThreadsCpuMs();  // reads /proc: allocates
+            const size_t allocs0 = rr::bench::Allocations();
             auto t0 = Clock::now();
             for (int i = 0; i < kBlock; ++i) {
                 if (empty) {
@@ -72,19 +109,22 @@ void BM_ShowcaseFrameVsEmptyFrame(benchmark::State& state) {
                     frame();
                 }
             }
-            return std::chrono::duration<double, std::milli>(Clock::now() - t0).count() / kBlock;
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count() / kBlock;
+            if (!empty) {
+                allocs += rr::bench::Allocations() - allocs0;
+                rasterMs += (RasterThreadsCpuMs() - raster0) / kBlock;
+            }
+            return ms;
         };
         std::vector<double> empties, shows;
         empties.reserve(static_cast<size_t>(state.max_iterations));
         shows.reserve(static_cast<size_t>(state.max_iterations));
-        const size_t allocsBefore = rr::bench::Allocations();
         for (auto _ : state) {
             empties.push_back(block(true));
             const double ms = block(false);
             shows.push_back(ms);
             state.SetIterationTime(ms / 1000.0);
         }
-        const size_t allocs = rr::bench::Allocations() - allocsBefore;
         auto median = [](std::vector<double> v) {
             std::sort(v.begin(), v.end());
             return v.empty() ? 0.0 : v[v.size() / 2];
@@ -92,6 +132,7 @@ void BM_ShowcaseFrameVsEmptyFrame(benchmark::State& state) {
         const double emptyMs = median(empties), showcaseMs = median(shows);
         state.counters["empty_ms"] = emptyMs;
         state.counters["showcase_ms"] = showcaseMs;
+        state.counters["raster_cpu_ms"] = rasterMs / static_cast<double>(std::max<size_t>(shows.size(), 1));
         state.counters["ratio"] = emptyMs > 0 ? showcaseMs / emptyMs : 0.0;  // the budget is 4
         state.counters["allocs_per_frame"] =
             static_cast<double>(allocs) / static_cast<double>(std::max<size_t>(shows.size(), 1) * kBlock);

@@ -34,6 +34,7 @@ struct DrawItem {
     const Material* material;
     uint32_t submesh;
     uint32_t firstQuad, quadCount;  // dynamic geometry
+    uint32_t indexCount;            // what the draw submits
 };
 
 struct UiVertex {
@@ -89,7 +90,8 @@ struct Renderer::Impl {
     void EnsureQuadIndices(uint32_t quads);
     void RenderCamera(Scene& scene, Camera& cam);
     void Collect(Scene& scene, Camera& cam, const CameraBasis& basis);
-    void DrawItems(std::vector<DrawItem>& items, Phase phase);
+    // `flushAfter` > 0: hands the commands to the rasteriser once that many indices are drawn.
+    void DrawItems(std::vector<DrawItem>& items, Phase phase, uint32_t flushAfter = 0);
     void DrawMeshItem(const DrawItem& it, Phase phase);
     void DrawDynamicItem(const DrawItem& it, const Material& m);
     void DrawOverlays();
@@ -316,10 +318,18 @@ void Renderer::Impl::RenderCamera(Scene& scene, Camera& cam) {
         if (a.queue != b.queue) return a.queue < b.queue;
         return a.depth > b.depth;
     });
-    DrawItems(opaque, Phase::Opaque);
-    // A software rasteriser starts drawing only when commands are flushed; handing it the
-    // opaque pass now lets its threads fill while this thread prepares the rest. Never on a
-    // GPU: on a tiler a flush in mid-frame can force the tiles out to memory and back.
+    // A software rasteriser starts filling only when commands are flushed, and this thread
+    // does the vertices and the triangle set-up of every draw meanwhile: flushing halfway
+    // through the opaque pass (by indices) and again at its end keeps both at work. Each flush
+    // costs its threads a pass over every tile and a wait for the slowest, so only these two
+    // (measured: a flush every three draws is slower than none). Never on a GPU: on a tiler a
+    // flush in mid-frame can force the tiles out to memory and back.
+    uint32_t halfway = 0;
+    if (softwareRasteriser) {
+        for (const DrawItem& it : opaque) halfway += it.indexCount;
+        halfway /= 2;
+    }
+    DrawItems(opaque, Phase::Opaque, halfway);
     if (softwareRasteriser) glFlush();
     DrawItems(shadows, Phase::Shadow);
     if (!blobs.empty()) {
@@ -364,12 +374,12 @@ void Renderer::Impl::Collect(Scene& scene, Camera& cam, const CameraBasis& basis
                 for (size_t i = 0; i < subs && i < mats.size(); ++i) {
                     const Material* m = mats[i].get();
                     if (!m || !m->shader()) continue;
-                    DrawItem it{m->renderQueue(), depth, rc, m, static_cast<uint32_t>(i), 0, 0};
+                    DrawItem it{m->renderQueue(), depth, rc, m, static_cast<uint32_t>(i), 0, 0, mesh->GetSubMesh(i).indexCount};
                     (it.queue <= RenderQueue::OpaqueLast ? opaque : transparent).push_back(it);
                     if (m->shader()->hasOutline() && m->GetFloat(kOnOff) > 0.5f && m->GetFloat(kOutline) > 0.f)
                         outlines.push_back(it);
                 }
-                if (rc->castShadows) shadows.push_back({0, depth, rc, shadowMaterial.get(), 0, 0, 0});
+                if (rc->castShadows) shadows.push_back({0, depth, rc, shadowMaterial.get(), 0, 0, 0, mesh->silhouetteIndices()});
                 break;
             }
             case RenderKind::Particles: {
@@ -378,7 +388,7 @@ void Renderer::Impl::Collect(Scene& scene, Camera& cam, const CameraBasis& basis
                 const Material* m = !mats.empty() && mats[0] && mats[0]->shader() ? mats[0].get() : particleDefault.get();
                 uint32_t first = static_cast<uint32_t>(dyn.size() / 4);
                 uint32_t n = static_cast<uint32_t>(AppendParticleQuads(*ps, basis, dyn));
-                if (n) transparent.push_back({m->renderQueue(), depth, rc, m, 0, first, n});
+                if (n) transparent.push_back({m->renderQueue(), depth, rc, m, 0, first, n, n * 6});
                 break;
             }
             case RenderKind::Trail: {
@@ -386,21 +396,24 @@ void Renderer::Impl::Collect(Scene& scene, Camera& cam, const CameraBasis& basis
                 const Material* m = !mats.empty() && mats[0] && mats[0]->shader() ? mats[0].get() : particleDefault.get();
                 uint32_t first = static_cast<uint32_t>(dyn.size() / 4);
                 uint32_t n = static_cast<uint32_t>(AppendTrailQuads(*tr, basis, Time::time, dyn));
-                if (n) transparent.push_back({m->renderQueue(), depth, rc, m, 0, first, n});
+                if (n) transparent.push_back({m->renderQueue(), depth, rc, m, 0, first, n, n * 6});
                 break;
             }
             case RenderKind::BlobShadow: {
                 uint32_t first = static_cast<uint32_t>(dyn.size() / 4);
                 uint32_t n = static_cast<uint32_t>(AppendBlobQuad(*static_cast<BlobShadow*>(rc), dyn));
-                if (n) blobs.push_back({0, depth, rc, blobMaterial.get(), 0, first, n});
+                if (n) blobs.push_back({0, depth, rc, blobMaterial.get(), 0, first, n, n * 6});
                 break;
             }
         }
     }
 }
 
-void Renderer::Impl::DrawItems(std::vector<DrawItem>& items, Phase phase) {
+void Renderer::Impl::DrawItems(std::vector<DrawItem>& items, Phase phase, uint32_t flushAfter) {
+    uint32_t drawn = 0;
     for (const DrawItem& it : items) {
+        if (flushAfter > 0 && drawn < flushAfter && drawn + it.indexCount >= flushAfter && drawn > 0) glFlush();
+        drawn += it.indexCount;
         if (it.quadCount > 0)
             DrawDynamicItem(it, *it.material);
         else
@@ -415,8 +428,11 @@ void Renderer::Impl::DrawMeshItem(const DrawItem& it, Phase phase) {
     if (!mesh->EnsureUploaded()) return;
     const Shader* shader = it.material->shader();
     const bool useSkin = skinned && mesh->skinned();
-    const GpuProgram* prog = shader->Program(phase == Phase::Outline ? ShaderPass::Outline : ShaderPass::Main, useSkin,
-                                             useSkin && mesh->rigidSkin());
+    ShaderVariant variant{useSkin, useSkin && mesh->rigidSkin(), false};
+    if (phase != Phase::Outline && shader->hasUntexturedVariant())
+        variant.untextured = it.material->ResolveTexture(Material::MainTexId()).texture == BuiltinTextures::White().get();
+    const GpuProgram* prog =
+        shader->Program(phase == Phase::Outline ? ShaderPass::Outline : ShaderPass::Main, variant);
     if (!prog) return;
     const ShaderPassDesc& pass = phase == Phase::Outline ? *shader->desc().outline : shader->desc().main;
     const Mat4& model = it.rc->transform()->localToWorldMatrix();
@@ -457,7 +473,7 @@ void Renderer::Impl::DrawMeshItem(const DrawItem& it, Phase phase) {
 void Renderer::Impl::DrawDynamicItem(const DrawItem& it, const Material& m) {
     const Shader* shader = m.shader();
     if (!shader) return;
-    const GpuProgram* prog = shader->Program(ShaderPass::Main, false);
+    const GpuProgram* prog = shader->Program(ShaderPass::Main);
     if (!prog) return;
     state.SetPass(shader->desc().main, false);
     state.SetStencilShadow(false);
@@ -494,7 +510,7 @@ void Renderer::Impl::DrawOverlays() {
     const int sw = screenArea[2], sh = screenArea[3];
     state.Invalidate();
     const Shader* shader = uiMaterial->shader();
-    const GpuProgram* prog = shader ? shader->Program(ShaderPass::Main, false) : nullptr;
+    const GpuProgram* prog = shader ? shader->Program(ShaderPass::Main) : nullptr;
     if (!prog) return;
     int texUnit = -1;
     for (const GpuProgram::Uniform& u : prog->uniforms)

@@ -68,6 +68,19 @@ struct ShaderDesc {
 
 enum class ShaderPass { Main = 0, Outline = 1 };
 
+// The compiled forms of one shader pass. A shader cannot choose between them by branching per
+// vertex or per pixel: a software rasteriser runs them in SIMD lanes and pays for both sides.
+struct ShaderVariant {
+    // Skinned meshes (when the shader supports skinning).
+    bool skinned = false;
+    // Every vertex on one bone at full weight (Mesh::rigidSkin): that bone without the blend.
+    bool rigidSkin = false;
+    // The material's "_MainTex" is the white default: no texture read. On a software rasteriser
+    // the texture fetch is the dearest part of these shaders, and most of the court, the players
+    // and the ball are coloured by vertex colours and "_Color" alone.
+    bool untextured = false;
+};
+
 struct GpuProgram;
 
 class Shader {
@@ -96,13 +109,11 @@ public:
     const ShaderProperty* FindProperty(int id) const;
 
     // --- GPU side ------------------------------------------------------------------------------
-    // The compiled program of a pass (skinned variant when asked and supported). Compiles on
-    // first use in the current context. A program that fails to compile or link is fatal.
-    // `rigidSkin`: the mesh has every vertex on one bone at full weight (Mesh::rigidSkin), and
-    // the variant takes that one bone without the four-bone blend. A shader cannot skip the blend
-    // by branching per vertex: a software rasteriser runs vertices in SIMD lanes and pays for
-    // both sides of the branch.
-    const GpuProgram* Program(ShaderPass pass, bool skinned, bool rigidSkin = false) const;
+    // The compiled program of a pass in a variant (see ShaderVariant). Compiles on first use in
+    // the current context. A program that fails to compile or link is fatal.
+    const GpuProgram* Program(ShaderPass pass, const ShaderVariant& variant = {}) const;
+    // Whether the main texture can be left out (the shader declares "_MainTex" on meshes).
+    bool hasUntexturedVariant() const { return untexturedVariant_; }
     // Compiles every pass and variant of every shader in the current context (fatal on failure).
     static void CompileAll();
 
@@ -116,7 +127,9 @@ public:
 private:
     ShaderDesc desc_;
     std::vector<int> propertyIds_;
-    mutable std::unique_ptr<GpuProgram> programs_[2][3];  // [pass][not skinned, skinned, rigid skin]
+    bool untexturedVariant_ = false;
+    // [pass][not skinned, skinned, rigid skin][textured, untextured]
+    mutable std::unique_ptr<GpuProgram> programs_[2][3][2];
     mutable uint32_t epoch_ = 0;
     mutable bool failed_ = false;
 };

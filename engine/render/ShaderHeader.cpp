@@ -81,6 +81,12 @@ float FogAmount(vec3 worldPos) {
 
 const char* kFragmentBody = R"(
 out vec4 fragColor;
+// The main texture, or white in the untextured variant (ShaderVariant::untextured).
+#ifdef UNTEXTURED
+#define MainTex(uv) vec4(1.0)
+#else
+#define MainTex(uv) texture(_MainTex, uv)
+#endif
 // Two tones with a soft step: the toon look of the characters.
 vec3 ToonLight(vec3 n) {
     float ndl = dot(n, uLightDir.xyz);

@@ -72,7 +72,7 @@ const std::string kToonFragment = std::string(kMeshIn) + R"(
 uniform float _White;
 uniform float _Flat;
 void main() {
-    vec4 albedo = texture(_MainTex, vUV) * _Color * vColor;
+    vec4 albedo = MainTex(vUV) * _Color * vColor;
     vec3 n = normalize(vNormal);
     if (_Flat > 0.5) {
         vec3 f = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
@@ -117,7 +117,7 @@ void main() { fragColor = vec4(ApplyFog(_OutlineColor.rgb, vWorld), 1.0); }
 
 const std::string kLitFragment = std::string(kVertexLitIn) + R"(
 void main() {
-    vec4 c = texture(_MainTex, vUV) * _Color * vColor;
+    vec4 c = MainTex(vUV) * _Color * vColor;
     fragColor = vec4(mix(c.rgb, uFogColor.rgb, vFog), 1.0);
 }
 )";
@@ -125,7 +125,7 @@ void main() {
 const std::string kTransparentFragment = std::string(kVertexLitIn) + R"(
 uniform float _Alpha;
 void main() {
-    vec4 c = texture(_MainTex, vUV) * _Color * vColor;
+    vec4 c = MainTex(vUV) * _Color * vColor;
     fragColor = vec4(mix(c.rgb, uFogColor.rgb, vFog), c.a * _Alpha);
 }
 )";
@@ -133,7 +133,7 @@ void main() {
 const std::string kBallFragment = std::string(kMeshIn) + R"(
 uniform float _LightFlash;
 void main() {
-    vec4 albedo = texture(_MainTex, vUV) * _Color * vColor;
+    vec4 albedo = MainTex(vUV) * _Color * vColor;
     vec3 n = normalize(vNormal);
     vec3 v = normalize(uCameraPos.xyz - vWorld);
     vec3 c = albedo.rgb * ToonLight(n);
@@ -152,7 +152,7 @@ uniform float _ScrollX;
 uniform float _ScrollY;
 void main() {
     vec2 uv = vUV + fract(uTime.y * vec2(_ScrollX, _ScrollY));
-    vec4 c = texture(_MainTex, uv) * _Color * vColor;
+    vec4 c = MainTex(uv) * _Color * vColor;
     fragColor = vec4(mix(c.rgb, uFogColor.rgb, vFog), 1.0);
 }
 )";

@@ -121,6 +121,43 @@ TEST_F(RenderGl, BackFacesAreCulledAndFrontFacesDrawn) {
     EXPECT_LT(c[2], 40);
 }
 
+TEST_F(RenderGl, MaterialsWithAndWithoutATextureBothColourTheirPixels) {
+    // A material without a texture draws through the variant that reads none; one with a texture
+    // through the one that does. In one frame, for the shaders of the court, the props and the
+    // players: the colour comes from "_Color" in the first case and from the texture in the other.
+    Camera* cam = MakeCamera();
+    const char* shaders[] = {"Unlit/Texture", "Rim/Lit", "Rim/Toon"};
+    struct Probe {
+        Vec3 at;
+        int channel;  // the one that must dominate
+    };
+    std::vector<Probe> probes;
+    float x = -32.5f;
+    for (const char* name : shaders) {
+        for (int textured = 0; textured < 2; ++textured, x += 13.f) {
+            MeshRenderer* m = Marker({x, 0, 0}, textured ? Color4::White() : Color4::Hex(0x00E000), 9.f);
+            auto mat = std::make_shared<Material>(name);
+            if (textured) {
+                mat->SetMainTexture(Texture::Solid("red", Color4::Hex(0xE00000)));
+            } else {
+                mat->SetColor(Color4::Hex(0x00E000));
+            }
+            mat->SetFloat("_ONOFF", 0.f);  // no outline over the probe
+            m->SetSharedMaterial(mat);
+            probes.push_back({{x, 0, 0}, textured ? 0 : 1});
+        }
+    }
+    auto px = Frame();
+    for (size_t i = 0; i < probes.size(); ++i) {
+        Vec3 s = cam->WorldToScreenPoint(probes[i].at);
+        const unsigned char* c = At(px, static_cast<int>(s.x), static_cast<int>(s.y));
+        const int other = probes[i].channel == 0 ? 1 : 0;
+        EXPECT_GT(c[probes[i].channel], 90) << shaders[i / 2] << (i % 2 ? " textured" : " untextured");
+        EXPECT_LT(c[other], c[probes[i].channel] / 2)
+            << shaders[i / 2] << (i % 2 ? " textured" : " untextured");
+    }
+}
+
 TEST_F(RenderGl, RigidAndBlendedSkinsFollowTheirBones) {
     // Two skinned boxes built at the origin, each bound to a bone carried elsewhere: one rigid
     // (the variant without the blend), one with a vertex split between two bones at one place
