@@ -139,4 +139,18 @@ Vec3 Camera::ViewportToWorldPoint(const Vec3& v) const {
 
 Vec3 Camera::ScreenToWorldPoint(const Vec3& s) const { return ViewportToWorldPoint(ScreenToViewportPoint(s)); }
 
+float Camera::ScreenSize(const Bounds& b) const {
+    const Vec3 size = b.size();
+    const float side = std::max(size.x, std::max(size.y, size.z));
+    float span;
+    if (orthographic) {
+        span = 2.f * orthographicSize;
+    } else {
+        const Transform* t = transform();
+        const float depth = Vec3::Dot(b.center - t->position(), t->forward());
+        span = 2.f * std::max(depth, nearClipPlane) * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    }
+    return span > 0.f ? side / span : 0.f;
+}
+
 }  // namespace rr

@@ -65,6 +65,10 @@ public:
     Mat4 viewProjectionMatrix() const { return projectionMatrix() * worldToCameraMatrix(); }
     Frustum frustum() const { return Frustum::FromMatrix(viewProjectionMatrix()); }
 
+    // How big `b` looks: the largest side of the box over the height the view spans at the
+    // box's centre (1: as tall as the view). What the renderers choose their level of detail by.
+    float ScreenSize(const Bounds& b) const;
+
     Vec3 WorldToViewportPoint(const Vec3& world) const;
     Vec3 WorldToScreenPoint(const Vec3& world) const;
     Vec3 ViewportToWorldPoint(const Vec3& viewport) const;  // z: distance in front

@@ -15,6 +15,19 @@ namespace rr {
 
 class Transform;
 
+// A lighter form of a renderer's mesh, drawn while the object is small on screen: the same
+// submeshes (one material each) and, skinned, the same bones and bind poses. On a software
+// rasteriser every triangle of the three passes costs set-up time on one thread, so players and
+// balls far down the court are drawn with a fraction of their triangles.
+struct MeshLod {
+    MeshPtr mesh;
+    float belowScreenSize = 0.f;  // used while Camera::ScreenSize of the bounds is under this
+};
+
+// The mesh to draw at `screenSize`: the last of `lods` (ordered from the largest threshold down)
+// whose threshold is above it, else `full`.
+const Mesh* MeshForScreenSize(const Mesh* full, const std::vector<MeshLod>& lods, float screenSize);
+
 class MeshRenderer : public RenderComponent {
 public:
     MeshRenderer() : RenderComponent(RenderKind::Mesh) {}
@@ -23,6 +36,7 @@ public:
     }
 
     MeshPtr mesh;
+    std::vector<MeshLod> lods;
 
     Bounds worldBounds() const override;
 
@@ -37,6 +51,7 @@ public:
     SkinnedMeshRenderer() : RenderComponent(RenderKind::SkinnedMesh) {}
 
     MeshPtr sharedMesh;
+    std::vector<MeshLod> lods;
     // One transform per bind pose of the mesh, in the same order. They must outlive the renderer
     // (bones are the character's own children, destroyed with it).
     std::vector<Transform*> bones;

@@ -31,6 +31,7 @@ struct DrawItem {
     int queue;
     float depth;  // along the camera's forward
     RenderComponent* rc;
+    const Mesh* mesh;  // meshes: the level of detail this camera draws
     const Material* material;
     uint32_t submesh;
     uint32_t firstQuad, quadCount;  // dynamic geometry
@@ -367,19 +368,23 @@ void Renderer::Impl::Collect(Scene& scene, Camera& cam, const CameraBasis& basis
         switch (rc->kind()) {
             case RenderKind::Mesh:
             case RenderKind::SkinnedMesh: {
-                const Mesh* mesh = rc->kind() == RenderKind::Mesh ? static_cast<MeshRenderer*>(rc)->mesh.get()
-                                                                  : static_cast<SkinnedMeshRenderer*>(rc)->sharedMesh.get();
+                const bool skinned = rc->kind() == RenderKind::SkinnedMesh;
+                const Mesh* mesh = skinned ? static_cast<SkinnedMeshRenderer*>(rc)->sharedMesh.get()
+                                           : static_cast<MeshRenderer*>(rc)->mesh.get();
+                const std::vector<MeshLod>& lods =
+                    skinned ? static_cast<SkinnedMeshRenderer*>(rc)->lods : static_cast<MeshRenderer*>(rc)->lods;
+                if (mesh && !lods.empty()) mesh = MeshForScreenSize(mesh, lods, cam.ScreenSize(b));
                 if (!mesh || mesh->indices.empty()) break;
                 const size_t subs = mesh->submeshCount();
                 for (size_t i = 0; i < subs && i < mats.size(); ++i) {
                     const Material* m = mats[i].get();
                     if (!m || !m->shader()) continue;
-                    DrawItem it{m->renderQueue(), depth, rc, m, static_cast<uint32_t>(i), 0, 0, mesh->GetSubMesh(i).indexCount};
+                    DrawItem it{m->renderQueue(), depth, rc, mesh, m, static_cast<uint32_t>(i), 0, 0, mesh->GetSubMesh(i).indexCount};
                     (it.queue <= RenderQueue::OpaqueLast ? opaque : transparent).push_back(it);
                     if (m->shader()->hasOutline() && m->GetFloat(kOnOff) > 0.5f && m->GetFloat(kOutline) > 0.f)
                         outlines.push_back(it);
                 }
-                if (rc->castShadows) shadows.push_back({0, depth, rc, shadowMaterial.get(), 0, 0, 0, mesh->silhouetteIndices()});
+                if (rc->castShadows) shadows.push_back({0, depth, rc, mesh, shadowMaterial.get(), 0, 0, 0, mesh->silhouetteIndices()});
                 break;
             }
             case RenderKind::Particles: {
@@ -388,7 +393,7 @@ void Renderer::Impl::Collect(Scene& scene, Camera& cam, const CameraBasis& basis
                 const Material* m = !mats.empty() && mats[0] && mats[0]->shader() ? mats[0].get() : particleDefault.get();
                 uint32_t first = static_cast<uint32_t>(dyn.size() / 4);
                 uint32_t n = static_cast<uint32_t>(AppendParticleQuads(*ps, basis, dyn));
-                if (n) transparent.push_back({m->renderQueue(), depth, rc, m, 0, first, n, n * 6});
+                if (n) transparent.push_back({m->renderQueue(), depth, rc, nullptr, m, 0, first, n, n * 6});
                 break;
             }
             case RenderKind::Trail: {
@@ -396,13 +401,13 @@ void Renderer::Impl::Collect(Scene& scene, Camera& cam, const CameraBasis& basis
                 const Material* m = !mats.empty() && mats[0] && mats[0]->shader() ? mats[0].get() : particleDefault.get();
                 uint32_t first = static_cast<uint32_t>(dyn.size() / 4);
                 uint32_t n = static_cast<uint32_t>(AppendTrailQuads(*tr, basis, Time::time, dyn));
-                if (n) transparent.push_back({m->renderQueue(), depth, rc, m, 0, first, n, n * 6});
+                if (n) transparent.push_back({m->renderQueue(), depth, rc, nullptr, m, 0, first, n, n * 6});
                 break;
             }
             case RenderKind::BlobShadow: {
                 uint32_t first = static_cast<uint32_t>(dyn.size() / 4);
                 uint32_t n = static_cast<uint32_t>(AppendBlobQuad(*static_cast<BlobShadow*>(rc), dyn));
-                if (n) blobs.push_back({0, depth, rc, blobMaterial.get(), 0, first, n, n * 6});
+                if (n) blobs.push_back({0, depth, rc, nullptr, blobMaterial.get(), 0, first, n, n * 6});
                 break;
             }
         }
@@ -423,8 +428,7 @@ void Renderer::Impl::DrawItems(std::vector<DrawItem>& items, Phase phase, uint32
 
 void Renderer::Impl::DrawMeshItem(const DrawItem& it, Phase phase) {
     const bool skinned = it.rc->kind() == RenderKind::SkinnedMesh;
-    const Mesh* mesh = skinned ? static_cast<SkinnedMeshRenderer*>(it.rc)->sharedMesh.get()
-                               : static_cast<MeshRenderer*>(it.rc)->mesh.get();
+    const Mesh* mesh = it.mesh;
     if (!mesh->EnsureUploaded()) return;
     const Shader* shader = it.material->shader();
     const bool useSkin = skinned && mesh->skinned();

@@ -1,8 +1,11 @@
 // Camera maths without a GPU: projection of points, rays back through the screen, viewport
-// rectangles and render-target sizes, and which camera is the main one.
+// rectangles and render-target sizes, how big a box looks, and which camera is the main one.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/input/Input.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
@@ -41,6 +44,20 @@ TEST_F(CameraTest, PointsProjectWhereTheViewProjectionPutsThem) {
         EXPECT_NEAR(v.x, clip[0] / clip[3] * 0.5f + 0.5f, 1e-4f);
         EXPECT_NEAR(v.y, clip[1] / clip[3] * 0.5f + 0.5f, 1e-4f);
     }
+}
+
+TEST_F(CameraTest, ScreenSizeIsTheBoundsLargestSideOverTheViewsHeightThere) {
+    // A box 30 tall straight ahead at distance d fills 30 / (2 d tan(fov / 2)) of the view: half
+    // as much twice as far; an orthographic camera sees it the same size anywhere.
+    const Vec3 eye{0, 100, -200}, ahead = (Vec3{0, 0, 100} - eye).Normalized();
+    const Bounds near{eye + ahead * 150.f, {5, 15, 5}}, far{eye + ahead * 300.f, {5, 15, 5}};
+    const float expected = 30.f / (2.f * 150.f * std::tan(25.f * Mathf::Deg2Rad));
+    EXPECT_NEAR(cam->ScreenSize(near), expected, 1e-4f);
+    EXPECT_NEAR(cam->ScreenSize(far), expected * 0.5f, 1e-4f);
+    cam->orthographic = true;
+    cam->orthographicSize = 60.f;
+    EXPECT_NEAR(cam->ScreenSize(near), 0.25f, 1e-5f);
+    EXPECT_NEAR(cam->ScreenSize(far), 0.25f, 1e-5f);
 }
 
 TEST_F(CameraTest, RightIsRightAndUpIsUpOnScreen) {

@@ -1,9 +1,11 @@
 // What the renderer reads off a mesh to draw it cheaply: the silhouette's share of the indices
 // (outlines and ground shadows leave the details out, per submesh) and whether its skin is rigid
-// (every vertex on one bone at full weight: the skinning without the blend).
+// (every vertex on one bone at full weight: the skinning without the blend), and which level of
+// detail is drawn at a size on screen.
 #include <gtest/gtest.h>
 
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace rr {
 namespace {
@@ -75,6 +77,21 @@ TEST(MeshRigidSkin, OnlyWhenEveryVertexHasOneBoneAtFullWeight) {
     m.boneWeights[5] = BoneWeight::Rigid(3);
     m.MarkDirty();
     EXPECT_TRUE(m.rigidSkin());
+}
+
+TEST(MeshLevelsOfDetail, EachLevelTakesOverBelowItsThreshold) {
+    auto full = std::make_shared<Mesh>("full"), mid = std::make_shared<Mesh>("mid"),
+         low = std::make_shared<Mesh>("low");
+    const std::vector<MeshLod> lods{{mid, 0.2f}, {low, 0.08f}};
+    const struct {
+        float size;
+        const Mesh* expected;
+    } cases[] = {{1.f, full.get()},  {0.2f, full.get()}, {0.19f, mid.get()},
+                 {0.08f, mid.get()}, {0.05f, low.get()}, {0.f, low.get()}};
+    for (const auto& c : cases) EXPECT_EQ(MeshForScreenSize(full.get(), lods, c.size), c.expected) << c.size;
+    EXPECT_EQ(MeshForScreenSize(full.get(), {}, 0.01f), full.get());
+    // A level without a mesh keeps the one before it.
+    EXPECT_EQ(MeshForScreenSize(full.get(), {{nullptr, 0.5f}, {low, 0.1f}}, 0.3f), full.get());
 }
 
 }  // namespace

@@ -158,6 +158,19 @@ TEST_F(RenderGl, MaterialsWithAndWithoutATextureBothColourTheirPixels) {
     }
 }
 
+TEST_F(RenderGl, AFarObjectIsDrawnWithItsLighterMesh) {
+    Camera* cam = MakeCamera();
+    MeshRenderer* m = Marker({0, 0, 0}, Color4::Hex(0xFF0000), 10.f);  // a box: 12 triangles
+    MeshBuilder low;
+    low.AddPlane(10.f, 10.f);                            // 2
+    m->lods.push_back({low.BuildShared("low"), 0.03f});  // 0.07 of the view here, 0.02 at 400
+    Frame();
+    EXPECT_EQ(renderer->stats().triangles, 12);
+    m->transform()->SetPosition(cam->transform()->position() + cam->transform()->forward() * 400.f);
+    Frame();
+    EXPECT_EQ(renderer->stats().triangles, 2);
+}
+
 TEST_F(RenderGl, RigidAndBlendedSkinsFollowTheirBones) {
     // Two skinned boxes built at the origin, each bound to a bone carried elsewhere: one rigid
     // (the variant without the blend), one with a vertex split between two bones at one place
