@@ -39,7 +39,7 @@ const std::array<BallLook, 12> kLooks = {{
 }};
 
 struct Cache {
-    MeshPtr mesh;
+    MeshPtr mesh, lowMesh;
     std::map<int, MaterialPtr> materials;
     std::map<int, MaterialPtr> trails;
     std::vector<std::string> paths;
@@ -131,6 +131,11 @@ MeshPtr BallTemplates::SharedMesh() {
         MeshBuilder b;
         b.AddSphere(kRadius, 24, 14);
         c.mesh = b.BuildShared("Ball");
+        // A ball far down the court (under about 60 pixels across a 1280-pixel view) needs a
+        // third of the triangles; its panels are in the texture, so both look alike.
+        MeshBuilder low;
+        low.AddSphere(kRadius, 12, 8);
+        c.lowMesh = low.BuildShared("BallLow");
     }
     return c.mesh;
 }
@@ -150,7 +155,8 @@ MaterialPtr BallTemplates::SharedMaterial(int ballId) {
 
 GameObject* BallTemplates::BuildBall(int ballId, const std::string& name, Transform* parent) {
     GameObject* go = GameObject::Create(name, parent);
-    go->AddComponent<MeshRenderer>(SharedMesh(), SharedMaterial(ballId));
+    auto* renderer = go->AddComponent<MeshRenderer>(SharedMesh(), SharedMaterial(ballId));
+    renderer->lods.push_back({Lib().lowMesh, 0.05f});
     auto* body = go->AddComponent<Rigidbody>();
     body->SetMass(1.f);
     body->SetContinuousCollision(true);

@@ -5,30 +5,33 @@
 
 namespace rr {
 
-MeshPtr BallMesh(float radius) {
+MeshPtr BallMesh(float radius, bool lowDetail) {
     MeshBuilder b;
     b.SetFlat(true);
-    b.AddIcoSphere(radius, 2);
+    b.AddIcoSphere(radius, lowDetail ? 1 : 2);
     // Seams: the equator and two meridians, just proud of the surface.
     b.SetFlat(false);
     b.SetColor(Color4::Hex(0x2A1A14));
-    const float r = radius * 1.005f, w = radius * 0.05f;
+    // Far away the seams ride a coarser sphere: a little further out so its flat faces do not
+    // swallow them between the corners.
+    const float r = radius * (lowDetail ? 1.02f : 1.005f), w = radius * (lowDetail ? 0.07f : 0.05f);
+    const int around = lowDetail ? 16 : 32, tube = lowDetail ? 3 : 4;
     b.SetTransform(Mat4::Identity());
-    b.AddTorus(r, w, 32, 4);
+    b.AddTorus(r, w, around, tube);
     b.SetTransform(Mat4::Rotate(Quat::Euler(90, 0, 0)));
-    b.AddTorus(r, w, 32, 4);
+    b.AddTorus(r, w, around, tube);
     b.SetTransform(Mat4::Rotate(Quat::Euler(0, 0, 90)));
-    b.AddTorus(r, w, 32, 4);
-    return b.BuildShared("Ball");
+    b.AddTorus(r, w, around, tube);
+    return b.BuildShared(lowDetail ? "BallLow" : "Ball");
 }
 
 GameObject* BuildBallModel(Transform* parent, const Color4& leather) {
-    static MeshPtr mesh = BallMesh();
+    static MeshPtr mesh = BallMesh(), low = BallMesh(3.f, true);
     GameObject* go = GameObject::Create("Ball", parent);
     go->SetLayer(10);
     auto mat = std::make_shared<Material>("Rim/Ball", "Ball");
     mat->SetColor(leather);
-    go->AddComponent<MeshRenderer>(mesh, mat);
+    go->AddComponent<MeshRenderer>(mesh, mat)->lods.push_back({low, kBallLowDetailBelow});
     return go;
 }
 

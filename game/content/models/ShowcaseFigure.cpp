@@ -27,6 +27,108 @@ const BoneDef kBones[] = {
 };
 static_assert(sizeof(kBones) / sizeof(kBones[0]) == static_cast<size_t>(FigureBone::Count));
 
+// The figure's mesh over its bind pose. `low`: the one for a player far down the court (below
+// kFigureLowDetailBelow on screen): four-sided limbs, a coarser head and hair, and of the details
+// only the eyes and soles, which still read at that size. 278 triangles against 476, and 254 of
+// them in the outline against 394.
+MeshPtr FigureMesh(const FigureStyle& st, const std::array<Mat4, static_cast<size_t>(FigureBone::Count)>& bind,
+                   bool low) {
+    // Shared vertices; the toon shader's "_Flat" facets them.
+    MeshBuilder mb;
+    auto part = [&](FigureBone bone, const Mat4& local, const Color4& c) {
+        mb.SetBone(static_cast<int>(bone));
+        mb.SetColor(c);
+        mb.SetTransform(bind[static_cast<size_t>(bone)] * local);
+    };
+    auto at = [](float x, float y, float z) { return Mat4::Translate({x, y, z}); };
+    auto scaled = [](float x, float y, float z, const Vec3& s) { return Mat4::TRS({x, y, z}, Quat::Identity(), s); };
+    const int sides = low ? 4 : 5;
+    // An icosahedron's faces sit well inside its corners: the coarse head and hair are blown up
+    // to look the same size.
+    const int ico = low ? 0 : 1;
+    const float icoScale = low ? 1.1f : 1.f;
+
+    // Torso: a jersey wider at the shoulders, a trim at the neck, shorts below.
+    part(FigureBone::Spine, at(0, 3.8f, 0), st.jersey);
+    mb.AddExtrusion({{-4.9f, -4.3f}, {4.9f, -4.3f}, {5.9f, 3.2f}, {4.6f, 4.6f}, {-4.6f, 4.6f}, {-5.9f, 3.2f}}, 6.4f);
+    part(FigureBone::Spine, at(0, 8.45f, 0), st.trim);
+    mb.AddCylinder(2.5f, 2.2f, 1.1f, sides, false);
+    part(FigureBone::Spine, at(0, 9.2f, 0), st.skin);
+    mb.AddCylinder(1.6f, 1.5f, 2.2f, sides, false);
+    part(FigureBone::Hips, at(0, 0.3f, 0), st.shorts);
+    mb.AddBox({10.4f, 5.8f, 6.6f}, MeshBuilder::kBoxAll & ~MeshBuilder::kBoxTop);
+
+    // Head, slightly big, with hair, a nose and eyes.
+    part(FigureBone::Head, at(0, 3.4f, 0.2f), st.skin);
+    mb.AddIcoSphere(3.9f * icoScale, ico);
+    part(FigureBone::Head, scaled(0, 5.0f, -0.3f, {1.06f, 0.62f, 1.06f}), st.hair);
+    mb.AddIcoSphere(3.95f * icoScale, ico);
+
+    // Arms: bare, with big hands (the wristbands are among the details below).
+    for (int side = 0; side < 2; ++side) {
+        const FigureBone up = side ? FigureBone::UpperArmR : FigureBone::UpperArmL;
+        const FigureBone fore = side ? FigureBone::ForeArmR : FigureBone::ForeArmL;
+        const FigureBone hand = side ? FigureBone::HandR : FigureBone::HandL;
+        part(up, at(0, 0.2f, 0), st.jersey);
+        mb.AddIcoSphere(2.0f, 0);
+        part(up, at(0, -3.f, 0), st.skin);
+        mb.AddCylinder(1.3f, 1.6f, 6.f, sides, false);
+        part(fore, at(0, -2.75f, 0), st.skin);
+        mb.AddCylinder(1.2f, 1.35f, 5.5f, sides, false);
+        part(hand, at(0, -1.5f, 0.2f), st.skin);
+        mb.AddIcoSphere(2.0f, 0);
+    }
+
+    // Legs: thighs under the shorts and chunky sneakers (socks and soles below).
+    for (int side = 0; side < 2; ++side) {
+        const FigureBone thigh = side ? FigureBone::ThighR : FigureBone::ThighL;
+        const FigureBone shin = side ? FigureBone::ShinR : FigureBone::ShinL;
+        const FigureBone foot = side ? FigureBone::FootR : FigureBone::FootL;
+        part(thigh, at(0, -3.f, 0), st.skin);
+        mb.AddCylinder(1.6f, 2.0f, 5.8f, sides, false);
+        part(shin, at(0, -2.6f, 0), st.skin);
+        mb.AddCylinder(1.35f, 1.65f, 5.2f, sides, false);
+        part(foot, at(0, -1.05f, 1.1f), st.shoes);
+        mb.AddBox({3.8f, 2.5f, 6.6f});
+    }
+
+    // Details after the silhouette: they stand out of the part under them by a pixel or less,
+    // so they need neither an outline nor a shadow of their own (see Mesh::silhouetteIndexCount).
+    const auto silhouette = static_cast<uint32_t>(mb.indexCount());
+    if (!low) {
+        part(FigureBone::Hips, at(0, -2.3f, 0), st.trim);
+        mb.AddBox({10.6f, 0.7f, 6.8f},
+                  MeshBuilder::kBoxFront | MeshBuilder::kBoxBack | MeshBuilder::kBoxLeft | MeshBuilder::kBoxRight);
+        part(FigureBone::Head, at(0, 3.1f, 4.0f), Color4::Lerp(st.skin, Color4::Black(), 0.12f));
+        mb.AddBox({0.9f, 1.3f, 1.0f}, MeshBuilder::kBoxAll & ~MeshBuilder::kBoxBack);
+    }
+    for (float x : {-1.35f, 1.35f}) {
+        // On the coarse head the face is further out (icoScale): the eyes follow it.
+        part(FigureBone::Head, at(x, 4.1f, low ? 3.9f : 3.55f), Color4::Hex(0x1A1420));
+        mb.AddBox({0.7f, 0.9f, 0.6f}, MeshBuilder::kBoxFront);
+    }
+    for (int side = 0; side < 2; ++side) {
+        const FigureBone fore = side ? FigureBone::ForeArmR : FigureBone::ForeArmL;
+        const FigureBone shin = side ? FigureBone::ShinR : FigureBone::ShinL;
+        const FigureBone foot = side ? FigureBone::FootR : FigureBone::FootL;
+        if (!low) {
+            part(fore, at(0, -4.6f, 0), st.trim);
+            mb.AddCylinder(1.45f, 1.45f, 1.3f, 5, false);
+            part(shin, at(0, -4.9f, 0), st.trim);
+            mb.AddCylinder(1.55f, 1.55f, 1.8f, 5, false);
+        }
+        part(foot, at(0, -2.1f, 1.25f), st.soles);
+        mb.AddBox({4.0f, 0.8f, 7.0f}, MeshBuilder::kBoxAll & ~MeshBuilder::kBoxTop);
+    }
+
+    std::vector<Mat4> bindposes(bind.size());
+    for (size_t i = 0; i < bind.size(); ++i) bindposes[i] = bind[i].Inverse();
+    mb.SetBindPoses(std::move(bindposes));
+    MeshPtr mesh = mb.BuildShared(low ? "FigureLow" : "Figure");
+    mesh->silhouetteIndexCount = silhouette;
+    return mesh;
+}
+
 }  // namespace
 
 FigureParts BuildShowcaseFigure(const FigureStyle& st, Transform* parent) {
@@ -45,87 +147,6 @@ FigureParts BuildShowcaseFigure(const FigureStyle& st, Transform* parent) {
         bind[i] = (d.parent < 0 ? Mat4::Identity() : bind[static_cast<size_t>(d.parent)]) * Mat4::Translate(d.local);
     }
 
-    // Shared vertices; the toon shader's "_Flat" facets them.
-    MeshBuilder mb;
-    auto part = [&](FigureBone bone, const Mat4& local, const Color4& c) {
-        mb.SetBone(static_cast<int>(bone));
-        mb.SetColor(c);
-        mb.SetTransform(bind[static_cast<size_t>(bone)] * local);
-    };
-    auto at = [](float x, float y, float z) { return Mat4::Translate({x, y, z}); };
-    auto scaled = [](float x, float y, float z, const Vec3& s) { return Mat4::TRS({x, y, z}, Quat::Identity(), s); };
-
-    // Torso: a jersey wider at the shoulders, a trim at the neck, shorts below.
-    part(FigureBone::Spine, at(0, 3.8f, 0), st.jersey);
-    mb.AddExtrusion({{-4.9f, -4.3f}, {4.9f, -4.3f}, {5.9f, 3.2f}, {4.6f, 4.6f}, {-4.6f, 4.6f}, {-5.9f, 3.2f}}, 6.4f);
-    part(FigureBone::Spine, at(0, 8.45f, 0), st.trim);
-    mb.AddCylinder(2.5f, 2.2f, 1.1f, 5, false);
-    part(FigureBone::Spine, at(0, 9.2f, 0), st.skin);
-    mb.AddCylinder(1.6f, 1.5f, 2.2f, 5, false);
-    part(FigureBone::Hips, at(0, 0.3f, 0), st.shorts);
-    mb.AddBox({10.4f, 5.8f, 6.6f}, MeshBuilder::kBoxAll & ~MeshBuilder::kBoxTop);
-
-    // Head, slightly big, with hair, a nose and eyes.
-    part(FigureBone::Head, at(0, 3.4f, 0.2f), st.skin);
-    mb.AddIcoSphere(3.9f, 1);
-    part(FigureBone::Head, scaled(0, 5.0f, -0.3f, {1.06f, 0.62f, 1.06f}), st.hair);
-    mb.AddIcoSphere(3.95f, 1);
-
-    // Arms: bare, with big hands (the wristbands are among the details below).
-    for (int side = 0; side < 2; ++side) {
-        const FigureBone up = side ? FigureBone::UpperArmR : FigureBone::UpperArmL;
-        const FigureBone fore = side ? FigureBone::ForeArmR : FigureBone::ForeArmL;
-        const FigureBone hand = side ? FigureBone::HandR : FigureBone::HandL;
-        part(up, at(0, 0.2f, 0), st.jersey);
-        mb.AddIcoSphere(2.0f, 0);
-        part(up, at(0, -3.f, 0), st.skin);
-        mb.AddCylinder(1.3f, 1.6f, 6.f, 5, false);
-        part(fore, at(0, -2.75f, 0), st.skin);
-        mb.AddCylinder(1.2f, 1.35f, 5.5f, 5, false);
-        part(hand, at(0, -1.5f, 0.2f), st.skin);
-        mb.AddIcoSphere(2.0f, 0);
-    }
-
-    // Legs: thighs under the shorts and chunky sneakers (socks and soles below).
-    for (int side = 0; side < 2; ++side) {
-        const FigureBone thigh = side ? FigureBone::ThighR : FigureBone::ThighL;
-        const FigureBone shin = side ? FigureBone::ShinR : FigureBone::ShinL;
-        const FigureBone foot = side ? FigureBone::FootR : FigureBone::FootL;
-        part(thigh, at(0, -3.f, 0), st.skin);
-        mb.AddCylinder(1.6f, 2.0f, 5.8f, 5, false);
-        part(shin, at(0, -2.6f, 0), st.skin);
-        mb.AddCylinder(1.35f, 1.65f, 5.2f, 5, false);
-        part(foot, at(0, -1.05f, 1.1f), st.shoes);
-        mb.AddBox({3.8f, 2.5f, 6.6f});
-    }
-
-    // Details after the silhouette: they stand out of the part under them by a pixel or less,
-    // so they need neither an outline nor a shadow of their own (see Mesh::silhouetteIndexCount).
-    const auto silhouette = static_cast<uint32_t>(mb.indexCount());
-    part(FigureBone::Hips, at(0, -2.3f, 0), st.trim);
-    mb.AddBox({10.6f, 0.7f, 6.8f}, MeshBuilder::kBoxFront | MeshBuilder::kBoxBack | MeshBuilder::kBoxLeft | MeshBuilder::kBoxRight);
-    part(FigureBone::Head, at(0, 3.1f, 4.0f), Color4::Lerp(st.skin, Color4::Black(), 0.12f));
-    mb.AddBox({0.9f, 1.3f, 1.0f}, MeshBuilder::kBoxAll & ~MeshBuilder::kBoxBack);
-    for (float x : {-1.35f, 1.35f}) {
-        part(FigureBone::Head, at(x, 4.1f, 3.55f), Color4::Hex(0x1A1420));
-        mb.AddBox({0.7f, 0.9f, 0.6f}, MeshBuilder::kBoxFront);
-    }
-    for (int side = 0; side < 2; ++side) {
-        const FigureBone fore = side ? FigureBone::ForeArmR : FigureBone::ForeArmL;
-        const FigureBone shin = side ? FigureBone::ShinR : FigureBone::ShinL;
-        const FigureBone foot = side ? FigureBone::FootR : FigureBone::FootL;
-        part(fore, at(0, -4.6f, 0), st.trim);
-        mb.AddCylinder(1.45f, 1.45f, 1.3f, 5, false);
-        part(shin, at(0, -4.9f, 0), st.trim);
-        mb.AddCylinder(1.55f, 1.55f, 1.8f, 5, false);
-        part(foot, at(0, -2.1f, 1.25f), st.soles);
-        mb.AddBox({4.0f, 0.8f, 7.0f}, MeshBuilder::kBoxAll & ~MeshBuilder::kBoxTop);
-    }
-
-    std::vector<Mat4> bindposes(n);
-    for (size_t i = 0; i < n; ++i) bindposes[i] = bind[i].Inverse();
-    mb.SetBindPoses(std::move(bindposes));
-
     static auto material = [] {
         auto m = std::make_shared<Material>("Rim/Toon", "FigureToon");
         m->SetFloat("_OutLineRange", 0.03f);
@@ -133,8 +154,8 @@ FigureParts BuildShowcaseFigure(const FigureStyle& st, Transform* parent) {
         return m;
     }();
     auto* skin = f.root->AddComponent<SkinnedMeshRenderer>();
-    skin->sharedMesh = mb.BuildShared("Figure");
-    skin->sharedMesh->silhouetteIndexCount = silhouette;
+    skin->sharedMesh = FigureMesh(st, bind, false);
+    skin->lods.push_back({FigureMesh(st, bind, true), kFigureLowDetailBelow});
     skin->SetSharedMaterial(material);
     skin->bones.assign(f.bones.begin(), f.bones.end());
     skin->rootBone = f.bone(FigureBone::Hips);
