@@ -83,12 +83,18 @@ void BM_ShowcaseFrameVsEmptyFrame(benchmark::State& state) {
         auto show = rr::BuildShowcaseScene(&atlases);
         renderer.AddOverlay(&show->overlay);
         const rr::Color4 clear = show->camera->backgroundColor;
+        double tSub = 0, tSwap = 0; int nF = 0;
         auto frame = [&] {
+            auto a = std::chrono::steady_clock::now();
             window->BeginFrame(clear);
             scene.Frame(1.f / 60.f);
+            auto b = std::chrono::steady_clock::now();
             window->EndFrame();
+            auto c = std::chrono::steady_clock::now();
+            tSub += std::chrono::duration<double, std::milli>(b - a).count(); tSwap += std::chrono::duration<double, std::milli>(c - b).count(); nF++;
         };
         for (int i = 0; i < 60; ++i) frame();  // uploads, label pictures, pools at full size
+        tSub = tSwap = 0; nF = 0;
 
         // The machine is shared and its speed drifts: each benchmark iteration times a block of
         // empty frames and a block of showcase frames back to back, and the figures are the
@@ -133,6 +139,7 @@ void BM_ShowcaseFrameVsEmptyFrame(benchmark::State& state) {
         state.counters["empty_ms"] = emptyMs;
         state.counters["showcase_ms"] = showcaseMs;
         state.counters["raster_cpu_ms"] = rasterMs / static_cast<double>(std::max<size_t>(shows.size(), 1));
+        state.counters["submit_ms"] = tSub / nF; state.counters["swap_ms"] = tSwap / nF;
         state.counters["ratio"] = emptyMs > 0 ? showcaseMs / emptyMs : 0.0;  // the budget is 4
         state.counters["allocs_per_frame"] =
             static_cast<double>(allocs) / static_cast<double>(std::max<size_t>(shows.size(), 1) * kBlock);

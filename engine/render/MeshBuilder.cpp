@@ -301,7 +301,12 @@ void MeshBuilder::AddRing(float ri, float ro, int segments, float startDeg, floa
     }
     for (int j = 0; j < segments; ++j) {
         uint32_t a = 2 * j;
-        p.Quad(a, a + 1, a + 3, a + 2);
+        // A disc (no inner radius) is a fan: the quad's inner half would have no area, and a
+        // rasteriser still pays to set up and reject a triangle without any.
+        if (ri > 0.f)
+            p.Quad(a, a + 1, a + 3, a + 2);
+        else
+            p.Tri(a, a + 1, a + 3);
     }
     Emit(p);
 }

@@ -147,6 +147,24 @@ void main() {
 
 const std::string kUnlitFragment = kLitFragment;
 
+// Floor boards across u: light and dark in turn, each drawn a little toward the middle tone by
+// its own amount. Worked out per pixel rather than read from a texture: the floor is the largest
+// surface on screen, and on a software rasteriser a texture read costs it more than this. A
+// "_MainTex", if set, multiplies the tones.
+const std::string kBoardsFragment = std::string(kVertexLitIn) + R"(
+uniform vec4 _BoardLight;
+uniform vec4 _BoardDark;
+uniform float _Boards;
+void main() {
+    float n = floor(vUV.x * _Boards);
+    float odd = n - 2.0 * floor(n * 0.5);
+    float shade = fract(n * 0.618034 + 0.37) * 0.5;
+    vec3 tone = mix(mix(_BoardLight.rgb, _BoardDark.rgb, odd), (_BoardLight.rgb + _BoardDark.rgb) * 0.5, shade);
+    vec3 c = tone * MainTex(vUV).rgb * _Color.rgb * vColor.rgb;
+    fragColor = vec4(mix(c, uFogColor.rgb, vFog), 1.0);
+}
+)";
+
 const std::string kScrollFragment = std::string(kVertexLitIn) + R"(
 uniform float _ScrollX;
 uniform float _ScrollY;
@@ -262,6 +280,10 @@ void RegisterBuiltinShaders() {
     }
     Shader::Register(Make("Rim/Lit", RenderQueue::Geometry, {Tex("_MainTex"), Col("_Color", white)},
                           kVertexLitVertex, kLitFragment));
+    Shader::Register(Make("Rim/Boards", RenderQueue::Geometry,
+                          {Tex("_MainTex"), Col("_Color", white), Col("_BoardLight", Color4::Hex(0xE8B57A)),
+                           Col("_BoardDark", Color4::Hex(0xD29A5E)), Flt("_Boards", 32.f)},
+                          kVertexLitVertex, kBoardsFragment));
     Shader::Register(Make("Unlit/Texture", RenderQueue::Geometry, {Tex("_MainTex"), Col("_Color", white)},
                           std::string("#define UNLIT 1\n") + kVertexLitVertex, kUnlitFragment));
     Shader::Register(Make("Rim/Ball", RenderQueue::Geometry,

@@ -39,8 +39,8 @@ std::shared_ptr<Texture> Texture::Solid(std::string name, const Color4& c) {
 
 void Texture::SetFilter(TextureFilter f) {
     if (f == filter_) return;
-    // Mip maps are built at upload: switching to trilinear needs a new upload.
-    if (f == TextureFilter::Trilinear) ++version_;
+    // Mip maps are built at upload: switching to a mipmapped filter needs a new upload.
+    if (f == TextureFilter::Trilinear || f == TextureFilter::MipNearest) ++version_;
     filter_ = f;
     samplerDirty_ = true;
 }
@@ -74,9 +74,12 @@ void Texture::SetExternalImage(const Image* image, uint32_t version) {
 }
 
 void Texture::ApplySampler() const {
-    const bool mips = filter_ == TextureFilter::Trilinear && !isRenderTarget();
+    const bool mips = HasMips();
     GLint mag = filter_ == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
-    GLint min = filter_ == TextureFilter::Nearest ? GL_NEAREST : (mips ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    GLint min = filter_ == TextureFilter::Nearest ? GL_NEAREST
+                : !mips                           ? GL_LINEAR
+                : filter_ == TextureFilter::Trilinear ? GL_LINEAR_MIPMAP_LINEAR
+                                                      : GL_LINEAR_MIPMAP_NEAREST;
     GLint wr = wrap_ == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
@@ -108,7 +111,7 @@ bool Texture::EnsureUploaded() const {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, src.width, src.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      flipped.data());
-        if (filter_ == TextureFilter::Trilinear) glGenerateMipmap(GL_TEXTURE_2D);
+        if (HasMips()) glGenerateMipmap(GL_TEXTURE_2D);
     }
     samplerDirty_ = true;
     uploadedVersion_ = version_;

@@ -15,7 +15,10 @@
 
 namespace rr {
 
-enum class TextureFilter { Nearest, Bilinear, Trilinear };
+// Bilinear has no mip maps (for pictures shown about their own size); the two mipmapped ones
+// are for surfaces seen shrunk: Trilinear blends two levels, MipNearest samples the nearer one
+// only, at about half the cost on a software rasteriser and nearly the same look.
+enum class TextureFilter { Nearest, Bilinear, Trilinear, MipNearest };
 enum class TextureWrap { Clamp, Repeat };
 
 class Texture {
@@ -54,6 +57,9 @@ public:
 protected:
     virtual bool EnsureUploaded() const;
     void ApplySampler() const;
+    bool HasMips() const {
+        return (filter_ == TextureFilter::Trilinear || filter_ == TextureFilter::MipNearest) && !isRenderTarget();
+    }
     std::string name_;
     int width_, height_;
     TextureFilter filter_ = TextureFilter::Bilinear;

@@ -48,25 +48,6 @@ void HalfLines(MeshBuilder& b, float s) {
     Arc(b, 0, s * BasketZ, 22.f, kLine * 0.8f, s > 0 ? 180.f : 0.f, s > 0 ? 360.f : 180.f, 16);
 }
 
-// The boards' tones across the court's width, one texel per board (sampled nearest: crisp
-// seams, no texture noise).
-TexturePtr BoardTexture(const CourtStyle& st) {
-    constexpr int kBoards = 32;  // a power of two: the rasteriser's fast sampling path
-    Image img(kBoards, 1);
-    court::Lcg rng{7u};
-    for (int i = 0; i < kBoards; ++i) {
-        float k = rng.Next();
-        Color4 c = (i % 2) ? st.floorDark : st.floorLight;
-        c = Color4::Lerp(c, Color4::Lerp(st.floorLight, st.floorDark, 0.5f), k * 0.5f);
-        uint8_t* p = img.At(i, 0);
-        p[0] = static_cast<uint8_t>(c.r * 255.f + 0.5f);
-        p[1] = static_cast<uint8_t>(c.g * 255.f + 0.5f);
-        p[2] = static_cast<uint8_t>(c.b * 255.f + 0.5f);
-        p[3] = 255;
-    }
-    return Texture::FromImage("CourtBoards", img, TextureFilter::Nearest, TextureWrap::Clamp);
-}
-
 // Few, large triangles: a software rasteriser pays for every partly covered block along a
 // triangle's edges, so the floor is one quad for the boards and four for the apron.
 MeshPtr BuildBoards() {
@@ -128,8 +109,11 @@ CourtParts BuildCourt(const CourtStyle& st, Transform* parent) {
     Transform* root = parts.root->transform();
 
     auto lit = std::make_shared<Material>("Rim/Lit", "CourtLit");
-    auto boards = std::make_shared<Material>("Rim/Lit", "CourtBoards");
-    boards->SetMainTexture(BoardTexture(st));
+    // 32 boards across the court, alternating between the style's two tones.
+    auto boards = std::make_shared<Material>("Rim/Boards", "CourtBoards");
+    boards->SetColor("_BoardLight", st.floorLight);
+    boards->SetColor("_BoardDark", st.floorDark);
+    boards->SetFloat("_Boards", 32.f);
     court::AddMeshObject("Boards", root, BuildBoards(), boards);
     court::AddMeshObject("Floor", root, BuildFloor(st), lit);
 

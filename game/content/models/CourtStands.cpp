@@ -111,7 +111,8 @@ TexturePtr CrowdTexture(const CourtStyle& st) {
     cairo_destroy(cr);
     Image img = ImageFromCairoSurface(surf);
     cairo_surface_destroy(surf);
-    return Texture::FromImage("Crowd", img, TextureFilter::Trilinear, TextureWrap::Repeat);
+    // Seen shrunk across the stands; the nearer mip level alone reads the same as two blended.
+    return Texture::FromImage("Crowd", img, TextureFilter::MipNearest, TextureWrap::Repeat);
 }
 
 std::vector<StandSegment> BuildStands(const CourtStyle& st) {

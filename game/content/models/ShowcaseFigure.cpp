@@ -29,8 +29,8 @@ static_assert(sizeof(kBones) / sizeof(kBones[0]) == static_cast<size_t>(FigureBo
 
 // The figure's mesh over its bind pose. `low`: the one for a player far down the court (below
 // kFigureLowDetailBelow on screen): four-sided limbs, a coarser head and hair, and of the details
-// only the eyes and soles, which still read at that size. 278 triangles against 476, and 254 of
-// them in the outline against 394.
+// the ones that still read at that size (eyes, trims, wristbands, soles). 302 triangles against
+// 476, and 254 of them in the outline against 394.
 MeshPtr FigureMesh(const FigureStyle& st, const std::array<Mat4, static_cast<size_t>(FigureBone::Count)>& bind,
                    bool low) {
     // Shared vertices; the toon shader's "_Flat" facets them.
@@ -95,10 +95,10 @@ MeshPtr FigureMesh(const FigureStyle& st, const std::array<Mat4, static_cast<siz
     // Details after the silhouette: they stand out of the part under them by a pixel or less,
     // so they need neither an outline nor a shadow of their own (see Mesh::silhouetteIndexCount).
     const auto silhouette = static_cast<uint32_t>(mb.indexCount());
+    part(FigureBone::Hips, at(0, -2.3f, 0), st.trim);
+    mb.AddBox({10.6f, 0.7f, 6.8f},
+              MeshBuilder::kBoxFront | MeshBuilder::kBoxBack | MeshBuilder::kBoxLeft | MeshBuilder::kBoxRight);
     if (!low) {
-        part(FigureBone::Hips, at(0, -2.3f, 0), st.trim);
-        mb.AddBox({10.6f, 0.7f, 6.8f},
-                  MeshBuilder::kBoxFront | MeshBuilder::kBoxBack | MeshBuilder::kBoxLeft | MeshBuilder::kBoxRight);
         part(FigureBone::Head, at(0, 3.1f, 4.0f), Color4::Lerp(st.skin, Color4::Black(), 0.12f));
         mb.AddBox({0.9f, 1.3f, 1.0f}, MeshBuilder::kBoxAll & ~MeshBuilder::kBoxBack);
     }
@@ -111,9 +111,9 @@ MeshPtr FigureMesh(const FigureStyle& st, const std::array<Mat4, static_cast<siz
         const FigureBone fore = side ? FigureBone::ForeArmR : FigureBone::ForeArmL;
         const FigureBone shin = side ? FigureBone::ShinR : FigureBone::ShinL;
         const FigureBone foot = side ? FigureBone::FootR : FigureBone::FootL;
+        part(fore, at(0, -4.6f, 0), st.trim);
+        mb.AddCylinder(1.45f, 1.45f, 1.3f, sides, false);
         if (!low) {
-            part(fore, at(0, -4.6f, 0), st.trim);
-            mb.AddCylinder(1.45f, 1.45f, 1.3f, 5, false);
             part(shin, at(0, -4.9f, 0), st.trim);
             mb.AddCylinder(1.55f, 1.55f, 1.8f, 5, false);
         }

@@ -38,7 +38,7 @@ struct FigureParts {
 // Below this screen size (Camera::ScreenSize of the figure's bounds, which are 44 units for a
 // player 31 tall: he is then some 110 pixels tall in a 1280-pixel view) the figure is drawn with
 // its lighter mesh.
-inline constexpr float kFigureLowDetailBelow = 0.12f;
+inline constexpr float kFigureLowDetailBelow = 0.16f;
 
 FigureParts BuildShowcaseFigure(const FigureStyle& style, Transform* parent = nullptr);
 

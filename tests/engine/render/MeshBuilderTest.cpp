@@ -70,6 +70,20 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
+TEST(MeshBuilder, RingsAndDiscsFaceUpWithoutEmptyTriangles) {
+    // A disc is a fan: every triangle has area (a software rasteriser pays for the empty ones).
+    for (float inner : {0.f, 2.f}) {
+        MeshBuilder b;
+        b.AddRing(inner, 5.f, 12, 0.f, 180.f);
+        Mesh m = b.Build("ring");
+        EXPECT_EQ(m.triangleCount(), inner > 0 ? 24u : 12u);
+        for (size_t t = 0; t < m.indices.size(); t += 3) {
+            const Vec3 &a = m.positions[m.indices[t]], &c1 = m.positions[m.indices[t + 1]], &c2 = m.positions[m.indices[t + 2]];
+            EXPECT_GT(Vec3::Dot(Vec3::Cross(c1 - a, c2 - a), Vec3::Up()), 1e-3f) << "inner " << inner << " triangle " << t / 3;
+        }
+    }
+}
+
 TEST(MeshBuilder, ExtrudesConcaveShapesInEitherWinding) {
     // An L: ear clipping must not cover the notch, whichever way the outline runs.
     std::vector<Vec2> ell = {{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 3}, {0, 3}};
