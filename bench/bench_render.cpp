@@ -83,18 +83,25 @@ void BM_ShowcaseFrameVsEmptyFrame(benchmark::State& state) {
         auto show = rr::BuildShowcaseScene(&atlases);
         renderer.AddOverlay(&show->overlay);
         const rr::Color4 clear = show->camera->backgroundColor;
-        double tSub = 0, tSwap = 0; int nF = 0;
+        // Where a showcase frame's time goes: handing the frame to the driver (the game's update
+        // and, on a software rasteriser, vertices and triangle set-up on this thread), and the
+        // swap (waiting for the rasteriser's threads to finish, then the copy to the window).
+        double submitMs = 0, swapMs = 0;
+        int frames = 0;
         auto frame = [&] {
-            auto a = std::chrono::steady_clock::now();
+            const auto t0 = std::chrono::steady_clock::now();
             window->BeginFrame(clear);
             scene.Frame(1.f / 60.f);
-            auto b = std::chrono::steady_clock::now();
+            const auto t1 = std::chrono::steady_clock::now();
             window->EndFrame();
-            auto c = std::chrono::steady_clock::now();
-            tSub += std::chrono::duration<double, std::milli>(b - a).count(); tSwap += std::chrono::duration<double, std::milli>(c - b).count(); nF++;
+            const auto t2 = std::chrono::steady_clock::now();
+            submitMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
+            swapMs += std::chrono::duration<double, std::milli>(t2 - t1).count();
+            ++frames;
         };
         for (int i = 0; i < 60; ++i) frame();  // uploads, label pictures, pools at full size
-        tSub = tSwap = 0; nF = 0;
+        submitMs = swapMs = 0;
+        frames = 0;
 
         // The machine is shared and its speed drifts: each benchmark iteration times a block of
         // empty frames and a block of showcase frames back to back, and the figures are the
@@ -139,7 +146,8 @@ void BM_ShowcaseFrameVsEmptyFrame(benchmark::State& state) {
         state.counters["empty_ms"] = emptyMs;
         state.counters["showcase_ms"] = showcaseMs;
         state.counters["raster_cpu_ms"] = rasterMs / static_cast<double>(std::max<size_t>(shows.size(), 1));
-        state.counters["submit_ms"] = tSub / nF; state.counters["swap_ms"] = tSwap / nF;
+        state.counters["submit_ms"] = frames ? submitMs / frames : 0.0;
+        state.counters["swap_ms"] = frames ? swapMs / frames : 0.0;
         state.counters["ratio"] = emptyMs > 0 ? showcaseMs / emptyMs : 0.0;  // the budget is 4
         state.counters["allocs_per_frame"] =
             static_cast<double>(allocs) / static_cast<double>(std::max<size_t>(shows.size(), 1) * kBlock);

@@ -280,10 +280,15 @@ void RegisterBuiltinShaders() {
     }
     Shader::Register(Make("Rim/Lit", RenderQueue::Geometry, {Tex("_MainTex"), Col("_Color", white)},
                           kVertexLitVertex, kLitFragment));
-    Shader::Register(Make("Rim/Boards", RenderQueue::Geometry,
-                          {Tex("_MainTex"), Col("_Color", white), Col("_BoardLight", Color4::Hex(0xE8B57A)),
-                           Col("_BoardDark", Color4::Hex(0xD29A5E)), Flt("_Boards", 32.f)},
-                          kVertexLitVertex, kBoardsFragment));
+    {
+        // Floors are never skinned: no skinned programs to build at start-up.
+        ShaderDesc d = Make("Rim/Boards", RenderQueue::Geometry,
+                            {Tex("_MainTex"), Col("_Color", white), Col("_BoardLight", Color4::Hex(0xE8B57A)),
+                             Col("_BoardDark", Color4::Hex(0xD29A5E)), Flt("_Boards", 32.f)},
+                            kVertexLitVertex, kBoardsFragment);
+        d.skinning = false;
+        Shader::Register(std::move(d));
+    }
     Shader::Register(Make("Unlit/Texture", RenderQueue::Geometry, {Tex("_MainTex"), Col("_Color", white)},
                           std::string("#define UNLIT 1\n") + kVertexLitVertex, kUnlitFragment));
     Shader::Register(Make("Rim/Ball", RenderQueue::Geometry,
@@ -319,6 +324,7 @@ void RegisterBuiltinShaders() {
         d.main.blend = BlendMode::Alpha;
         d.main.depthWrite = false;
         d.main.polygonOffset = true;
+        d.skinning = false;  // marks on the floor
         Shader::Register(std::move(d));
     }
     for (int additive = 0; additive < 2; ++additive) {
