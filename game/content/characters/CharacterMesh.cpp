@@ -1,5 +1,6 @@
 #include "game/content/characters/CharacterMesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/MeshBuilder.h"
@@ -12,7 +13,23 @@ namespace {
 // (no bone is turned at rest, so the bone's axes are the model's).
 class Parts {
 public:
-    explicit Parts(const Skeleton& sk) : sk_(sk) { b_.SetFlat(true); }
+    Parts(const Skeleton& sk, bool low) : sk_(sk), low_(low) { b_.SetFlat(true); }
+
+    // The far form (CharacterDetail::Far) has about half the segments round each part, a
+    // subdivision less on the rounded ones and none of the smallest details.
+    bool low() const { return low_; }
+    int Seg(int n) const { return low_ ? std::max(4, (n + 1) / 2) : n; }
+    void Ico(float r, int level) {
+        // A coarser icosphere's faces sit further inside its corners: blown up to look as big.
+        if (low_ && level > 0)
+            b_.AddIcoSphere(r * 1.08f, level - 1);
+        else
+            b_.AddIcoSphere(r, level);
+    }
+    void Cylinder(float r0, float r1, float h, int segs, bool caps) {
+        b_.AddCylinder(r0, r1, h, Seg(segs), caps);
+    }
+    void Capsule(float r, float h, int segs, int rings) { b_.AddCapsule(r, h, Seg(segs), low_ ? 1 : rings); }
 
     void At(BoneId bone, const Vec3& offset, const Quat& rot = Quat::Identity(),
             const Vec3& scale = Vec3::One()) {
@@ -27,6 +44,7 @@ public:
 
 private:
     const Skeleton& sk_;
+    bool low_;
     MeshBuilder b_;
 };
 
@@ -59,17 +77,17 @@ void Head(Parts& p, const RoleLook& look, float g) {
 
     p.Paint(Swatch::Skin);
     p.At(H, hc, Quat::Identity(), {rx, ry, rz});
-    p->AddIcoSphere(1.f, 1);
+    p.Ico(1.f, 1);
     // Neck under it.
     p.At(BoneId::Neck, {0, 0.12f, 0});
-    p->AddCylinder(0.4f * g, 0.38f * g, 0.75f, 8, false);
+    p.Cylinder(0.4f * g, 0.38f * g, 0.75f, 8, false);
 
     // Ears (hidden under long hair).
     if (look.hair != HairStyle::Long) {
         p.Paint(Swatch::SkinShade);
         for (int s = -1; s <= 1; s += 2) {
             p.At(H, hc + Vec3{s * rx * 0.97f, -0.05f, -0.05f}, Quat::Identity(), {0.12f, 0.26f, 0.2f});
-            p->AddIcoSphere(1.f, 0);
+            p.Ico(1.f, 0);
         }
     }
     // Nose.
@@ -91,7 +109,7 @@ void Head(Parts& p, const RoleLook& look, float g) {
     if (look.beard) {
         p.Paint(Swatch::Hair);
         p.At(H, hc + Vec3{0, -0.55f, 0.18f}, Quat::Identity(), {1.0f * hs, 0.58f * hs, 0.92f * hs});
-        p->AddIcoSphere(1.f, 1);
+        p.Ico(1.f, 1);
     }
     p.Paint(Swatch::Mouth);
     const float my = -0.45f;
@@ -103,11 +121,11 @@ void Head(Parts& p, const RoleLook& look, float g) {
     p.Paint(Swatch::Hair);
     auto cap = [&](float r) {
         p.At(H, hc + Vec3{0, 0.3f * hs, -0.16f * hs}, Quat::Identity(), {r * hs, r * 0.95f * hs, r * hs});
-        p->AddIcoSphere(1.f, 1);
+        p.Ico(1.f, 1);
         // The back of the head down to the nape.
         p.At(H, hc + Vec3{0, -0.08f * hs, -0.34f * hs}, Quat::Identity(),
              Vec3{1.04f, 1.0f, 0.95f} * (r * 0.97f * hs));
-        p->AddIcoSphere(1.f, 1);
+        p.Ico(1.f, 1);
     };
     switch (look.hair) {
         case HairStyle::Buzz:
@@ -116,7 +134,7 @@ void Head(Parts& p, const RoleLook& look, float g) {
         case HairStyle::Afro:
             cap(1.16f);
             p.At(H, hc + Vec3{0, 0.62f, -0.5f}, Quat::Identity(), {1.5f, 1.42f, 1.45f});
-            p->AddIcoSphere(1.f, 1);
+            p.Ico(1.f, 1);
             break;
         case HairStyle::FlatTop:
             cap(1.15f);
@@ -131,7 +149,7 @@ void Head(Parts& p, const RoleLook& look, float g) {
             for (const Vec3& d0 : dirs) {
                 Vec3 d = d0.Normalized();
                 p.At(H, hc + Vec3{0, 0.3f, -0.16f} + d * 1.0f, Quat::FromToRotation(Vec3::Up(), d));
-                p->AddCylinder(0.32f, 0.f, 0.95f, 5, true);
+                p.Cylinder(0.32f, 0.f, 0.95f, 5, true);
             }
             break;
         }
@@ -146,35 +164,35 @@ void Head(Parts& p, const RoleLook& look, float g) {
         case HairStyle::BaldBand:
             p.Paint(Swatch::Band);
             p.At(H, hc + Vec3{0, 0.42f, -0.02f}, Rot(-6, 0, 0), {1.f, 1.f, 0.98f});
-            p->AddCylinder(1.09f * hs, 1.05f * hs, 0.3f, 12, false);
+            p.Cylinder(1.09f * hs, 1.05f * hs, 0.3f, 12, false);
             break;
         case HairStyle::Ponytail:
             cap(1.16f);
             p.At(H, hc + Vec3{0, 0.55f, -1.12f});
-            p->AddIcoSphere(0.42f, 1);
+            p.Ico(0.42f, 1);
             p.At(H, hc + Vec3{0, -0.35f, -1.32f}, Rot(-14, 0, 0));
-            p->AddCylinder(0.12f, 0.33f, 1.25f, 6, true);
+            p.Cylinder(0.12f, 0.33f, 1.25f, 6, true);
             break;
         case HairStyle::TopKnot:
             cap(1.16f);
             p.At(H, hc + Vec3{0, 1.35f, -0.3f}, Quat::Identity(), {1.f, 0.85f, 1.f});
-            p->AddIcoSphere(0.52f, 1);
+            p.Ico(0.52f, 1);
             break;
         case HairStyle::Curls: {
             cap(1.18f);
-            for (int i = 0; i < 11; ++i) {
+            for (int i = 0; i < (p.low() ? 0 : 11); ++i) {  // far away the cap reads as curls
                 const float yaw = 360.f * static_cast<float>(i) / 11.f + (i % 2) * 15.f;
                 const float pitch = i % 2 ? 35.f : 62.f;
                 Vec3 d = Quat::Euler(-pitch, yaw, 0) * Vec3::Forward();
                 if (d.z > 0.55f) d.y += 0.35f;  // keep the curls off the forehead
                 p.At(H, hc + Vec3{0, 0.3f, -0.16f} + d.Normalized() * 1.12f);
-                p->AddIcoSphere(0.34f, 0);
+                p.Ico(0.34f, 0);
             }
             break;
         }
         case HairStyle::Cornrows:
             cap(1.12f);
-            for (int i = -2; i <= 2; ++i) {
+            for (int i = -2; i <= (p.low() ? -3 : 2); ++i) {  // far away the cap reads as rows
                 for (int k = 0; k < 3; ++k) {
                     const float a = -30.f + 45.f * static_cast<float>(k);
                     Quat q = Rot(a, 0, 0) * Rot(0, 0, 12.f * static_cast<float>(i));
@@ -259,20 +277,20 @@ void Arm(Parts& p, int side, float g) {
     const float s = static_cast<float>(side);
     p.Paint(Swatch::Skin);
     p.At(upper, {0, -0.02f, 0});
-    p->AddIcoSphere(0.54f * g, 1);
+    p.Ico(0.54f * g, 1);
     p.At(upper, {0, -0.78f, 0});
-    p->AddCapsule(0.45f * g, 1.75f, 8, 2);
+    p.Capsule(0.45f * g, 1.75f, 8, 2);
     p.At(fore, {0, -0.7f, 0.02f});
-    p->AddCapsule(0.4f * g, 1.6f, 8, 2);
+    p.Capsule(0.4f * g, 1.6f, 8, 2);
     p.Paint(Swatch::Band);
     p.At(fore, {0, -1.18f, 0.02f});
-    p->AddCylinder(0.45f * g, 0.45f * g, 0.34f, 8, true);
+    p.Cylinder(0.45f * g, 0.45f * g, 0.34f, 8, true);
     // Big mitten hands: the palm faces the body when the arm hangs, the thumb forward.
     p.Paint(Swatch::Skin);
     p.At(hand, {0, -0.42f, 0.04f}, Quat::Identity(), Vec3{0.38f, 0.52f, 0.47f} * g);
-    p->AddIcoSphere(1.f, 1);
+    p.Ico(1.f, 1);
     p.At(hand, {-0.12f * s, -0.3f, 0.4f * g}, Rot(35, 0, 0));
-    p->AddCapsule(0.15f * g, 0.55f, 6, 1);
+    p.Capsule(0.15f * g, 0.55f, 6, 1);
 }
 
 void Leg(Parts& p, int side, float g) {
@@ -283,32 +301,36 @@ void Leg(Parts& p, int side, float g) {
     // Baggy shorts to just above the knee, a trim stripe at the hem and down the side.
     p.Paint(Swatch::Shorts);
     p.At(thigh, {0.04f * side, -0.55f * L, 0});
-    p->AddCylinder(0.62f * g, 0.7f * g, 1.6f * L, 8, true);
+    p.Cylinder(0.62f * g, 0.7f * g, 1.6f * L, 8, true);
     p.Paint(Swatch::Trim);
     p.At(thigh, {0.04f * side, -1.3f * L, 0});
-    p->AddCylinder(0.635f * g, 0.635f * g, 0.14f, 8, false);
-    p.At(thigh, {(0.04f + 0.66f * g) * side, -0.55f * L, 0}, Rot(0, 0, -3.f * side));
-    p->AddBox({0.06f, 1.45f * L, 0.22f});
+    p.Cylinder(0.635f * g, 0.635f * g, 0.14f, 8, false);
+    if (!p.low()) {
+        p.At(thigh, {(0.04f + 0.66f * g) * side, -0.55f * L, 0}, Rot(0, 0, -3.f * side));
+        p->AddBox({0.06f, 1.45f * L, 0.22f});
+    }
     p.Paint(Swatch::Skin);
     p.At(thigh, {0, -1.55f * L, 0});
-    p->AddCapsule(0.48f * g, 1.1f * L, 8, 2);
+    p.Capsule(0.48f * g, 1.1f * L, 8, 2);
     p.At(calf, {0, -0.92f * L, -0.03f});
-    p->AddCapsule(0.45f * g, 1.95f * L, 8, 2);
+    p.Capsule(0.45f * g, 1.95f * L, 8, 2);
     p.Paint(Swatch::Sock);
     p.At(calf, {0, -1.55f * L, -0.02f});
-    p->AddCylinder(0.47f * g, 0.47f * g, 0.6f, 8, false);
+    p.Cylinder(0.47f * g, 0.47f * g, 0.6f, 8, false);
 
     // Big high-top sneakers: the sole touches the floor, the toe well ahead of the ankle.
     p.Paint(Swatch::Shoe);
     p.At(foot, {0, -0.12f, 0.38f});
     p->AddBox({0.95f * g, 0.55f, 1.7f});
     p.At(foot, {0, -0.14f, 1.18f}, Rot(0, 0, 90));
-    p->AddCylinder(0.27f, 0.27f, 0.95f * g, 6, true);
+    p.Cylinder(0.27f, 0.27f, 0.95f * g, 6, true);
     p.At(foot, {0, 0.18f, -0.05f});
-    p->AddCylinder(0.46f * g, 0.5f * g, 0.42f, 8, true);
-    p.Paint(Swatch::ShoeAccent);
-    p.At(foot, {0, -0.1f, 0.3f}, Rot(-8, 0, 0));
-    p->AddBox({1.0f * g, 0.16f, 0.95f});
+    p.Cylinder(0.46f * g, 0.5f * g, 0.42f, 8, true);
+    if (!p.low()) {
+        p.Paint(Swatch::ShoeAccent);
+        p.At(foot, {0, -0.1f, 0.3f}, Rot(-8, 0, 0));
+        p->AddBox({1.0f * g, 0.16f, 0.95f});
+    }
     p.Paint(Swatch::Sole);
     p.At(foot, {0, -0.42f, 0.42f});
     p->AddBox({1.04f * g, 0.2f, 1.9f});
@@ -316,8 +338,8 @@ void Leg(Parts& p, int side, float g) {
 
 }  // namespace
 
-MeshPtr BuildCharacterMesh(const RoleLook& look, const Skeleton& skeleton) {
-    Parts p(skeleton);
+MeshPtr BuildCharacterMesh(const RoleLook& look, const Skeleton& skeleton, CharacterDetail detail) {
+    Parts p(skeleton, detail == CharacterDetail::Far);
     const float g = skeleton.shape().girth;
     Head(p, look, g);
     Torso(p, look, g);
@@ -326,7 +348,8 @@ MeshPtr BuildCharacterMesh(const RoleLook& look, const Skeleton& skeleton) {
         Leg(p, side, g);
     }
     p->SetBindPoses(skeleton.BindPoses());
-    return p->BuildShared("Body" + std::to_string(look.roleId));
+    return p->BuildShared((detail == CharacterDetail::Far ? "BodyFar" : "Body") +
+                          std::to_string(look.roleId));
 }
 
 }  // namespace rr

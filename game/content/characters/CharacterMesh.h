@@ -7,7 +7,16 @@
 
 namespace rr {
 
+// Near: the full body. Far: the same parts, bones and bind poses with about half the triangles,
+// for a player small on screen (kCharacterFarBelow).
+enum class CharacterDetail { Near, Far };
+
+// Below this screen size (Camera::ScreenSize of the body's bounds) a player is drawn with his
+// far mesh: in a 1280-pixel view, about 150 pixels tall.
+inline constexpr float kCharacterFarBelow = 0.16f;
+
 // Built at the skeleton's rest pose, with its bind poses; bone indices are BoneId values.
-MeshPtr BuildCharacterMesh(const RoleLook& look, const Skeleton& skeleton);
+MeshPtr BuildCharacterMesh(const RoleLook& look, const Skeleton& skeleton,
+                           CharacterDetail detail = CharacterDetail::Near);
 
 }  // namespace rr

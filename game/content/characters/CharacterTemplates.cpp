@@ -22,7 +22,7 @@ namespace {
 struct RoleEntry {
     BasicRole row;
     RoleLook look;
-    MeshPtr mesh;
+    MeshPtr mesh, farMesh;
     MaterialPtr material;
     std::shared_ptr<AnimatorController> controller;
 };
@@ -76,6 +76,7 @@ RoleEntry& Ensure(RoleEntry& e) {
     if (e.mesh) return e;
     const Skeleton& sk = SkeletonOf(e.look.size);
     e.mesh = BuildCharacterMesh(e.look, sk);
+    e.farMesh = BuildCharacterMesh(e.look, sk, CharacterDetail::Far);
     auto mat = std::make_shared<Material>("Rim/Toon", "Role " + e.row.resource);
     mat->SetTexture("_MainTex", RoleTexture::Build(e.look, false));
     mat->SetTexture("_MinTex", RoleTexture::Build(e.look, true));
@@ -107,6 +108,7 @@ Rig BuildRig(RoleEntry& e, Transform* parent) {
     GameObject* bodyObj = GameObject::Create("Body", model->transform());
     auto* skin = bodyObj->AddComponent<SkinnedMeshRenderer>();
     skin->sharedMesh = e.mesh;
+    skin->lods.push_back({e.farMesh, kCharacterFarBelow});
     skin->bones = rig.bones;
     skin->SetSharedMaterial(e.material);
     skin->castShadows = true;
@@ -326,7 +328,7 @@ void CharacterTemplates::Register(const Csv& csv) {
     for (int id : csv.KeysOfBasicRole()) {
         const BasicRole* row = csv.GetBasicRole(id);
         if (!row || row->resource.empty()) continue;
-        lib.roles.push_back(RoleEntry{*row, MakeRoleLook(*row), nullptr, nullptr, nullptr});
+        lib.roles.push_back(RoleEntry{*row, MakeRoleLook(*row), nullptr, nullptr, nullptr, nullptr});
         const std::string actor = kActorPrefix + row->resource, ragdoll = kRagdollPrefix + row->resource;
         Resources::Register(actor, [id](Transform* parent) { return BuildActor(id, parent); });
         Resources::Register(ragdoll, [id](Transform* parent) { return BuildRagdoll(id, parent); });

@@ -97,6 +97,29 @@ TEST_F(CharacterTest, AnInstanceHasTheNamedBonesOneSkinnedBodyAndItsAnimatorOnTh
     }
 }
 
+TEST_F(CharacterTest, AFarPlayerIsTheSameRigWithUnderHalfTheTriangles) {
+    for (int id : csv().KeysOfBasicRole()) {
+        SCOPED_TRACE(Role(id).resource);
+        GameObject* a = Resources::Instantiate("Actor/" + Role(id).resource);
+        ASSERT_NE(a, nullptr);
+        const SkinnedMeshRenderer* skin = a->GetComponentsInChildren<SkinnedMeshRenderer>()[0];
+        ASSERT_EQ(skin->lods.size(), 1u);
+        const Mesh& near = *skin->sharedMesh;
+        const Mesh& far = *skin->lods[0].mesh;
+        std::string why;
+        EXPECT_TRUE(far.Validate(&why)) << why;
+        // Drawn with the same bones: the same bind poses, and no vertex on a bone the near
+        // body lacks.
+        ASSERT_EQ(far.bindposes.size(), near.bindposes.size());
+        for (size_t i = 0; i < far.bindposes.size(); ++i)
+            for (int k = 0; k < 16; ++k) EXPECT_FLOAT_EQ(far.bindposes[i].m[k], near.bindposes[i].m[k]);
+        EXPECT_EQ(far.submeshCount(), near.submeshCount());
+        EXPECT_LT(far.triangleCount() * 2, near.triangleCount());
+        // Not much smaller: the far body keeps the near one's size.
+        EXPECT_NEAR(far.bounds().size().y, near.bounds().size().y, near.bounds().size().y * 0.03f);
+    }
+}
+
 TEST_F(CharacterTest, APlayerIsAbout30TallAndTheLargeClassTallerAndBroader) {
     GameObject* small = CharacterTemplates::Instantiate(FirstRoleOfType(2));
     GameObject* large = CharacterTemplates::Instantiate(FirstRoleOfType(1));
