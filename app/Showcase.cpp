@@ -1,7 +1,8 @@
 // The showcase: the arena court with both teams, the ball and its trail, effects and an overlay,
 // drawn for a fixed number of frames; then the picture is written as a PNG, with a list of probe
 // pixels beside it (FILE.probes: "name x y r g b" per line, x and y from the top-left, the
-// expected colour before lighting) that the window test checks against the picture.
+// expected colour before lighting) that the window test checks against the picture. The content
+// previews go the same way with the game's templates (no overlay, no probes).
 #include "app/Showcase.h"
 
 #include <cstdio>
@@ -20,10 +21,58 @@
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
+#include "game/content/ball/BallTemplates.h"
+#include "game/content/characters/CharacterTemplates.h"
+#include "game/content/court/ContentPreview.h"
+#include "game/content/court/CourtTemplates.h"
 #include "game/content/models/ShowcaseScene.h"
 #include "game/content/sprites/GameAtlases.h"
+#include "game/data/Csv.h"
+#include "game/data/TableError.h"
 
 namespace rr {
+namespace {
+
+bool WriteScreenshot(Window& window, const std::string& path) {
+    std::vector<unsigned char> rgba;
+    window.ReadPixels(rgba);
+    const GameArea& area = window.gameArea();
+    Image img(area.w, area.h);
+    if (rgba.size() == img.pixels.size()) std::copy(rgba.begin(), rgba.end(), img.pixels.begin());
+    for (size_t i = 3; i < img.pixels.size(); i += 4) img.pixels[i] = 255;  // the screen is opaque
+    if (WritePng(img, path)) return true;
+    fprintf(stderr, "rimrumble: cannot write %s\n", path.c_str());
+    return false;
+}
+
+// The game's templates, registered from the shipped tables for a preview; gone with it.
+class ContentLibrary {
+public:
+    bool Load(std::string* error) {
+        try {
+            csv_ = std::make_unique<Csv>();
+        } catch (const TableError& e) {
+            *error = e.what();
+            return false;
+        }
+        CharacterTemplates::Register(*csv_);
+        BallTemplates::Register(*csv_);
+        CourtTemplates::Register(*csv_);
+        return true;
+    }
+    ~ContentLibrary() {
+        if (!csv_) return;
+        CharacterTemplates::Reset();
+        BallTemplates::Reset();
+    }
+
+private:
+    std::unique_ptr<Csv> csv_;
+};
+
+}  // namespace
+
+bool IsPreviewView(const std::string& view) { return view == "match" || view == "lineup" || view == "closeup"; }
 
 int RunShowcase(const ShowcaseOptions& opt) {
     std::string error;
@@ -44,43 +93,55 @@ int RunShowcase(const ShowcaseOptions& opt) {
     if (!FontLibrary::Init(&error)) Log::Warn("showcase: no font, labels left out: ", error);
 
     int status = 0;
+    ContentLibrary content;
+    if (!opt.preview.empty() && !content.Load(&error)) {
+        fprintf(stderr, "rimrumble: %s\n", error.c_str());
+        FontLibrary::Shutdown();
+        Input::SetSource(nullptr);
+        return 1;
+    }
     {
         Scene scene;
         scene.MakeCurrent();
         Renderer renderer(scene, true);
-        auto show = BuildShowcaseScene(&atlases);
-        renderer.AddOverlay(&show->overlay);
+        std::unique_ptr<ShowcaseScene> show;
+        Camera* camera = nullptr;
+        if (opt.preview.empty()) {
+            show = BuildShowcaseScene(&atlases);
+            renderer.AddOverlay(&show->overlay);
+            camera = show->camera;
+        } else {
+            ContentPreviewOptions po;
+            po.view = opt.preview == "lineup"    ? ContentPreviewOptions::View::Lineup
+                      : opt.preview == "closeup" ? ContentPreviewOptions::View::Closeup
+                                                 : ContentPreviewOptions::View::Match;
+            camera = BuildContentPreview(po).camera;
+        }
+        const Color4 background = camera ? camera->backgroundColor : Color4::Black();
         const int frames = opt.frames > 0 ? opt.frames : 1;
         for (int f = 1; opt.screenshot.empty() || f <= frames; ++f) {
             Input::BeginFrame();
             if (Input::quitRequested()) break;
-            window->BeginFrame(show->camera->backgroundColor);
+            window->BeginFrame(background);
             scene.Frame(1.f / 60.f);
             if (f == frames && !opt.screenshot.empty()) {
-                std::vector<unsigned char> rgba;
-                window->ReadPixels(rgba);
+                if (!WriteScreenshot(*window, opt.screenshot)) status = 1;
                 const GameArea& area = window->gameArea();
-                Image img(area.w, area.h);
-                if (rgba.size() == img.pixels.size()) std::copy(rgba.begin(), rgba.end(), img.pixels.begin());
-                for (size_t i = 3; i < img.pixels.size(); i += 4) img.pixels[i] = 255;  // the screen is opaque
-                if (!WritePng(img, opt.screenshot)) {
-                    fprintf(stderr, "rimrumble: cannot write %s\n", opt.screenshot.c_str());
-                    status = 1;
-                }
-                std::ofstream probes(opt.screenshot + ".probes");
-                for (const auto& p : show->probes) {
+                std::ofstream probes;
+                if (show) probes.open(opt.screenshot + ".probes");
+                for (const auto& p : show ? show->probes : std::vector<ShowcaseScene::Probe>{}) {
                     Vec3 s = show->camera->WorldToScreenPoint(p.world);
                     probes << p.name << ' ' << static_cast<int>(s.x) << ' ' << static_cast<int>(area.h - 1 - s.y)
                            << ' ' << static_cast<int>(p.expected.r * 255) << ' ' << static_cast<int>(p.expected.g * 255)
                            << ' ' << static_cast<int>(p.expected.b * 255) << '\n';
                 }
                 const auto& st = renderer.stats();
-                Log::Info("showcase: ", st.drawCalls, " draw calls, ", st.triangles, " triangles, ", st.uiQuads,
+                Log::Info(show ? "showcase: " : "preview: ", st.drawCalls, " draw calls, ", st.triangles, " triangles, ", st.uiQuads,
                           " interface quads");
             }
             window->EndFrame();
         }
-        renderer.RemoveOverlay(&show->overlay);
+        if (show) renderer.RemoveOverlay(&show->overlay);
         show.reset();
         scene.Clear();
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The visual check of the renderer and the toolkit: a court, ten characters in two team
 // colours, a ball, particles and a UI overlay, drawn for a fixed number of frames and saved
-// as a PNG.
+// as a PNG. Or the same check of the game's own content built from its tables: a match scene,
+// the line-up of every role, or one role up close.
 #include <string>
 
 namespace rr {
@@ -10,7 +11,11 @@ struct ShowcaseOptions {
     std::string screenshot;  // PNG path; empty: just show it in the window
     int width = 720, height = 1280;
     int frames = 60;         // frames drawn before the screenshot is taken
+    std::string preview;     // "match", "lineup" or "closeup": the game's content instead
 };
+
+// Whether `view` names a content preview.
+bool IsPreviewView(const std::string& view);
 
 // Opens its own window. Returns the process exit status.
 int RunShowcase(const ShowcaseOptions& opt);

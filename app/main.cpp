@@ -34,7 +34,8 @@ const char* kUsage =
     "  --headless           run without window, audio or GPU\n"
     "  --frames N           stop after N frames\n"
     "  --showcase           draw the look-test scene (court, players, ball, effects, UI)\n"
-    "  --screenshot FILE    with --showcase: save the last frame as a PNG and exit\n"
+    "  --preview VIEW       the game's own content: match, lineup or closeup\n"
+    "  --screenshot FILE    with --showcase or --preview: save the last frame as a PNG and exit\n"
     "  --dump-atlases DIR   write every sprite atlas as a PNG into DIR and exit\n";
 
 struct Options {
@@ -45,6 +46,7 @@ struct Options {
     bool headless = false;
     int frames = -1;
     bool showcase = false;
+    std::string preview;
     std::string screenshot;
     std::string dumpAtlases;
     bool sizeGiven = false;
@@ -104,6 +106,10 @@ int Parse(int argc, char** argv, Options* o) {
             o->sizeGiven = true;
         } else if (a == "--showcase") {
             o->showcase = true;
+        } else if (a == "--preview") {
+            const char* v = value("--preview");
+            if (!v || !rr::IsPreviewView(v)) return UsageError("--preview needs match, lineup or closeup", v);
+            o->preview = v;
         } else if (a == "--screenshot") {
             const char* v = value("--screenshot");
             if (!v || !*v) return UsageError("--screenshot needs a file", nullptr);
@@ -136,7 +142,9 @@ int Parse(int argc, char** argv, Options* o) {
 int main(int argc, char** argv) {
     Options opt;
     if (int rc = Parse(argc, argv, &opt); rc >= 0) return rc;
-    if (!opt.screenshot.empty() && !opt.showcase) return UsageError("--screenshot goes with --showcase", nullptr);
+    if (!opt.screenshot.empty() && !opt.showcase && opt.preview.empty())
+        return UsageError("--screenshot goes with --showcase or --preview", nullptr);
+    if (opt.showcase && !opt.preview.empty()) return UsageError("--showcase and --preview are two views: take one", nullptr);
     if (!opt.dumpAtlases.empty()) {
         int n = rr::DumpGameAtlases(opt.dumpAtlases);
         if (n <= 0) {
@@ -146,9 +154,10 @@ int main(int argc, char** argv) {
         printf("wrote %d atlases into %s\n", n, opt.dumpAtlases.c_str());
         return 0;
     }
-    if (opt.showcase) {
+    if (opt.showcase || !opt.preview.empty()) {
         rr::ShowcaseOptions so;
         so.screenshot = opt.screenshot;
+        so.preview = opt.preview;
         if (opt.sizeGiven) {
             so.width = opt.width;
             so.height = opt.height;
