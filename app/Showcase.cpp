@@ -72,7 +72,9 @@ private:
 
 }  // namespace
 
-bool IsPreviewView(const std::string& view) { return view == "match" || view == "lineup" || view == "closeup"; }
+bool IsPreviewView(const std::string& view) {
+    return view == "match" || view == "lineup" || view == "closeup";
+}
 
 int RunShowcase(const ShowcaseOptions& opt) {
     std::string error;
@@ -131,13 +133,15 @@ int RunShowcase(const ShowcaseOptions& opt) {
                 if (show) probes.open(opt.screenshot + ".probes");
                 for (const auto& p : show ? show->probes : std::vector<ShowcaseScene::Probe>{}) {
                     Vec3 s = show->camera->WorldToScreenPoint(p.world);
-                    probes << p.name << ' ' << static_cast<int>(s.x) << ' ' << static_cast<int>(area.h - 1 - s.y)
-                           << ' ' << static_cast<int>(p.expected.r * 255) << ' ' << static_cast<int>(p.expected.g * 255)
-                           << ' ' << static_cast<int>(p.expected.b * 255) << '\n';
+                    probes << p.name << ' ' << static_cast<int>(s.x) << ' '
+                           << static_cast<int>(area.h - 1 - s.y) << ' '
+                           << static_cast<int>(p.expected.r * 255) << ' '
+                           << static_cast<int>(p.expected.g * 255) << ' '
+                           << static_cast<int>(p.expected.b * 255) << '\n';
                 }
                 const auto& st = renderer.stats();
-                Log::Info(show ? "showcase: " : "preview: ", st.drawCalls, " draw calls, ", st.triangles, " triangles, ", st.uiQuads,
-                          " interface quads");
+                Log::Info(show ? "showcase: " : "preview: ", st.drawCalls, " draw calls, ", st.triangles,
+                          " triangles, ", st.uiQuads, " interface quads");
             }
             window->EndFrame();
         }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/Showcase.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -17,7 +18,6 @@
 #include "engine/render/Window.h"
 #include "engine/scene/GameLoop.h"
 #include "engine/scene/Scene.h"
-#include "app/Showcase.h"
 #include "game/GameApp.h"
 #include "game/content/sprites/GameAtlases.h"
 
@@ -98,8 +98,8 @@ int Parse(int argc, char** argv, Options* o) {
             if (!v) return UsageError("--size needs WxH", nullptr);
             int w = 0, h = 0;
             char x = 0, extra = 0;
-            if (sscanf(v, "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 200 || h < 200 ||
-                w > 16384 || h > 16384)
+            if (sscanf(v, "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 200 ||
+                h < 200 || w > 16384 || h > 16384)
                 return UsageError("bad --size", v);
             o->width = w;
             o->height = h;
@@ -144,7 +144,8 @@ int main(int argc, char** argv) {
     if (int rc = Parse(argc, argv, &opt); rc >= 0) return rc;
     if (!opt.screenshot.empty() && !opt.showcase && opt.preview.empty())
         return UsageError("--screenshot goes with --showcase or --preview", nullptr);
-    if (opt.showcase && !opt.preview.empty()) return UsageError("--showcase and --preview are two views: take one", nullptr);
+    if (opt.showcase && !opt.preview.empty())
+        return UsageError("--showcase and --preview are two views: take one", nullptr);
     if (!opt.dumpAtlases.empty()) {
         int n = rr::DumpGameAtlases(opt.dumpAtlases);
         if (n <= 0) {
