@@ -379,12 +379,14 @@ void Renderer::Impl::Collect(Scene& scene, Camera& cam, const CameraBasis& basis
                 for (size_t i = 0; i < subs && i < mats.size(); ++i) {
                     const Material* m = mats[i].get();
                     if (!m || !m->shader()) continue;
-                    DrawItem it{m->renderQueue(), depth, rc, mesh, m, static_cast<uint32_t>(i), 0, 0, mesh->GetSubMesh(i).indexCount};
+                    DrawItem it{m->renderQueue(), depth, rc, mesh, m, static_cast<uint32_t>(i),
+                                0, 0, mesh->GetSubMesh(i).indexCount};
                     (it.queue <= RenderQueue::OpaqueLast ? opaque : transparent).push_back(it);
                     if (m->shader()->hasOutline() && m->GetFloat(kOnOff) > 0.5f && m->GetFloat(kOutline) > 0.f)
                         outlines.push_back(it);
                 }
-                if (rc->castShadows) shadows.push_back({0, depth, rc, mesh, shadowMaterial.get(), 0, 0, 0, mesh->silhouetteIndices()});
+                if (rc->castShadows)
+                    shadows.push_back({0, depth, rc, mesh, shadowMaterial.get(), 0, 0, 0, mesh->silhouetteIndices()});
                 break;
             }
             case RenderKind::Particles: {
@@ -417,7 +419,7 @@ void Renderer::Impl::Collect(Scene& scene, Camera& cam, const CameraBasis& basis
 void Renderer::Impl::DrawItems(std::vector<DrawItem>& items, Phase phase, uint32_t flushAfter) {
     uint32_t drawn = 0;
     for (const DrawItem& it : items) {
-        if (flushAfter > 0 && drawn < flushAfter && drawn + it.indexCount >= flushAfter && drawn > 0) glFlush();
+        if (flushAfter > 0 && drawn > 0 && drawn < flushAfter && drawn + it.indexCount >= flushAfter) glFlush();
         drawn += it.indexCount;
         if (it.quadCount > 0)
             DrawDynamicItem(it, *it.material);
