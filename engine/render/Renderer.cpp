@@ -320,17 +320,22 @@ void Renderer::Impl::RenderCamera(Scene& scene, Camera& cam) {
         return a.depth > b.depth;
     });
     // A software rasteriser starts filling only when commands are flushed, and this thread
-    // does the vertices and the triangle set-up of every draw meanwhile: flushing halfway
-    // through the opaque pass (by indices) and again at its end keeps both at work. Each flush
-    // costs its threads a pass over every tile and a wait for the slowest, so only these two
-    // (measured: a flush every three draws is slower than none). Never on a GPU: on a tiler a
-    // flush in mid-frame can force the tiles out to memory and back.
-    uint32_t halfway = 0;
+    // does the vertices and the triangle set-up of every draw meanwhile. So the opaque pass is
+    // flushed once in its course and again at its end: after the background queue when there
+    // is one (the ground and the stands: few triangles, most of the pixels, so the fill starts
+    // while the players are set up), else halfway by indices. Each flush costs the threads a
+    // pass over every tile and a wait for the slowest: more flushes measured slower. Never on
+    // a GPU: on a tiler a flush in mid-frame can force the tiles out to memory and back.
+    uint32_t flushAt = 0;
     if (softwareRasteriser) {
-        for (const DrawItem& it : opaque) halfway += it.indexCount;
-        halfway /= 2;
+        uint32_t background = 0, all = 0;
+        for (const DrawItem& it : opaque) {
+            all += it.indexCount;
+            if (it.queue <= RenderQueue::Background) background = all;
+        }
+        flushAt = background > 0 && background < all ? background + 1 : all / 2;
     }
-    DrawItems(opaque, Phase::Opaque, halfway);
+    DrawItems(opaque, Phase::Opaque, flushAt);
     if (softwareRasteriser) glFlush();
     DrawItems(shadows, Phase::Shadow);
     if (!blobs.empty()) {

@@ -23,7 +23,7 @@ namespace rr {
 // Render queues, drawn in increasing order within each camera. Up to kQueueOpaqueLast the
 // queue is drawn front to back (opaque and floor decals), above it back to front.
 namespace RenderQueue {
-inline constexpr int Background = 1000;
+inline constexpr int Background = 1000;  // the ground and what stands round it: drawn first
 inline constexpr int Geometry = 2000;
 inline constexpr int Decal = 2400;  // blended marks on the floor, drawn before the shadows
 inline constexpr int AlphaTest = 2450;

@@ -45,19 +45,25 @@ void BuildBackdrop(const CourtMood& mood, Transform* root) {
             mat->SetFloat("_ScrollX", 0.01f);
             mat->SetFloat("_ScrollY", 0.03f);
             mat->SetTextureScale("_MainTex", {0.25f, 0.25f});
+            mat->SetRenderQueue(RenderQueue::Background);
             AddRenderer("Sea", root, sea.Build("Sea"), mat);
             // Wet sand at the water's edge.
             FlatPainter shore;
             shore.Rect(-1150, -1350, 1150, 1350, -0.4f, Color4::Hex(0xD9BE86));
-            AddRenderer("Shore", root, shore.Build("Shore"), MakeMaterial("Rim/Lit", "Shore"));
+            auto shoreMat = MakeMaterial("Rim/Lit", "Shore");
+            shoreMat->SetRenderQueue(RenderQueue::Background);
+            AddRenderer("Shore", root, shore.Build("Shore"), shoreMat);
             break;
         }
         case CourtKind::Night:
             Ring(b, 300, 660, 8, 6, Color4::Hex(0x1B1E3A));
             break;
     }
-    if (b.vertexCount())
-        AddRenderer("Backdrop", root, b.BuildShared("Backdrop"), MakeMaterial("Rim/Lit", "Backdrop"));
+    if (b.vertexCount()) {
+        auto backdrop = MakeMaterial("Rim/Lit", "Backdrop");
+        backdrop->SetRenderQueue(RenderQueue::Background);  // round the court: drawn before the players
+        AddRenderer("Backdrop", root, b.BuildShared("Backdrop"), backdrop);
+    }
     if (mood.kind == CourtKind::Night) {
         // Neon trim along the wall's top: unlit, so it glows in the dark.
         MeshBuilder n;

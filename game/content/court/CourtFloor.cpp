@@ -127,7 +127,9 @@ void BuildFloor(const CourtMood& mood, Transform* root, CourtView& view) {
     floor.Rect(-1100, -1300, 1100, 1300, -0.05f, mood.ground);
     floor.Rect(-kHalfWidth - 36, -kHalfLength - 36, kHalfWidth + 36, kHalfLength + 36, -0.02f, mood.apron);
     PlayingArea(mood, floor);
-    AddRenderer("Floor", root, floor.Build("Floor"), MakeMaterial("Rim/Lit", "Floor"));
+    auto floorMat = MakeMaterial("Rim/Lit", "Floor");
+    floorMat->SetRenderQueue(RenderQueue::Background);  // drawn before the players
+    AddRenderer("Floor", root, floor.Build("Floor"), floorMat);
 
     // Zones under the lines: each end its own material, so each takes its team's colour.
     for (int team = 0; team < 2; ++team) {

@@ -108,12 +108,15 @@ CourtParts BuildCourt(const CourtStyle& st, Transform* parent) {
     parts.root = GameObject::Create("Court", parent);
     Transform* root = parts.root->transform();
 
+    // The floor and the stands are the background: drawn before the players (see RenderQueue).
     auto lit = std::make_shared<Material>("Rim/Lit", "CourtLit");
+    lit->SetRenderQueue(RenderQueue::Background);
     // 32 boards across the court, alternating between the style's two tones.
     auto boards = std::make_shared<Material>("Rim/Boards", "CourtBoards");
     boards->SetColor("_BoardLight", st.floorLight);
     boards->SetColor("_BoardDark", st.floorDark);
     boards->SetFloat("_Boards", 32.f);
+    boards->SetRenderQueue(RenderQueue::Background);
     court::AddMeshObject("Boards", root, BuildBoards(), boards);
     court::AddMeshObject("Floor", root, BuildFloor(st), lit);
 
@@ -143,6 +146,7 @@ CourtParts BuildCourt(const CourtStyle& st, Transform* parent) {
 
     auto crowd = std::make_shared<Material>("Rim/Lit", "Crowd");
     crowd->SetMainTexture(court::CrowdTexture(st));
+    crowd->SetRenderQueue(RenderQueue::Background);
     for (const court::StandSegment& seg : court::BuildStands(st)) {
         MeshRenderer* r = court::AddMeshObject("Stands", root, seg.mesh, lit);
         r->SetSharedMaterials({lit, crowd});
