@@ -13,7 +13,10 @@ namespace {
 // (no bone is turned at rest, so the bone's axes are the model's).
 class Parts {
 public:
-    Parts(const Skeleton& sk, bool low) : sk_(sk), low_(low) { b_.SetFlat(true); }
+    // Vertices are shared within each part; the toon material's "_Flat" facets the shading.
+    // A faceted mesh needs three vertices a triangle, and a software rasteriser shades every
+    // one of them in each of the three passes.
+    Parts(const Skeleton& sk, bool low) : sk_(sk), low_(low) {}
 
     // The far form (CharacterDetail::Far) has about half the segments round each part, a
     // subdivision less on the rounded ones and none of the smallest details.

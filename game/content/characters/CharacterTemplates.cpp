@@ -84,6 +84,7 @@ RoleEntry& Ensure(RoleEntry& e) {
     mat->SetFloat("_White", 0.f);
     mat->SetFloat("_ONOFF", 1.f);
     mat->SetFloat("_OutLineRange", 0.03f);
+    mat->SetFloat("_Flat", 1.f);  // the body's vertices are shared: facets from the shader
     e.material = std::move(mat);
     std::vector<std::pair<std::string, std::shared_ptr<AnimationClip>>> swap;
     if (e.look.size == SizeClass::Large)
