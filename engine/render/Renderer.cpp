@@ -83,7 +83,8 @@ struct Renderer::Impl {
     // area (black bars around it) when the frame begins; cameras and overlays draw inside it.
     GLint screenArea[4] = {0, 0, 0, 0};
 
-    MaterialPtr particleDefault, blobMaterial, shadowMaterial, uiMaterial;
+    MaterialPtr particleDefault, blobMaterial, shadowMaterial, uiMaterial, uiUnclippedMaterial;
+    std::vector<uint8_t> uiClipped;  // per quad of the overlay being drawn: needs the clip test
     FrameUniforms frame{};
 
     void InitGl();
@@ -108,6 +109,7 @@ Renderer::Renderer(Scene& scene, bool useGpu) : scene_(scene), impl_(std::make_u
     impl_->blobMaterial->SetMainTexture(BuiltinTextures::Blob());
     impl_->shadowMaterial = std::make_shared<Material>("Hidden/PlanarShadow", "PlanarShadow");
     impl_->uiMaterial = std::make_shared<Material>("UI/Default", "UIDefault");
+    impl_->uiUnclippedMaterial = std::make_shared<Material>("UI/Unclipped", "UIUnclipped");
     if (useGpu) {
         Gpu::BeginEpoch();
         impl_->InitGl();
@@ -520,24 +522,37 @@ void Renderer::Impl::DrawOverlays() {
     if (overlays.empty()) return;
     const int sw = screenArea[2], sh = screenArea[3];
     state.Invalidate();
-    const Shader* shader = uiMaterial->shader();
-    const GpuProgram* prog = shader ? shader->Program(ShaderPass::Main) : nullptr;
-    if (!prog) return;
-    int texUnit = -1;
-    for (const GpuProgram::Uniform& u : prog->uniforms)
-        if (u.type == PropertyType::Texture && u.unit >= 0) texUnit = u.unit;
+    // Two programs: with the per-pixel clip test, and without it for quads wholly inside their
+    // clip rectangle (nearly all of them).
+    struct UiProgram {
+        const Material* material;
+        const GpuProgram* program = nullptr;
+        int texUnit = -1;
+    } programs[2] = {{uiUnclippedMaterial.get()}, {uiMaterial.get()}};
+    for (UiProgram& p : programs) {
+        const Shader* sh = p.material->shader();
+        p.program = sh ? sh->Program(ShaderPass::Main) : nullptr;
+        if (!p.program) return;
+        for (const GpuProgram::Uniform& u : p.program->uniforms)
+            if (u.type == PropertyType::Texture && u.unit >= 0) p.texUnit = u.unit;
+    }
     for (const UIDrawList* list : overlays) {
         const auto& quads = list->quads;
         if (quads.empty()) continue;
         stats.uiQuads += static_cast<int>(quads.size());
         ui.clear();
+        uiClipped.clear();
         for (const UIQuad& q : quads) {
             const uint8_t col[4] = {B(q.color.r), B(q.color.g), B(q.color.b), B(q.color.a)};
-            for (const UIVertex& v : q.v)
+            bool inside = true;
+            for (const UIVertex& v : q.v) {
+                inside = inside && q.clip.Contains(v.pos);
                 ui.push_back({{v.pos.x, v.pos.y},
                               {v.uv.x, 1.f - v.uv.y},  // the interface's v runs down; GL's runs up
                               {col[0], col[1], col[2], col[3]},
                               {q.clip.x0, q.clip.y0, q.clip.x1, q.clip.y1}});
+            }
+            uiClipped.push_back(inside ? 0 : 1);
         }
         EnsureQuadIndices(static_cast<uint32_t>(quads.size()));
         glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
@@ -548,17 +563,20 @@ void Renderer::Impl::DrawOverlays() {
         Copy4(frame.viewport, static_cast<float>(sw), static_cast<float>(sh), 0, 0);
         UploadFrame();
         glBindVertexArray(uiVao);
-        state.SetPass(shader->desc().main, false);
+        state.SetPass(uiMaterial->shader()->desc().main, false);  // both programs blend alike
         state.SetStencilShadow(false);
-        state.UseProgram(prog);
-        state.BindMaterial(prog, *uiMaterial);
-        // Batches of consecutive quads that share a texture.
+        // Batches of consecutive quads that share a texture and the need for the clip test.
         size_t start = 0;
         while (start < quads.size()) {
             const Texture* tex = TextureFor(quads[start].texture);
+            const uint8_t clipped = uiClipped[start];
             size_t end = start + 1;
-            while (end < quads.size() && quads[end].texture == quads[start].texture) ++end;
-            if (texUnit >= 0) tex->Bind(texUnit);
+            while (end < quads.size() && quads[end].texture == quads[start].texture && uiClipped[end] == clipped)
+                ++end;
+            const UiProgram& p = programs[clipped];
+            state.UseProgram(p.program);
+            state.BindMaterial(p.program, *p.material);
+            if (p.texUnit >= 0) tex->Bind(p.texUnit);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - start) * 6), GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(start * 6 * sizeof(uint32_t)));
             ++stats.drawCalls;

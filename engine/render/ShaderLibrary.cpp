@@ -236,6 +236,25 @@ void main() {
 }
 )";
 
+// Quads wholly inside their clip rectangle (nearly all of them) skip the test and the values it
+// needs at every pixel.
+const char* kUiUnclippedVertex = R"(
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+    vUV = aUV;
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPos.xy, 0.0, 1.0);
+}
+)";
+
+const char* kUiUnclippedFragment = R"(
+in vec2 vUV;
+in vec4 vColor;
+uniform sampler2D _MainTex;
+void main() { fragColor = texture(_MainTex, vUV) * vColor; }
+)";
+
 const char* kUiFragment = R"(
 in vec2 vUV;
 in vec4 vColor;
@@ -351,13 +370,13 @@ void RegisterBuiltinShaders() {
         d.skinning = true;
         Shader::Register(std::move(d));
     }
-    {
+    for (int clipped = 0; clipped < 2; ++clipped) {
         ShaderDesc d;
-        d.name = "UI/Default";
+        d.name = clipped ? "UI/Default" : "UI/Unclipped";
         d.renderQueue = RenderQueue::Overlay;
         d.properties = {Tex("_MainTex")};
-        d.main.vertex = kUiVertex;
-        d.main.fragment = kUiFragment;
+        d.main.vertex = clipped ? kUiVertex : kUiUnclippedVertex;
+        d.main.fragment = clipped ? kUiFragment : kUiUnclippedFragment;
         d.main.blend = BlendMode::Alpha;
         d.main.depthWrite = false;
         d.main.depthTest = false;

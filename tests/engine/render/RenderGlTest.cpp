@@ -214,6 +214,37 @@ TEST_F(RenderGl, RigidAndBlendedSkinsFollowTheirBones) {
     EXPECT_LT(origin[0], 20);  // nothing left at the bind pose
 }
 
+TEST_F(RenderGl, InterfaceQuadsAreCutAtTheirClipRectangle) {
+    // One quad reaches past its panel's clip rectangle and must be cut there; one lies inside its
+    // rectangle and is drawn whole (through the program without the test).
+    MakeCamera();
+    UIDrawList ui;
+    ui.layoutWidth = 270;
+    ui.layoutHeight = 480;
+    auto quad = [&](float x0, float y0, float x1, float y1, UIRect clip) {
+        UIQuad q;
+        q.v[0] = {{x0, y0}, {0, 1}};
+        q.v[1] = {{x1, y0}, {1, 1}};
+        q.v[2] = {{x1, y1}, {1, 0}};
+        q.v[3] = {{x0, y1}, {0, 0}};
+        q.color = Color4::White();
+        q.clip = clip;
+        ui.quads.push_back(q);
+    };
+    quad(-100, 50, 100, 100, {-50, 0, 50, 200});       // cut at x = +-50
+    quad(-100, -100, 100, -50, {-120, -200, 120, 0});  // inside
+    renderer->AddOverlay(&ui);
+    auto px = Frame();
+    renderer->RemoveOverlay(&ui);
+    // Layout units are pixels here, from the centre.
+    auto at = [&](int x, int y) { return At(px, x + 135, y + 240); };
+    EXPECT_GT(at(0, 75)[0], 200);
+    EXPECT_LT(at(-75, 75)[0], 20) << "drawn past the clip rectangle";
+    EXPECT_LT(at(75, 75)[0], 20) << "drawn past the clip rectangle";
+    EXPECT_GT(at(-90, -75)[0], 200);
+    EXPECT_GT(at(90, -75)[0], 200);
+}
+
 TEST_F(RenderGl, ARenderTargetGetsItsCameraAndTheInterfaceShowsIt) {
     Camera* screen = MakeCamera();
     screen->cullingMask = 1u << 0;
