@@ -151,16 +151,42 @@ const std::string kUnlitFragment = kLitFragment;
 // its own amount. Worked out per pixel rather than read from a texture: the floor is the largest
 // surface on screen, and on a software rasteriser a texture read costs it more than this. A
 // "_MainTex", if set, multiplies the tones.
-const std::string kBoardsFragment = std::string(kVertexLitIn) + R"(
+// The fewest values to interpolate at every pixel of the largest surface: where across the
+// boards, the texture's place and the fog; the light is taken once per triangle (a floor is
+// flat, so its vertex colours are meant to be one per face).
+const char* kBoardsVertex = R"(
+uniform vec4 _MainTex_ST;
+uniform float _Boards;
+out vec2 vUV;
+out float vBoard;
+flat out vec3 vLight;
+out float vFog;
+void main() {
+    mat4 m = ObjectToWorld();
+    vec4 w = m * vec4(aPos, 1.0);
+    vLight = aColor.rgb * GentleLight(NormalToWorld(m, aNormal));
+    vFog = FogAmount(w.xyz);
+    vUV = TransformUV(aUV, _MainTex_ST);
+    vBoard = aUV.x * _Boards;
+    gl_Position = uViewProj * w;
+}
+)";
+
+const std::string kBoardsFragment = R"(
+in vec2 vUV;
+in float vBoard;
+flat in vec3 vLight;
+in float vFog;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
 uniform vec4 _BoardLight;
 uniform vec4 _BoardDark;
-uniform float _Boards;
 void main() {
-    float n = floor(vUV.x * _Boards);
+    float n = floor(vBoard);
     float odd = n - 2.0 * floor(n * 0.5);
     float shade = fract(n * 0.618034 + 0.37) * 0.5;
     vec3 tone = mix(mix(_BoardLight.rgb, _BoardDark.rgb, odd), (_BoardLight.rgb + _BoardDark.rgb) * 0.5, shade);
-    vec3 c = tone * MainTex(vUV).rgb * _Color.rgb * vColor.rgb;
+    vec3 c = tone * MainTex(vUV).rgb * _Color.rgb * vLight;
     fragColor = vec4(mix(c, uFogColor.rgb, vFog), 1.0);
 }
 )";
@@ -304,7 +330,7 @@ void RegisterBuiltinShaders() {
         ShaderDesc d = Make("Rim/Boards", RenderQueue::Geometry,
                             {Tex("_MainTex"), Col("_Color", white), Col("_BoardLight", Color4::Hex(0xE8B57A)),
                              Col("_BoardDark", Color4::Hex(0xD29A5E)), Flt("_Boards", 32.f)},
-                            kVertexLitVertex, kBoardsFragment);
+                            kBoardsVertex, kBoardsFragment);
         d.skinning = false;
         Shader::Register(std::move(d));
     }
