@@ -10,7 +10,7 @@ namespace {
 using namespace CourtMetrics;
 }
 
-void AddBasket(const CourtStyle& st, MeshBuilder& b, MeshBuilder& net, const Mat4& place) {
+void AddBasket(const CourtStyle& st, MeshBuilder& b, MeshBuilder& net, const Mat4& place, bool low) {
     auto box = [&](const Vec3& centre, const Vec3& size, const Color4& c) {
         b.SetColor(c);
         b.SetTransform(place * Mat4::Translate(centre));
@@ -42,14 +42,15 @@ void AddBasket(const CourtStyle& st, MeshBuilder& b, MeshBuilder& net, const Mat
     b.SetFlat(false);
     b.SetColor(st.rim);
     b.SetTransform(place * Mat4::Translate({0, RimHeight, BasketZ}));
-    b.AddTorus(RimRadius, 0.6f, 24, 6);
+    b.AddTorus(RimRadius, 0.6f, low ? 12 : 24, low ? 4 : 6);
 
     // The net: a tapering tube seen from both sides, threads from its texture.
     net.SetColor(Color4::White());
     net.SetTransform(place * Mat4::Translate({0, RimHeight - 5.2f, BasketZ}));
-    net.AddCylinder(3.9f, RimRadius - 0.2f, 10.f, 16, false);
+    const int around = low ? 8 : 16;
+    net.AddCylinder(3.9f, RimRadius - 0.2f, 10.f, around, false);
     net.SetInsideOut(true);
-    net.AddCylinder(3.9f, RimRadius - 0.2f, 10.f, 16, false);
+    net.AddCylinder(3.9f, RimRadius - 0.2f, 10.f, around, false);
 }
 
 TexturePtr NetTexture() {

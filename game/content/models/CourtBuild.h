@@ -13,8 +13,11 @@ namespace rr::court {
 MeshRenderer* AddMeshObject(const char* name, Transform* parent, MeshPtr mesh, MaterialPtr material);
 
 // The basket standing at the +z end (rotated for the other): frame, board and rim in `solid`,
-// the net in `net`.
-void AddBasket(const CourtStyle& style, MeshBuilder& solid, MeshBuilder& net, const Mat4& place);
+// the net in `net`. `low`: the far form, with half the segments round the rim and the net.
+void AddBasket(const CourtStyle& style, MeshBuilder& solid, MeshBuilder& net, const Mat4& place, bool low = false);
+// Below this screen size (the whole stand: the rim then some 60 pixels across a 1280-pixel
+// view) a basket is drawn in its far form.
+inline constexpr float kBasketLowDetailBelow = 0.2f;
 
 // Tiers of seats and a crowd on them, in pieces placed at `offset` (culled one by one).
 struct StandSegment {

@@ -1,5 +1,7 @@
 #include "game/content/models/CourtModel.h"
 
+#include <algorithm>
+
 #include "engine/scene/GameObject.h"
 #include "game/content/models/CourtBuild.h"
 
@@ -132,14 +134,20 @@ CourtParts BuildCourt(const CourtStyle& st, Transform* parent) {
     auto netMat = std::make_shared<Material>("Rim/Transparent", "Net");
     netMat->SetMainTexture(court::NetTexture());
     for (int i = 0; i < 2; ++i) {
-        MeshBuilder solid, net;
+        MeshBuilder solid, net, farSolid, farNet;
         // Basket 1 (+z) is built in place; basket 0 is the same turned round.
         court::AddBasket(st, solid, net, Mat4::Identity());
+        court::AddBasket(st, farSolid, farNet, Mat4::Identity(), true);
         GameObject* basket = GameObject::Create(i ? "Basket1" : "Basket0", root);
         if (!i) basket->transform()->SetLocalRotation(Quat::Euler(0, 180, 0));
         auto mat = std::make_shared<Material>(i ? "Rim/Fade" : "Rim/Lit", i ? "PlayerBasket" : "Basket");
         MeshRenderer* frame = court::AddMeshObject("Frame", basket->transform(), solid.BuildShared("Basket"), mat);
-        court::AddMeshObject("Net", basket->transform(), net.BuildShared("Net"), netMat);
+        MeshRenderer* netRenderer = court::AddMeshObject("Net", basket->transform(), net.BuildShared("Net"), netMat);
+        frame->lods.push_back({farSolid.BuildShared("BasketFar"), court::kBasketLowDetailBelow});
+        // The net's own bounds are smaller: its threshold scaled so both switch together.
+        auto side = [](const Bounds& b) { return std::max(b.size().x, std::max(b.size().y, b.size().z)); };
+        const float netShare = side(netRenderer->mesh->bounds()) / side(frame->mesh->bounds());
+        netRenderer->lods.push_back({farNet.BuildShared("NetFar"), court::kBasketLowDetailBelow * netShare});
         parts.baskets[static_cast<size_t>(i)] = basket;
         if (i) parts.playerBasket = frame;
     }
