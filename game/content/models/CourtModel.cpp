@@ -40,14 +40,15 @@ void HalfLines(MeshBuilder& b, float s) {
     Rect(b, LaneHalfWidth - kLine * 0.5f, l0, LaneHalfWidth + kLine * 0.5f, l1);
     Rect(b, -LaneHalfWidth, s * ft - kLine * 0.5f, LaneHalfWidth, s * ft + kLine * 0.5f);
     // Free-throw circle, the half toward the centre.
-    Arc(b, 0, s * ft, LaneHalfWidth, kLine, s > 0 ? 180.f : 0.f, s > 0 ? 360.f : 180.f, 24);
+    Arc(b, 0, s * ft, LaneHalfWidth, kLine, s > 0 ? 180.f : 0.f, s > 0 ? 360.f : 180.f, 16);
     // Three-point line: the corners straight, then the arc around the basket.
     auto [c0, c1] = zr(BasketZ, end);
     Rect(b, -ThreePointRadius - kLine * 0.5f, c0, -ThreePointRadius + kLine * 0.5f, c1);
     Rect(b, ThreePointRadius - kLine * 0.5f, c0, ThreePointRadius + kLine * 0.5f, c1);
-    Arc(b, 0, s * BasketZ, ThreePointRadius, kLine, s > 0 ? 180.f : 0.f, s > 0 ? 360.f : 180.f, 48);
+    // Segments a few degrees apart: the chord stays within a tenth of a unit of the circle.
+    Arc(b, 0, s * BasketZ, ThreePointRadius, kLine, s > 0 ? 180.f : 0.f, s > 0 ? 360.f : 180.f, 32);
     // The small no-charge arc under the rim.
-    Arc(b, 0, s * BasketZ, 22.f, kLine * 0.8f, s > 0 ? 180.f : 0.f, s > 0 ? 360.f : 180.f, 16);
+    Arc(b, 0, s * BasketZ, 22.f, kLine * 0.8f, s > 0 ? 180.f : 0.f, s > 0 ? 360.f : 180.f, 12);
 }
 
 // Few, large triangles: a software rasteriser pays for every partly covered block along a
@@ -75,16 +76,16 @@ MeshPtr BuildLines(const CourtStyle& st) {
     // The centre logo first: the lines are drawn over it.
     b.SetColor(st.centreLogo);
     b.SetTransform(Mat4::Identity());
-    b.AddRing(0.f, 30.f, 40);
+    b.AddRing(0.f, 30.f, 32);
     b.SetColor(st.lines);
-    b.AddRing(16.f, 18.5f, 40);
+    b.AddRing(16.f, 18.5f, 32);
     // Boundary, centre line and circle.
     Rect(b, -HalfWidth, -HalfLength, -HalfWidth + kLine, HalfLength);
     Rect(b, HalfWidth - kLine, -HalfLength, HalfWidth, HalfLength);
     Rect(b, -HalfWidth, -HalfLength, HalfWidth, -HalfLength + kLine);
     Rect(b, -HalfWidth, HalfLength - kLine, HalfWidth, HalfLength);
     Rect(b, -HalfWidth, -kLine * 0.5f, HalfWidth, kLine * 0.5f);
-    Arc(b, 0, 0, 40.f, kLine, 0, 360, 48);
+    Arc(b, 0, 0, 40.f, kLine, 0, 360, 40);
     HalfLines(b, 1.f);
     HalfLines(b, -1.f);
     return b.BuildShared("CourtLines");
