@@ -64,6 +64,7 @@ struct Renderer::Impl {
     std::unordered_map<const Image*, ImageTexture> imageTextures;
     int frameNumber = 0;
     bool softwareRasteriser = false;
+    bool fog = false;  // this frame's RenderSettings::fog: which shader variants draw
 
     // Per-frame scratch, kept between frames.
     std::vector<Camera*> cameras;
@@ -281,6 +282,7 @@ void Renderer::Impl::RenderCamera(Scene& scene, Camera& cam) {
     }
 
     const RenderSettings& rs = RenderSettings::Current();
+    fog = rs.fog;
     const Transform* ct = cam.transform();
     CameraBasis basis{ct->position(), ct->right(), ct->up(), ct->forward()};
     const Mat4 view = cam.worldToCameraMatrix();
@@ -441,7 +443,7 @@ void Renderer::Impl::DrawMeshItem(const DrawItem& it, Phase phase) {
     if (!mesh->EnsureUploaded()) return;
     const Shader* shader = it.material->shader();
     const bool useSkin = skinned && mesh->skinned();
-    ShaderVariant variant{useSkin, useSkin && mesh->rigidSkin(), false};
+    ShaderVariant variant{useSkin, useSkin && mesh->rigidSkin(), false, fog};
     if (phase != Phase::Outline && shader->hasUntexturedVariant())
         variant.untextured = it.material->ResolveTexture(Material::MainTexId()).texture == BuiltinTextures::White().get();
     const GpuProgram* prog =

@@ -85,14 +85,16 @@ unsigned CompileStage(GLenum stage, const std::string& src, std::string* error) 
 Shader::Shader(ShaderDesc desc) : desc_(std::move(desc)) {
     for (const ShaderProperty& p : desc_.properties) propertyIds_.push_back(PropertyToID(p.name));
     untexturedVariant_ = !desc_.dynamic && FindProperty(PropertyToID("_MainTex")) != nullptr;
+    auto fogged = [](const ShaderPassDesc& p) {
+        return p.vertex.find("Fog") != std::string::npos || p.fragment.find("Fog") != std::string::npos;
+    };
+    fogVariant_ = fogged(desc_.main) || (desc_.outline && fogged(*desc_.outline));
 }
 
 Shader::~Shader() {
     if (epoch_ != 0 && epoch_ == Gpu::Epoch())
-        for (auto& pass : programs_)
-            for (auto& skin : pass)
-                for (auto& p : skin)
-                    if (p && p->id) glDeleteProgram(p->id);
+        for (auto& p : programs_)
+            if (p && p->id) glDeleteProgram(p->id);
 }
 
 Shader* Shader::Find(std::string_view name) {
@@ -148,9 +150,7 @@ void Shader::SetFatalHandler(FatalHandler h) { g_fatal = h ? h : DefaultFatal; }
 const GpuProgram* Shader::Program(ShaderPass pass, const ShaderVariant& variant) const {
     if (!Gpu::Available()) return nullptr;
     if (epoch_ != Gpu::Epoch()) {
-        for (auto& ps : programs_)
-            for (auto& skin : ps)
-                for (auto& p : skin) p.reset();  // names of an old context: dropped, never deleted
+        for (auto& p : programs_) p.reset();  // names of an old context: dropped, never deleted
         epoch_ = Gpu::Epoch();
         failed_ = false;
     }
@@ -161,13 +161,16 @@ const GpuProgram* Shader::Program(ShaderPass pass, const ShaderVariant& variant)
     const bool skinned = variant.skinned && desc_.skinning;
     const bool rigidSkin = variant.rigidSkin && skinned;
     const bool untextured = variant.untextured && untexturedVariant_;
-    auto& slot = programs_[pi][rigidSkin ? 2 : skinned ? 1 : 0][untextured ? 1 : 0];
+    const bool fog = variant.fog && fogVariant_;
+    const int skin = rigidSkin ? 2 : skinned ? 1 : 0;
+    auto& slot = programs_[((pi * 3 + skin) * 2 + (untextured ? 1 : 0)) * 2 + (fog ? 1 : 0)];
     if (slot) return slot.get();
 
     std::string defines;
     if (skinned) defines += "#define SKINNED 1\n";
     if (rigidSkin) defines += "#define RIGID_SKIN 1\n";
     if (untextured) defines += "#define UNTEXTURED 1\n";
+    if (fog) defines += "#define FOG 1\n";
     if (pass == ShaderPass::Outline) defines += "#define OUTLINE_PASS 1\n";
     if (desc_.dynamic) defines += "#define DYNAMIC_VERTEX 1\n";
     std::string error;
@@ -193,7 +196,7 @@ const GpuProgram* Shader::Program(ShaderPass pass, const ShaderVariant& variant)
         failed_ = true;
         g_fatal("shader '" + desc_.name + "' (" + (pass == ShaderPass::Main ? "main" : "outline") + " pass" +
                 (rigidSkin ? ", rigid skin" : skinned ? ", skinned" : "") + (untextured ? ", untextured" : "") +
-                ") failed to build: " + error);
+                (fog ? ", fog" : "") + ") failed to build: " + error);
         return nullptr;
     }
 
@@ -228,12 +231,14 @@ void Shader::CompileAll() {
     for (const auto& s : All()) {
         for (int pass = 0; pass < 2; ++pass)
             for (int sk = 0; sk < 3; ++sk)
-                for (int untex = 0; untex < 2; ++untex) {
-                    if (sk && !s->desc_.skinning) continue;
-                    if (pass == 1 && !s->desc_.outline) continue;
-                    if (untex && !s->untexturedVariant_) continue;
-                    s->Program(static_cast<ShaderPass>(pass), {sk != 0, sk == 2, untex != 0});
-                }
+                for (int untex = 0; untex < 2; ++untex)
+                    for (int fog = 0; fog < 2; ++fog) {
+                        if (sk && !s->desc_.skinning) continue;
+                        if (pass == 1 && !s->desc_.outline) continue;
+                        if (untex && !s->untexturedVariant_) continue;
+                        if (fog && !s->fogVariant_) continue;
+                        s->Program(static_cast<ShaderPass>(pass), {sk != 0, sk == 2, untex != 0, fog != 0});
+                    }
     }
 }
 

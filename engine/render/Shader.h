@@ -79,6 +79,10 @@ struct ShaderVariant {
     // the texture fetch is the dearest part of these shaders, and most of the court, the players
     // and the ball are coloured by vertex colours and "_Color" alone.
     bool untextured = false;
+    // Distance fog (RenderSettings::fog). Without it the fog's sums and the value carried for it
+    // to every pixel are left out altogether: a tenth of the showcase frame on a software
+    // rasteriser.
+    bool fog = false;
 };
 
 struct GpuProgram;
@@ -114,6 +118,8 @@ public:
     const GpuProgram* Program(ShaderPass pass, const ShaderVariant& variant = {}) const;
     // Whether the main texture can be left out (the shader declares "_MainTex" on meshes).
     bool hasUntexturedVariant() const { return untexturedVariant_; }
+    // Whether the shader has fog to leave out (its passes use the fog helpers).
+    bool hasFogVariant() const { return fogVariant_; }
     // Compiles every pass and variant of every shader in the current context (fatal on failure).
     static void CompileAll();
 
@@ -128,8 +134,10 @@ private:
     ShaderDesc desc_;
     std::vector<int> propertyIds_;
     bool untexturedVariant_ = false;
-    // [pass][not skinned, skinned, rigid skin][textured, untextured]
-    mutable std::unique_ptr<GpuProgram> programs_[2][3][2];
+    bool fogVariant_ = false;
+    // By pass (main, outline), skin (none, blended, rigid), texture (with, without), fog (off, on).
+    static constexpr int kPrograms = 2 * 3 * 2 * 2;
+    mutable std::unique_ptr<GpuProgram> programs_[kPrograms];
     mutable uint32_t epoch_ = 0;
     mutable bool failed_ = false;
 };

@@ -71,11 +71,15 @@ vec3 GentleLight(vec3 n) {
     vec3 ambient = mix(uGroundAmbient.rgb, uSkyAmbient.rgb, n.y * 0.5 + 0.5);
     return ambient + uLightColor.rgb * wrap;
 }
-// 0 near, up to the fog colour's alpha far away; 0 everywhere while the fog is off.
+// 0 near, up to the fog colour's alpha far away; 0 everywhere in the variant without fog (the
+// compiler then drops the sums and whatever carried them).
 float FogAmount(vec3 worldPos) {
-    if (uFogColor.a <= 0.0) return 0.0;
+#ifdef FOG
     float d = distance(worldPos, uCameraPos.xyz);
     return clamp((d - uFogParams.x) / max(uFogParams.y - uFogParams.x, 1e-3), 0.0, 1.0) * uFogColor.a;
+#else
+    return 0.0;
+#endif
 }
 )";
 

@@ -293,15 +293,17 @@ void main() {
 }
 )";
 
+// `skinned`: also built for skinned meshes — the players' shaders only. Every variant is built at
+// start-up (a broken one stops the program there), and each is a program to compile.
 ShaderDesc Make(const char* name, int queue, std::vector<ShaderProperty> props, const std::string& vs,
-                const std::string& fs) {
+                const std::string& fs, bool skinned = false) {
     ShaderDesc d;
     d.name = name;
     d.renderQueue = queue;
     d.properties = std::move(props);
     d.main.vertex = vs;
     d.main.fragment = fs;
-    d.skinning = true;
+    d.skinning = skinned;
     return d;
 }
 
@@ -315,7 +317,7 @@ void RegisterBuiltinShaders() {
                             {Tex("_MainTex"), Tex("_MinTex"), Col("_Color", white), Flt("_White", 0.f),
                              Flt("_ONOFF", 1.f), Flt("_OutLineRange", 0.03f), Flt("_Flat", 0.f),
                              Col("_OutlineColor", Color4::Hex(0x16121F))},
-                            kMeshVertex, kToonFragment);
+                            kMeshVertex, kToonFragment, true);
         ShaderPassDesc o;
         o.vertex = kOutlineVertex;
         o.fragment = kOutlineFragment;
@@ -325,17 +327,13 @@ void RegisterBuiltinShaders() {
     }
     Shader::Register(Make("Rim/Lit", RenderQueue::Geometry, {Tex("_MainTex"), Col("_Color", white)},
                           kVertexLitVertex, kLitFragment));
-    {
-        // Floors are never skinned: no skinned programs to build at start-up.
-        ShaderDesc d = Make("Rim/Boards", RenderQueue::Geometry,
-                            {Tex("_MainTex"), Col("_Color", white), Col("_BoardLight", Color4::Hex(0xE8B57A)),
-                             Col("_BoardDark", Color4::Hex(0xD29A5E)), Flt("_Boards", 32.f)},
-                            kBoardsVertex, kBoardsFragment);
-        d.skinning = false;
-        Shader::Register(std::move(d));
-    }
+    Shader::Register(Make("Rim/Boards", RenderQueue::Geometry,
+                          {Tex("_MainTex"), Col("_Color", white), Col("_BoardLight", Color4::Hex(0xE8B57A)),
+                           Col("_BoardDark", Color4::Hex(0xD29A5E)), Flt("_Boards", 32.f)},
+                          kBoardsVertex, kBoardsFragment));
+    // Also the players' skin at the lowest quality.
     Shader::Register(Make("Unlit/Texture", RenderQueue::Geometry, {Tex("_MainTex"), Col("_Color", white)},
-                          std::string("#define UNLIT 1\n") + kVertexLitVertex, kUnlitFragment));
+                          std::string("#define UNLIT 1\n") + kVertexLitVertex, kUnlitFragment, true));
     Shader::Register(Make("Rim/Ball", RenderQueue::Geometry,
                           {Tex("_MainTex"), Col("_Color", white), Flt("_LightFlash", 0.f)}, kMeshVertex,
                           kBallFragment));
@@ -346,7 +344,7 @@ void RegisterBuiltinShaders() {
         // See-through props (the basket the camera looks through): "_Alpha" fades them.
         ShaderDesc d = Make("Rim/Transparent", RenderQueue::Transparent,
                             {Tex("_MainTex"), Col("_Color", white), Flt("_Alpha", 1.f)}, kVertexLitVertex,
-                            kTransparentFragment);
+                            kTransparentFragment, true);  // a player can be faded too
         d.main.blend = BlendMode::Alpha;
         d.main.depthWrite = false;
         Shader::Register(std::move(d));
@@ -356,7 +354,7 @@ void RegisterBuiltinShaders() {
         // depth, so at full strength they look solid, at half strength one sees the court behind.
         ShaderDesc d = Make("Rim/Fade", RenderQueue::Transparent - 10,
                             {Tex("_MainTex"), Col("_Color", white), Flt("_Alpha", 1.f)}, kVertexLitVertex,
-                            kTransparentFragment);
+                            kTransparentFragment, true);
         d.main.blend = BlendMode::Alpha;
         Shader::Register(std::move(d));
     }
@@ -369,7 +367,6 @@ void RegisterBuiltinShaders() {
         d.main.blend = BlendMode::Alpha;
         d.main.depthWrite = false;
         d.main.polygonOffset = true;
-        d.skinning = false;  // marks on the floor
         Shader::Register(std::move(d));
     }
     for (int additive = 0; additive < 2; ++additive) {

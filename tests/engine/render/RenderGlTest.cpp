@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/GameObject.h"
@@ -156,6 +157,37 @@ TEST_F(RenderGl, MaterialsWithAndWithoutATextureBothColourTheirPixels) {
         EXPECT_LT(c[other], c[probes[i].channel] / 2)
             << shaders[i / 2] << (i % 2 ? " textured" : " untextured");
     }
+}
+
+TEST_F(RenderGl, FogTintsWhatIsFarOnlyWhileItIsOn) {
+    // Fog on draws through the variants with fog; off, through the ones without it. A fog that is
+    // complete a unit away turns the markers (fogged per vertex and per pixel) into its colour.
+    Camera* cam = MakeCamera();
+    const float xs[] = {-20.f, 20.f};
+    const char* shaders[] = {"Unlit/Texture", "Rim/Toon"};
+    for (int i = 0; i < 2; ++i) {
+        MeshRenderer* m = Marker({xs[i], 0, 0}, Color4::Hex(0x00E000), 12.f);
+        auto mat = std::make_shared<Material>(shaders[i]);
+        mat->SetColor(Color4::Hex(0x00E000));
+        mat->SetFloat("_ONOFF", 0.f);
+        m->SetSharedMaterial(mat);
+    }
+    RenderSettings& rs = RenderSettings::Current();
+    const RenderSettings saved = rs;
+    for (int on = 0; on < 2; ++on) {
+        rs.fog = on != 0;
+        rs.fogColor = Color4::Hex(0xE00000);
+        rs.fogStart = 0.f;
+        rs.fogEnd = 1.f;
+        auto px = Frame();
+        for (int i = 0; i < 2; ++i) {
+            Vec3 s = cam->WorldToScreenPoint({xs[i], 0, 0});
+            const unsigned char* c = At(px, static_cast<int>(s.x), static_cast<int>(s.y));
+            EXPECT_GT(c[on ? 0 : 1], 150) << shaders[i] << (on ? " with fog" : " without fog");
+            EXPECT_LT(c[on ? 1 : 0], 60) << shaders[i] << (on ? " with fog" : " without fog");
+        }
+    }
+    rs = saved;
 }
 
 TEST_F(RenderGl, AFarObjectIsDrawnWithItsLighterMesh) {
