@@ -446,6 +446,8 @@ void Renderer::Impl::DrawMeshItem(const DrawItem& it, Phase phase) {
     ShaderVariant variant{useSkin, useSkin && mesh->rigidSkin(), false, fog};
     if (phase != Phase::Outline && shader->hasUntexturedVariant())
         variant.untextured = it.material->ResolveTexture(Material::MainTexId()).texture == BuiltinTextures::White().get();
+    static const int kFlat = Shader::PropertyToID("_Flat");
+    if (phase != Phase::Outline && shader->hasFlatVariant()) variant.flat = it.material->GetFloat(kFlat) > 0.5f;
     const GpuProgram* prog =
         shader->Program(phase == Phase::Outline ? ShaderPass::Outline : ShaderPass::Main, variant);
     if (!prog) return;

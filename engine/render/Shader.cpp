@@ -89,6 +89,7 @@ Shader::Shader(ShaderDesc desc) : desc_(std::move(desc)) {
         return p.vertex.find("Fog") != std::string::npos || p.fragment.find("Fog") != std::string::npos;
     };
     fogVariant_ = fogged(desc_.main) || (desc_.outline && fogged(*desc_.outline));
+    flatVariant_ = FindProperty(PropertyToID("_Flat")) != nullptr;
 }
 
 Shader::~Shader() {
@@ -162,8 +163,9 @@ const GpuProgram* Shader::Program(ShaderPass pass, const ShaderVariant& variant)
     const bool rigidSkin = variant.rigidSkin && skinned;
     const bool untextured = variant.untextured && untexturedVariant_;
     const bool fog = variant.fog && fogVariant_;
+    const bool flat = variant.flat && flatVariant_ && pass == ShaderPass::Main;  // outlines have no shading
     const int skin = rigidSkin ? 2 : skinned ? 1 : 0;
-    auto& slot = programs_[((pi * 3 + skin) * 2 + (untextured ? 1 : 0)) * 2 + (fog ? 1 : 0)];
+    auto& slot = programs_[(((pi * 3 + skin) * 2 + (untextured ? 1 : 0)) * 2 + (fog ? 1 : 0)) * 2 + (flat ? 1 : 0)];
     if (slot) return slot.get();
 
     std::string defines;
@@ -171,6 +173,7 @@ const GpuProgram* Shader::Program(ShaderPass pass, const ShaderVariant& variant)
     if (rigidSkin) defines += "#define RIGID_SKIN 1\n";
     if (untextured) defines += "#define UNTEXTURED 1\n";
     if (fog) defines += "#define FOG 1\n";
+    if (flat) defines += "#define FLAT 1\n";
     if (pass == ShaderPass::Outline) defines += "#define OUTLINE_PASS 1\n";
     if (desc_.dynamic) defines += "#define DYNAMIC_VERTEX 1\n";
     std::string error;
@@ -196,7 +199,7 @@ const GpuProgram* Shader::Program(ShaderPass pass, const ShaderVariant& variant)
         failed_ = true;
         g_fatal("shader '" + desc_.name + "' (" + (pass == ShaderPass::Main ? "main" : "outline") + " pass" +
                 (rigidSkin ? ", rigid skin" : skinned ? ", skinned" : "") + (untextured ? ", untextured" : "") +
-                (fog ? ", fog" : "") + ") failed to build: " + error);
+                (fog ? ", fog" : "") + (flat ? ", flat" : "") + ") failed to build: " + error);
         return nullptr;
     }
 
@@ -232,13 +235,15 @@ void Shader::CompileAll() {
         for (int pass = 0; pass < 2; ++pass)
             for (int sk = 0; sk < 3; ++sk)
                 for (int untex = 0; untex < 2; ++untex)
-                    for (int fog = 0; fog < 2; ++fog) {
-                        if (sk && !s->desc_.skinning) continue;
-                        if (pass == 1 && !s->desc_.outline) continue;
-                        if (untex && !s->untexturedVariant_) continue;
-                        if (fog && !s->fogVariant_) continue;
-                        s->Program(static_cast<ShaderPass>(pass), {sk != 0, sk == 2, untex != 0, fog != 0});
-                    }
+                    for (int fog = 0; fog < 2; ++fog)
+                        for (int flat = 0; flat < 2; ++flat) {
+                            if (sk && !s->desc_.skinning) continue;
+                            if (pass == 1 && !s->desc_.outline) continue;
+                            if (untex && !s->untexturedVariant_) continue;
+                            if (fog && !s->fogVariant_) continue;
+                            if (flat && (!s->flatVariant_ || pass == 1)) continue;
+                            s->Program(static_cast<ShaderPass>(pass), {sk != 0, sk == 2, untex != 0, fog != 0, flat != 0});
+                        }
     }
 }
 

@@ -83,6 +83,8 @@ struct ShaderVariant {
     // to every pixel are left out altogether: a tenth of the showcase frame on a software
     // rasteriser.
     bool fog = false;
+    // The material's "_Flat" is on: every triangle shaded with its own normal (main pass).
+    bool flat = false;
 };
 
 struct GpuProgram;
@@ -120,6 +122,8 @@ public:
     bool hasUntexturedVariant() const { return untexturedVariant_; }
     // Whether the shader has fog to leave out (its passes use the fog helpers).
     bool hasFogVariant() const { return fogVariant_; }
+    // Whether the shader has a faceted form (it declares "_Flat").
+    bool hasFlatVariant() const { return flatVariant_; }
     // Compiles every pass and variant of every shader in the current context (fatal on failure).
     static void CompileAll();
 
@@ -135,8 +139,10 @@ private:
     std::vector<int> propertyIds_;
     bool untexturedVariant_ = false;
     bool fogVariant_ = false;
-    // By pass (main, outline), skin (none, blended, rigid), texture (with, without), fog (off, on).
-    static constexpr int kPrograms = 2 * 3 * 2 * 2;
+    bool flatVariant_ = false;
+    // By pass (main, outline), skin (none, blended, rigid), texture (with, without), fog (off,
+    // on), shading (smooth, flat).
+    static constexpr int kPrograms = 2 * 3 * 2 * 2 * 2;
     mutable std::unique_ptr<GpuProgram> programs_[kPrograms];
     mutable uint32_t epoch_ = 0;
     mutable bool failed_ = false;

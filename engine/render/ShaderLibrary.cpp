@@ -68,16 +68,17 @@ uniform vec4 _Color;
 // "_Flat" 1 shades every triangle with its own normal, taken from the screen-space slopes of
 // the position: the faceted low-poly look from meshes whose vertices are shared, a third of the
 // vertices a faceted mesh needs (the vertex stage is what a software rasteriser pays most for).
+// It is a variant (FLAT), not a branch: a software rasteriser would work out both normals.
 const std::string kToonFragment = std::string(kMeshIn) + R"(
 uniform float _White;
-uniform float _Flat;
 void main() {
     vec4 albedo = MainTex(vUV) * _Color * vColor;
+#ifdef FLAT
+    vec3 f = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+    vec3 n = dot(f, uCameraPos.xyz - vWorld) < 0.0 ? -f : f;
+#else
     vec3 n = normalize(vNormal);
-    if (_Flat > 0.5) {
-        vec3 f = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
-        n = dot(f, uCameraPos.xyz - vWorld) < 0.0 ? -f : f;
-    }
+#endif
     vec3 c = albedo.rgb * ToonLight(n);
     vec3 v = normalize(uCameraPos.xyz - vWorld);
     float rim = 1.0 - clamp(dot(n, v), 0.0, 1.0);

@@ -170,6 +170,7 @@ TEST_F(RenderGl, FogTintsWhatIsFarOnlyWhileItIsOn) {
         auto mat = std::make_shared<Material>(shaders[i]);
         mat->SetColor(Color4::Hex(0x00E000));
         mat->SetFloat("_ONOFF", 0.f);
+        mat->SetFloat("_Flat", 1.f);  // the faceted variant (the smooth one is checked above)
         m->SetSharedMaterial(mat);
     }
     RenderSettings& rs = RenderSettings::Current();
