@@ -165,7 +165,8 @@ const GpuProgram* Shader::Program(ShaderPass pass, const ShaderVariant& variant)
     const bool fog = variant.fog && fogVariant_;
     const bool flat = variant.flat && flatVariant_ && pass == ShaderPass::Main;  // outlines have no shading
     const int skin = rigidSkin ? 2 : skinned ? 1 : 0;
-    auto& slot = programs_[(((pi * 3 + skin) * 2 + (untextured ? 1 : 0)) * 2 + (fog ? 1 : 0)) * 2 + (flat ? 1 : 0)];
+    const int index = (((pi * 3 + skin) * 2 + (untextured ? 1 : 0)) * 2 + (fog ? 1 : 0)) * 2 + (flat ? 1 : 0);
+    auto& slot = programs_[index];
     if (slot) return slot.get();
 
     std::string defines;
@@ -242,7 +243,8 @@ void Shader::CompileAll() {
                             if (untex && !s->untexturedVariant_) continue;
                             if (fog && !s->fogVariant_) continue;
                             if (flat && (!s->flatVariant_ || pass == 1)) continue;
-                            s->Program(static_cast<ShaderPass>(pass), {sk != 0, sk == 2, untex != 0, fog != 0, flat != 0});
+                            const ShaderVariant v{sk != 0, sk == 2, untex != 0, fog != 0, flat != 0};
+                            s->Program(static_cast<ShaderPass>(pass), v);
                         }
     }
 }
