@@ -247,49 +247,39 @@ void main() { fragColor = uShadowColor; }
 )";
 
 // 2D quads of the interface in reference units; the clip rectangle rides on every vertex so
-// panels with clipping do not break the batch.
+// panels with clipping do not break the batch. Quads wholly inside their rectangle (nearly all of
+// them) are drawn by the form without UI_CLIP: no test, and two values fewer at every pixel.
 const char* kUiVertex = R"(
-layout(location = 4) in vec4 aClip;
 out vec2 vUV;
 out vec4 vColor;
+#ifdef UI_CLIP
+layout(location = 4) in vec4 aClip;
 out vec2 vRef;
 out vec4 vClip;
+#endif
 void main() {
     vUV = aUV;
     vColor = aColor;
+#ifdef UI_CLIP
     vRef = aPos.xy;
     vClip = aClip;
+#endif
     gl_Position = uViewProj * vec4(aPos.xy, 0.0, 1.0);
 }
-)";
-
-// Quads wholly inside their clip rectangle (nearly all of them) skip the test and the values it
-// needs at every pixel.
-const char* kUiUnclippedVertex = R"(
-out vec2 vUV;
-out vec4 vColor;
-void main() {
-    vUV = aUV;
-    vColor = aColor;
-    gl_Position = uViewProj * vec4(aPos.xy, 0.0, 1.0);
-}
-)";
-
-const char* kUiUnclippedFragment = R"(
-in vec2 vUV;
-in vec4 vColor;
-uniform sampler2D _MainTex;
-void main() { fragColor = texture(_MainTex, vUV) * vColor; }
 )";
 
 const char* kUiFragment = R"(
 in vec2 vUV;
 in vec4 vColor;
+#ifdef UI_CLIP
 in vec2 vRef;
 in vec4 vClip;
+#endif
 uniform sampler2D _MainTex;
 void main() {
+#ifdef UI_CLIP
     if (vRef.x < vClip.x || vRef.y < vClip.y || vRef.x > vClip.z || vRef.y > vClip.w) discard;
+#endif
     fragColor = texture(_MainTex, vUV) * vColor;
 }
 )";
@@ -399,8 +389,9 @@ void RegisterBuiltinShaders() {
         d.name = clipped ? "UI/Default" : "UI/Unclipped";
         d.renderQueue = RenderQueue::Overlay;
         d.properties = {Tex("_MainTex")};
-        d.main.vertex = clipped ? kUiVertex : kUiUnclippedVertex;
-        d.main.fragment = clipped ? kUiFragment : kUiUnclippedFragment;
+        const std::string define = clipped ? "#define UI_CLIP 1\n" : "";
+        d.main.vertex = define + kUiVertex;
+        d.main.fragment = define + kUiFragment;
         d.main.blend = BlendMode::Alpha;
         d.main.depthWrite = false;
         d.main.depthTest = false;
