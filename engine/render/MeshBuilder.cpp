@@ -311,6 +311,17 @@ void MeshBuilder::AddRing(float ri, float ro, int segments, float startDeg, floa
     Emit(p);
 }
 
+void MeshBuilder::AddQuad(const Vec3& c0, const Vec3& c1, const Vec3& c2, const Vec3& c3, const Vec3& normal) {
+    Part p;
+    const Vec3 n = normal.Normalized();
+    p.Vertex(c0, n, {0, 0});
+    p.Vertex(c1, n, {1, 0});
+    p.Vertex(c2, n, {1, 1});
+    p.Vertex(c3, n, {0, 1});
+    p.Quad(0, 1, 2, 3);  // Emit turns each triangle to face the side the normal names
+    Emit(p);
+}
+
 void MeshBuilder::AddTorus(float R, float r, int majorSeg, int minorSeg) {
     majorSeg = std::max(3, majorSeg);
     minorSeg = std::max(3, minorSeg);

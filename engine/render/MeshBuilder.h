@@ -61,6 +61,10 @@ public:
     // A flat annulus on x-z facing +y (v = 0 on the inner edge, 1 on the outer); an inner radius
     // of 0 gives a disc. Angles (degrees, from +x toward +z) cut an arc out of it.
     void AddRing(float innerRadius, float outerRadius, int segments = 32, float startDeg = 0.f, float endDeg = 360.f);
+    // A flat quad through four corners in order round its edge, lit as if facing `normal` (which
+    // also picks its front side): the painted slope of the stands is lit like the crowd standing
+    // on it. Texture coordinates (0,0), (1,0), (1,1), (0,1) at the corners, in the current rect.
+    void AddQuad(const Vec3& c0, const Vec3& c1, const Vec3& c2, const Vec3& c3, const Vec3& normal);
     // Round the y axis: majorRadius to the tube's centre, minorRadius the tube.
     void AddTorus(float majorRadius, float minorRadius, int majorSegments = 24, int minorSegments = 8);
     // A simple polygon (either winding, no holes) in x-y, extruded along z from -depth/2 to +depth/2.

@@ -192,6 +192,32 @@ void main() {
 }
 )";
 
+// The stands seen from the court, painted on one slope: the front of the first tier with its
+// bright edge, then the bands of the crowd, each tier's showing above the heads of the one in
+// front. Steps of boxes would be strips of thin triangles across the screen, and a software
+// rasteriser pays for every block of pixels along their edges; this is one quad a block.
+// vUV: x along the stands in repeats of the crowd picture, y the height above the floor.
+const std::string kStandsFragment = std::string(kVertexLitIn) + R"(
+uniform vec4 _Seats;
+uniform vec4 _Edge;
+uniform float _Rise;
+uniform float _Band;
+void main() {
+    float h = vUV.y;
+    float first = _Rise + _Band;
+    float t = h < first ? 0.0 : 1.0 + floor((h - first) / _Rise);
+    vec2 uv = vec2(vUV.x + fract(t * 0.618034 + 0.37), (h - _Rise * (t + 1.0)) / _Band);
+#ifdef UNTEXTURED
+    vec3 crowd = _Seats.rgb;  // empty stands
+#else
+    vec3 crowd = texture(_MainTex, uv).rgb;
+#endif
+    vec3 c = h < _Rise ? _Seats.rgb : h < _Rise + 0.6 ? _Edge.rgb : crowd;
+    c *= _Color.rgb * vColor.rgb;
+    fragColor = vec4(mix(c, uFogColor.rgb, vFog), 1.0);
+}
+)";
+
 const std::string kScrollFragment = std::string(kVertexLitIn) + R"(
 uniform float _ScrollX;
 uniform float _ScrollY;
@@ -322,6 +348,10 @@ void RegisterBuiltinShaders() {
                           {Tex("_MainTex"), Col("_Color", white), Col("_BoardLight", Color4::Hex(0xE8B57A)),
                            Col("_BoardDark", Color4::Hex(0xD29A5E)), Flt("_Boards", 32.f)},
                           kBoardsVertex, kBoardsFragment));
+    Shader::Register(Make("Rim/Stands", RenderQueue::Geometry,
+                          {Tex("_MainTex"), Col("_Color", white), Col("_Seats", Color4::Hex(0x2B3A5C)),
+                           Col("_Edge", Color4::Hex(0xC8D4F0)), Flt("_Rise", 9.f), Flt("_Band", 13.f)},
+                          kVertexLitVertex, kStandsFragment));
     // Also the players' skin at the lowest quality.
     Shader::Register(Make("Unlit/Texture", RenderQueue::Geometry, {Tex("_MainTex"), Col("_Color", white)},
                           std::string("#define UNLIT 1\n") + kVertexLitVertex, kUnlitFragment, true));

@@ -24,10 +24,11 @@ struct StandSegment {
     MeshPtr mesh;
     Vec3 offset;
 };
-// Submesh 0: the tiers (plain colours); submesh 1, when the style has a crowd: the crowd bands,
-// drawn with CrowdTexture.
+// Submesh 0: the wall behind (plain colour); submesh 1: the tiers and the crowd on one slope,
+// for StandsMaterial.
 std::vector<StandSegment> BuildStands(const CourtStyle& style);
-TexturePtr CrowdTexture(const CourtStyle& style);
+// "Rim/Stands" with the crowd's picture (empty seats when the style has no crowd).
+MaterialPtr StandsMaterial(const CourtStyle& style);
 
 // A net's diamond lattice (white threads on transparent).
 TexturePtr NetTexture();

@@ -153,8 +153,7 @@ CourtParts BuildCourt(const CourtStyle& st, Transform* parent) {
         if (i) parts.playerBasket = frame;
     }
 
-    auto crowd = std::make_shared<Material>("Rim/Lit", "Crowd");
-    crowd->SetMainTexture(court::CrowdTexture(st));
+    MaterialPtr crowd = court::StandsMaterial(st);
     crowd->SetRenderQueue(RenderQueue::Background);
     for (const court::StandSegment& seg : court::BuildStands(st)) {
         MeshRenderer* r = court::AddMeshObject("Stands", root, seg.mesh, lit);

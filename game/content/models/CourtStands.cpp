@@ -1,7 +1,8 @@
 // Tiers of seats round the court with the crowd on them. Each side is cut into segments along
-// its length so the parts behind or beside the camera are culled. The crowd is painted: one
-// band per tier with a picture of rows of fans (drawn with cairo at start-up), not thousands of
-// little boxes, whose triangles cost a software rasteriser more than all the players together.
+// its length so the parts behind or beside the camera are culled. The crowd is painted: a
+// picture of rows of fans (drawn with cairo at start-up) repeated along one slope a block, not
+// thousands of little boxes, whose triangles cost a software rasteriser more than all the
+// players together.
 #include <cairo.h>
 
 #include <algorithm>
@@ -32,46 +33,42 @@ void Block(const CourtStyle& st, MeshBuilder& b, const Vec3& out, const Vec3& al
     basis.At(0, 0) = along.x, basis.At(1, 0) = along.y, basis.At(2, 0) = along.z;
     basis.At(0, 1) = 0, basis.At(1, 1) = 1, basis.At(2, 1) = 0;
     basis.At(0, 2) = out.x, basis.At(1, 2) = out.y, basis.At(2, 2) = out.z;
-    b.SetFlat(false);  // boxes have flat faces anyway
-    for (int t = 0; t < st.standTiers; ++t) {
-        const float o = start + kTierDepth * (t + 0.5f), top = kTierRise * (t + 1);
-        b.SetColor(t % 2 ? st.seats : Color4::Lerp(st.seats, st.seatsEdge, 0.5f));
-        // In the block's frame -z faces the court: only the step's face and top are seen.
-        b.SetTransform(Mat4::Translate(place(o, top * 0.5f, 0)) * basis);
-        b.AddBox({length, top, kTierDepth}, MeshBuilder::kBoxBack | MeshBuilder::kBoxTop);
-        // A bright edge along each step.
-        b.SetColor(st.seatsEdge);
-        b.SetTransform(Mat4::Translate(place(o - kTierDepth * 0.5f + 0.6f, top + 0.3f, 0)) * basis);
-        b.AddBox({length, 0.6f, 1.2f}, MeshBuilder::kBoxBack | MeshBuilder::kBoxTop);
-    }
+    b.SetFlat(false);  // flat faces anyway
     // The wall behind the top tier.
     const float back = start + kTierDepth * st.standTiers + 2.f;
     b.SetColor(st.walls);
     b.SetTransform(Mat4::Translate(place(back, 60.f, 0)) * basis);
     b.AddBox({length + 80.f, 120.f, 4.f}, MeshBuilder::kBoxBack);
-    if (!st.crowd) return;
-    // The crowd: a band standing on each tread, facing the court, its picture repeating every
-    // kCrowdRepeat units and shifted at random so the rows do not line up.
+    // The tiers and the crowd on them: one slope from the foot of the first tier to the heads
+    // of the last row, painted by "Rim/Stands" (its v is the height above the floor). It stands
+    // where the fronts of the bands stood, so it looks the same from the court.
     b.BeginSubMesh();
     b.SetColor(Color4::White());
-    for (int t = 0; t < st.standTiers; ++t) {
-        const float o = start + kTierDepth * t + 4.f, top = kTierRise * (t + 1);
-        const float u0 = rng.Next();
-        b.SetUvRect(u0, 0, u0 + length / kCrowdRepeat, 1);
-        b.SetTransform(Mat4::Translate(place(o, top + kCrowdHeight * 0.5f, 0)) * basis *
-                       Mat4::Rotate(Quat::Euler(-90, 0, 0)));
-        b.AddPlane(length, kCrowdHeight);
-    }
+    b.SetTransform(Mat4::Identity());
+    const int last = st.standTiers - 1;
+    const float frontOfLast = start + kTierDepth * last + 4.f;
+    const float top = kTierRise * st.standTiers + kCrowdHeight;
+    const float half = length * 0.5f;
+    const float u0 = rng.Next();
+    b.SetUvRect(u0, 0, u0 + length / kCrowdRepeat, top);
+    b.AddQuad(place(start, 0, -half), place(start, 0, half), place(frontOfLast, top, half),
+              place(frontOfLast, top, -half), -out);
     b.SetUvRect(0, 0, 1, 1);
 }
 
 }  // namespace
 
+namespace {
+
 TexturePtr CrowdTexture(const CourtStyle& st) {
-    // 128 x 13 units at 4 pixels per unit: a dozen fans side by side, some cheering.
+    // 128 x 13 units: a dozen fans side by side, some cheering. Drawn in a 512 x 52 frame onto
+    // a picture of half that, two pixels a unit, about as fine as the stands are ever seen from
+    // the court: so it is read without mip levels. (With them, the jump of the coordinates from
+    // one band to the next picks the smallest level along every join: grey lines.)
     const int w = 512, h = 52;
-    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w / 2, h / 2);
     cairo_t* cr = cairo_create(surf);
+    cairo_scale(cr, 0.5, 0.5);
     auto set = [cr](const Color4& c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); };
     set(Color4::Lerp(st.seats, Color4::Black(), 0.35f));
     cairo_paint(cr);
@@ -111,8 +108,20 @@ TexturePtr CrowdTexture(const CourtStyle& st) {
     cairo_destroy(cr);
     Image img = ImageFromCairoSurface(surf);
     cairo_surface_destroy(surf);
-    // Seen shrunk across the stands; the nearer mip level alone reads the same as two blended.
-    return Texture::FromImage("Crowd", img, TextureFilter::MipNearest, TextureWrap::Repeat);
+    return Texture::FromImage("Crowd", img, TextureFilter::Bilinear, TextureWrap::Repeat);
+}
+
+}  // namespace
+
+MaterialPtr StandsMaterial(const CourtStyle& st) {
+    auto m = std::make_shared<Material>("Rim/Stands", "Crowd");
+    if (st.crowd) m->SetMainTexture(CrowdTexture(st));
+    // The front of the first tier (the only riser not behind a crowd) and its bright edge.
+    m->SetColor("_Seats", Color4::Lerp(st.seats, st.seatsEdge, 0.5f));
+    m->SetColor("_Edge", st.seatsEdge);
+    m->SetFloat("_Rise", kTierRise);
+    m->SetFloat("_Band", kCrowdHeight);
+    return m;
 }
 
 std::vector<StandSegment> BuildStands(const CourtStyle& st) {

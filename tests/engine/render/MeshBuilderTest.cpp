@@ -84,6 +84,27 @@ TEST(MeshBuilder, RingsAndDiscsFaceUpWithoutEmptyTriangles) {
     }
 }
 
+TEST(MeshBuilder, QuadsFaceTheirNormalWhicheverWayTheCornersRun) {
+    // A slope leaning back from the viewer, lit as if upright: both triangles face the normal's
+    // side and carry it, corners given in either order.
+    const Vec3 c[4] = {{-1, 0, 0}, {1, 0, 0}, {1, 2, 1}, {-1, 2, 1}};
+    const Vec3 facing{0, 0, -1};
+    for (int reversed = 0; reversed < 2; ++reversed) {
+        MeshBuilder b;
+        if (reversed)
+            b.AddQuad(c[3], c[2], c[1], c[0], facing);
+        else
+            b.AddQuad(c[0], c[1], c[2], c[3], facing);
+        Mesh m = b.Build("quad");
+        ASSERT_EQ(m.triangleCount(), 2u);
+        for (size_t t = 0; t < m.indices.size(); t += 3) {
+            const Vec3 &a = m.positions[m.indices[t]], &p1 = m.positions[m.indices[t + 1]], &p2 = m.positions[m.indices[t + 2]];
+            EXPECT_GT(Vec3::Dot(Vec3::Cross(p1 - a, p2 - a), facing), 0.f) << "reversed " << reversed;
+        }
+        for (const Vec3& n : m.normals) EXPECT_NEAR(Vec3::Dot(n, facing), 1.f, 1e-5f);
+    }
+}
+
 TEST(MeshBuilder, ExtrudesConcaveShapesInEitherWinding) {
     // An L: ear clipping must not cover the notch, whichever way the outline runs.
     std::vector<Vec2> ell = {{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 3}, {0, 3}};
