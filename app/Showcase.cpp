@@ -121,7 +121,8 @@ int RunShowcase(const ShowcaseOptions& opt) {
         }
         const Color4 background = camera ? camera->backgroundColor : Color4::Black();
         const int frames = opt.frames > 0 ? opt.frames : 1;
-        for (int f = 1; opt.screenshot.empty() || f <= frames; ++f) {
+        const bool endless = opt.screenshot.empty() && !opt.stopAfterFrames;
+        for (int f = 1; endless || f <= frames; ++f) {
             Input::BeginFrame();
             if (Input::quitRequested()) break;
             window->BeginFrame(background);

@@ -146,6 +146,8 @@ int main(int argc, char** argv) {
         return UsageError("--screenshot goes with --showcase or --preview", nullptr);
     if (opt.showcase && !opt.preview.empty())
         return UsageError("--showcase and --preview are two views: take one", nullptr);
+    if (opt.headless && (opt.showcase || !opt.preview.empty()))
+        return UsageError("--showcase and --preview draw in a window: they do not go with --headless", nullptr);
     if (!opt.dumpAtlases.empty()) {
         int n = rr::DumpGameAtlases(opt.dumpAtlases);
         if (n <= 0) {
@@ -163,7 +165,10 @@ int main(int argc, char** argv) {
             so.width = opt.width;
             so.height = opt.height;
         }
-        if (opt.frames >= 0) so.frames = opt.frames;
+        if (opt.frames >= 0) {
+            so.frames = opt.frames;
+            so.stopAfterFrames = true;
+        }
         return rr::RunShowcase(so);
     }
 

@@ -7,6 +7,9 @@ bin="$1"
 out=$("$bin" --preview nosuch 2>&1); rc=$?
 [ $rc -eq 2 ] || { echo "an unknown view gave status $rc"; exit 1; }
 echo "$out" | grep -q "match, lineup or closeup" || { echo "the message does not name the views: $out"; exit 1; }
+out=$("$bin" --showcase --headless 2>&1); rc=$?
+[ $rc -eq 2 ] || { echo "--showcase --headless gave status $rc"; exit 1; }
+echo "$out" | grep -q "window" || { echo "the message does not say a view needs a window: $out"; exit 1; }
 if [ -z "${DISPLAY:-}" ]; then
   echo "no display: previews not drawn"
   exit 0
@@ -22,3 +25,5 @@ for view in match lineup closeup; do
   [ "$size" -gt 10000 ] || { echo "the $view picture looks blank ($size bytes)"; exit 1; }
   echo "$view: $size bytes"
 done
+# Without a picture to take, --frames still closes the window after that many frames.
+timeout 60 "$bin" --preview closeup --frames 3 --data-dir "$tmp" || { echo "--frames did not end the preview"; exit 1; }
