@@ -192,7 +192,10 @@ namespace {
 
 using Shade = float (*)(float x, float y);  // x, y in -1..1; returns alpha 0..1
 
-TexturePtr MakeRadial(const char* name, int size, Shade shade) {
+// `filter`: smooth fall-offs read without mip levels (shrunk, they do not shimmer, and on a
+// software rasteriser a trilinear read costs the blob shadows more than all their blending);
+// pictures with fine lines keep them.
+TexturePtr MakeRadial(const char* name, int size, Shade shade, TextureFilter filter) {
     Image img(size, size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
@@ -202,7 +205,7 @@ TexturePtr MakeRadial(const char* name, int size, Shade shade) {
             p[0] = p[1] = p[2] = 255;
             p[3] = static_cast<uint8_t>(std::lround(a * 255.f));
         }
-    return Texture::FromImage(name, img, TextureFilter::Trilinear, TextureWrap::Clamp);
+    return Texture::FromImage(name, img, filter, TextureWrap::Clamp);
 }
 
 }  // namespace
@@ -219,7 +222,7 @@ const TexturePtr& Blob() {
         float r = std::sqrt(x * x + y * y);
         float k = std::clamp(1.f - r, 0.f, 1.f);
         return k * k * (3.f - 2.f * k);  // smooth fall-off, no hard rim
-    });
+    }, TextureFilter::Bilinear);
     return t;
 }
 
@@ -227,7 +230,7 @@ const TexturePtr& SoftDot() {
     static TexturePtr t = MakeRadial("SoftDot", 64, [](float x, float y) {
         float r2 = x * x + y * y;
         return std::exp(-r2 * 4.5f) * std::clamp(1.f - std::sqrt(r2), 0.f, 1.f) * 1.2f;
-    });
+    }, TextureFilter::Bilinear);
     return t;
 }
 
@@ -237,7 +240,7 @@ const TexturePtr& Spark() {
         float star = std::exp(-ax * 14.f) * std::exp(-ay * 2.2f) + std::exp(-ay * 14.f) * std::exp(-ax * 2.2f);
         float core = std::exp(-(x * x + y * y) * 18.f);
         return std::min(1.f, star + core);
-    });
+    }, TextureFilter::Trilinear);
     return t;
 }
 
@@ -246,7 +249,7 @@ const TexturePtr& Ring() {
         float r = std::sqrt(x * x + y * y);
         float d = (r - 0.82f) / 0.09f;
         return std::exp(-d * d);
-    });
+    }, TextureFilter::Trilinear);
     return t;
 }
 
