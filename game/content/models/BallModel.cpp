@@ -15,13 +15,16 @@ MeshPtr BallMesh(float radius, bool lowDetail) {
     // Far away the seams ride a coarser sphere: a little further out so its flat faces do not
     // swallow them between the corners.
     const float r = radius * (lowDetail ? 1.02f : 1.005f), w = radius * (lowDetail ? 0.07f : 0.05f);
-    const int around = lowDetail ? 16 : 32, tube = lowDetail ? 3 : 4;
-    b.SetTransform(Mat4::Identity());
-    b.AddTorus(r, w, around, tube);
-    b.SetTransform(Mat4::Rotate(Quat::Euler(90, 0, 0)));
-    b.AddTorus(r, w, around, tube);
-    b.SetTransform(Mat4::Rotate(Quat::Euler(0, 0, 90)));
-    b.AddTorus(r, w, around, tube);
+    const Quat seams[3] = {Quat::Identity(), Quat::Euler(90, 0, 0), Quat::Euler(0, 0, 90)};
+    for (const Quat& q : seams) {
+        b.SetTransform(Mat4::Rotate(q));
+        if (lowDetail)
+            // A few pixels across, a seam's tube reads as a band: its outer side alone, a third
+            // of the triangles.
+            b.AddCylinder(r, r, 2.f * w, 16, false);
+        else
+            b.AddTorus(r, w, 32, 4);
+    }
     return b.BuildShared(lowDetail ? "BallLow" : "Ball");
 }
 
