@@ -192,9 +192,8 @@ namespace {
 
 using Shade = float (*)(float x, float y);  // x, y in -1..1; returns alpha 0..1
 
-// `filter`: smooth fall-offs read without mip levels (shrunk, they do not shimmer, and on a
-// software rasteriser a trilinear read costs the blob shadows more than all their blending);
-// pictures with fine lines keep them.
+// `filter`: smooth fall-offs need no mip levels (shrunk, they do not shimmer, and a bilinear
+// read is the cheaper one); pictures with fine lines keep them.
 TexturePtr MakeRadial(const char* name, int size, Shade shade, TextureFilter filter) {
     Image img(size, size);
     for (int y = 0; y < size; ++y)

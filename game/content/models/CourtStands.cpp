@@ -56,10 +56,6 @@ void Block(const CourtStyle& st, MeshBuilder& b, const Vec3& out, const Vec3& al
     b.SetUvRect(0, 0, 1, 1);
 }
 
-}  // namespace
-
-namespace {
-
 TexturePtr CrowdTexture(const CourtStyle& st) {
     // 128 x 13 units: a dozen fans side by side, some cheering. Drawn in a 512 x 52 frame onto
     // a picture of half that, two pixels a unit, about as fine as the stands are ever seen from
