@@ -128,7 +128,7 @@ bool GameApp::Boot(Scene& scene, const GameOptions& opt, std::string* error) {
     StartBackdrop::Build();
     GameObject* ui = GameObject::Create("UI Root");
     auto* root = ui->AddComponent<UIRoot>();
-    renderer->AddOverlay(&root->drawList());
+    renderer->AddOverlay(&root->drawList(), ui);
     return true;
 }
 

@@ -62,7 +62,7 @@ void AnimationSystem::Animate(float dt) {
     // Index loop: animators enabled by an event are appended and evaluated this frame too.
     for (size_t i = 0; i < animators_.size(); ++i) {
         Animator* a = animators_[i];
-        if (a) a->Evaluate(a->useUnscaledTime() ? Time::unscaledDeltaTime : dt);
+        if (a) a->Evaluate(a->clock() == Clock::Real ? Time::unscaledDeltaTime : dt);
     }
     walking_ = false;
     if (holes_ > 0) {

@@ -11,8 +11,8 @@
 // - A bone that the current clip does not key sits in its rest pose (its local values when the
 //   animator first bound it), so a motion never leaks into the next state.
 //
-// Evaluation happens in the scene's animation slot (AnimationSystem), with scaled time unless
-// the animator is set to unscaled time (menus keep moving during slow motion).
+// Evaluation happens in the scene's animation slot (AnimationSystem), in game time by default;
+// SetClock(Clock::Real) for models that must move on through slow motion (the menus' models).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 
 namespace rr {
@@ -65,9 +66,9 @@ public:
     void SetCrossFade(float seconds) { crossFade_ = seconds > 0.f ? seconds : 0.f; }
     float crossFade() const { return crossFade_; }
 
-    // Count real time instead of the game's scaled time.
-    void SetUseUnscaledTime(bool on) { unscaledTime_ = on; }
-    bool useUnscaledTime() const { return unscaledTime_; }
+    // Game time by default.
+    void SetClock(Clock c) { clock_ = c; }
+    Clock clock() const { return clock_; }
 
     // Advances by dt seconds (already chosen scaled or unscaled), writes the pose and fires the
     // events crossed. Called by the AnimationSystem; tools may call it to pose a model.
@@ -119,7 +120,7 @@ private:
     float fadeElapsed_ = 0.f;
     bool fading_ = false;
     bool poseWritten_ = false;
-    bool unscaledTime_ = false;
+    Clock clock_ = Clock::Game;
     bool warnedNoReceiver_ = false;
 
     bool bindingValid_ = false;

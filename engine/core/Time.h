@@ -3,6 +3,14 @@
 // game sets for slow motion. Scaled values follow timeScale; "unscaled" and "realtime" do not.
 namespace rr {
 
+// Which clock a service counts in. Game time follows timeScale (movement, match delays, the
+// camera's follow): slow motion stretches it and a scale of 0.0001 all but stops it. Real time
+// does not (the shot meter, ragdoll lifetimes, the interface's animations). Every service that
+// waits or advances takes this one choice: `SetClock(Clock)` on those that run on (animators,
+// particles, widget animations, tween sequences), a last `Clock` argument on those that wait
+// (delayed calls, routines' Seconds). Each states its default where it is declared.
+enum class Clock : unsigned char { Game, Real };
+
 struct Time {
     // Longest frame the scaled clock will advance by: a hitch must not tunnel the ball.
     static constexpr float MaxDeltaTime = 1.f / 3.f;
@@ -17,6 +25,12 @@ struct Time {
     static inline double fixedTime = 0.0;
     static inline int frameCount = 0;
     static inline bool inFixedUpdate = false;
+
+    // This frame's step and the time now on a clock. Real time here is the unscaled clock,
+    // capped per frame like the scaled one, so that everything counting real time (a widget
+    // animation, a routine's wait, a delayed call) stays in step with everything else.
+    static float Delta(Clock c) { return c == Clock::Real ? unscaledDeltaTime : deltaTime; }
+    static double Now(Clock c) { return c == Clock::Real ? unscaledTime : time; }
 
     static void Reset() {
         deltaTime = unscaledDeltaTime = 0.f;

@@ -34,6 +34,10 @@ void DesktopHost::OnReceiverChanged(Scene* scene) {
     pending_.clear();
 }
 
+void DesktopHost::OnSceneDestroyed(Scene* scene) {
+    if (attached_ == scene) attached_ = nullptr;
+}
+
 bool DesktopHost::ShowingAd() const { return adUntil_ > Now(); }
 
 void DesktopHost::StartPlaceholder(const char* what, float seconds, std::string callback, std::string arg) {

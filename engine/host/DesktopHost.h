@@ -47,6 +47,7 @@ public:
 
 protected:
     void OnReceiverChanged(Scene* scene) override;
+    void OnSceneDestroyed(Scene* scene) override;
 
 private:
     struct Pending {

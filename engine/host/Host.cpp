@@ -24,54 +24,54 @@ Host& Host::Current() {
     return *s;
 }
 
-void Host::SetReceiver(Scene* scene, std::string objectName) {
+void Host::SetReceiver(GameObject* receiver) {
+    ObjectHandle next(receiver);
     bool changed;
     {
         std::lock_guard lock(mutex_);
-        changed = scene_ != scene;
-        scene_ = scene;
-        receiver_ = std::move(objectName);
+        changed = !(receiver_ == next);
+        receiver_ = next;
     }
-    if (changed) OnReceiverChanged(scene);
+    if (changed) OnReceiverChanged(receiver ? receiver->scene() : nullptr);
 }
 
-void Host::ClearReceiver(const Scene* scene) {
+void Host::ClearReceiver(const GameObject* receiver) {
     {
         std::lock_guard lock(mutex_);
-        if (!scene_ || scene_ != scene) return;
-        scene_ = nullptr;
-        receiver_.clear();
+        if (receiver_.empty() || !receiver_.Refers(receiver)) return;
+        receiver_.Reset();
     }
     OnReceiverChanged(nullptr);
 }
 
-Scene* Host::receiverScene() const {
+GameObject* Host::receiver() const {
     std::lock_guard lock(mutex_);
-    return scene_;
+    return receiver_.Get();
 }
 
 bool Host::Deliver(std::string method, std::string arg) {
     // The texts come from outside the game: escape them before they reach a log line, so a
     // newline in a callback argument cannot forge an entry.
-    std::lock_guard lock(mutex_);
-    if (!scene_) {
+    ObjectHandle target;
+    {
+        std::lock_guard lock(mutex_);
+        target = receiver_;
+    }
+    if (target.empty()) {
         Log::Warn("host callback ", EscapeControl(method), " dropped: nothing receives callbacks");
         return false;
     }
-    // Posting under the lock: ClearReceiver (main thread) cannot return, and so the scene cannot
-    // be destroyed, while this thread still holds its pointer.
-    Scene* scene = scene_;
-    scene->Post([scene, receiver = receiver_, method = std::move(method), arg = std::move(arg)]() {
-        GameObject* obj = scene->Find(receiver);
-        if (!obj) {
-            Log::Warn("host callback ", EscapeControl(method), " dropped: no active object named ", receiver);
+    // Only the handle travels: it is resolved on the main thread, when the callback runs.
+    Scene::PostToMainThread([target, method = std::move(method), arg = std::move(arg)]() {
+        GameObject* obj = target.Get();
+        if (!obj || !obj->activeInHierarchy()) {
+            Log::Warn("host callback ", EscapeControl(method), " dropped: its receiver is gone or inactive");
             return;
         }
         MessageArg message;
         message.stringValue = arg;
         if (!obj->SendMessage(method, message))
-            Log::Warn("host callback ", EscapeControl(method), " dropped: ", receiver,
-                      " has no such handler");
+            Log::Warn("host callback ", EscapeControl(method), " dropped: ", obj->name(), " has no such handler");
     });
     return true;
 }

@@ -4,9 +4,11 @@
 // named callbacks carrying one text.
 //
 // Calls and queries are made on the main thread. Callbacks may arrive on any thread (a phone's
-// host calls from its own); Deliver posts them to the receiving scene, so they always run on the
-// main thread at the start of the next frame, as SendMessage(method, {stringValue = arg}) on the
-// object that the game named as the receiver.
+// host calls from its own); Deliver posts them to the main thread, so they always run at the
+// start of the next frame, as SendMessage(method, {stringValue = arg}) on the object that the
+// game named as the receiver. The receiver is held by handle and looked up only when the
+// callback runs: one destroyed in between (with its scene, or alone) just drops the callback
+// with a warning, it is never touched.
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -16,6 +18,7 @@
 #include <string_view>
 
 #include "engine/host/HostArg.h"
+#include "engine/scene/Handle.h"
 
 namespace rr {
 
@@ -35,12 +38,12 @@ public:
     virtual std::optional<std::string> QueryString(std::string_view method, Args args = {}) = 0;
 
     // --- callbacks, host to game ---------------------------------------------------------------
-    // Main thread. Callbacks go to the active object named `objectName` in `scene`. The receiver
-    // must be cleared before the scene is destroyed (the receiving component does it as it goes).
-    void SetReceiver(Scene* scene, std::string objectName);
-    // Clears the receiver when it is in `scene` (a stale component must not clear a newer one).
-    void ClearReceiver(const Scene* scene);
-    Scene* receiverScene() const;
+    // Main thread. Callbacks go to `receiver` while it is there and active.
+    void SetReceiver(GameObject* receiver);
+    // Clears the receiver when it is `receiver` (a stale component must not clear a newer one).
+    void ClearReceiver(const GameObject* receiver);
+    // Main thread: the receiver, or nothing (none set, or it went).
+    GameObject* receiver() const;
 
     // Any thread. False, and the callback dropped with a warning, when there is no receiver.
     bool Deliver(std::string method, std::string arg);
@@ -53,13 +56,12 @@ public:
 
 protected:
     Host() = default;
-    // Main thread, after the receiver scene changed (nullptr when cleared).
+    // Main thread, after the receiver changed: the new receiver's scene (nullptr when cleared).
     virtual void OnReceiverChanged(Scene* /*scene*/) {}
 
 private:
-    mutable std::mutex mutex_;  // guards the receiver against a host thread's Deliver
-    Scene* scene_ = nullptr;
-    std::string receiver_;
+    mutable std::mutex mutex_;  // guards the handle against a host thread's Deliver
+    ObjectHandle receiver_;
 };
 
 }  // namespace rr

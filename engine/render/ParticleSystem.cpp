@@ -85,7 +85,7 @@ void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
 }
 
 void ParticleSystem::Update() {
-    Advance(useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
+    Advance(Time::Delta(clock_));
 }
 
 float ParticleSystem::Rand01() {

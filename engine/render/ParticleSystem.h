@@ -7,11 +7,12 @@
 // replays a seed exactly, and that must not depend on how many sparks the quality level shows.
 //
 // With `playOnAwake` a system restarts whenever its object is activated (effects are shown by
-// activating them). Time is the game's scaled time unless `useUnscaledTime`; Simulate advances
-// by a given time (slow-motion effects that keep real speed).
+// activating them). Game time by default (SetClock(Clock::Real) for effects that keep their
+// speed through slow motion); Simulate advances by a given time.
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/math/Curve.h"
 #include "engine/render/Gradient.h"
 #include "engine/render/RenderComponent.h"
@@ -42,7 +43,6 @@ public:
     float duration = 1.f;
     bool looping = true;
     bool playOnAwake = true;
-    bool useUnscaledTime = false;
     MinMax startLifetime{1.f};
     MinMax startSpeed{5.f};
     MinMax startSize{1.f};
@@ -102,7 +102,11 @@ public:
     void OnEnable() override;
     void Update() override;
 
+    void SetClock(Clock c) { clock_ = c; }
+    Clock clock() const { return clock_; }
+
 private:
+    Clock clock_ = Clock::Game;
     void Advance(float dt);
     void Spawn();
     float Rand01();

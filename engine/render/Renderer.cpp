@@ -55,7 +55,12 @@ void Copy4(float* dst, float a, float b, float c, float d) { dst[0] = a, dst[1] 
 struct Renderer::Impl {
     bool gpu = false;
     Stats stats;
-    std::vector<const UIDrawList*> overlays;
+    struct Overlay {
+        const UIDrawList* list;
+        ObjectHandle owner;
+        bool owned;  // dropped as soon as the owner goes
+    };
+    std::vector<Overlay> overlays;
     struct ImageTexture {
         uint32_t version;
         TexturePtr texture;
@@ -130,12 +135,22 @@ Renderer::~Renderer() {
 bool Renderer::hasGpu() const { return impl_->gpu; }
 const Renderer::Stats& Renderer::stats() const { return impl_->stats; }
 
-void Renderer::AddOverlay(const UIDrawList* list) {
-    if (list && std::find(impl_->overlays.begin(), impl_->overlays.end(), list) == impl_->overlays.end())
-        impl_->overlays.push_back(list);
+void Renderer::AddOverlay(const UIDrawList* list, GameObject* owner) {
+    if (!list) return;
+    for (const auto& o : impl_->overlays)
+        if (o.list == list) return;
+    impl_->overlays.push_back({list, ObjectHandle(owner), owner != nullptr});
 }
 
-void Renderer::RemoveOverlay(const UIDrawList* list) { std::erase(impl_->overlays, list); }
+void Renderer::RemoveOverlay(const UIDrawList* list) {
+    std::erase_if(impl_->overlays, [list](const Impl::Overlay& o) { return o.list == list; });
+}
+
+size_t Renderer::overlayCount() const {
+    size_t n = 0;
+    for (const auto& o : impl_->overlays) n += !o.owned || o.owner;
+    return n;
+}
 
 void Renderer::Impl::InitGl() {
     glGenBuffers(1, &ubo);
@@ -540,7 +555,10 @@ void Renderer::Impl::DrawOverlays() {
         for (const GpuProgram::Uniform& u : p.program->uniforms)
             if (u.type == PropertyType::Texture && u.unit >= 0) p.texUnit = u.unit;
     }
-    for (const UIDrawList* list : overlays) {
+    // A list whose owner went (a HUD replaced by a menu) is forgotten before it is read.
+    std::erase_if(overlays, [](const Overlay& o) { return o.owned && !o.owner; });
+    for (const Overlay& overlay : overlays) {
+        const UIDrawList* list = overlay.list;
         const auto& quads = list->quads;
         if (quads.empty()) continue;
         stats.uiQuads += static_cast<int>(quads.size());

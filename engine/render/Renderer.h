@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/Handle.h"
 #include "engine/scene/Scene.h"
 
 namespace rr {
@@ -38,8 +39,13 @@ public:
     // longer shown are dropped after a few seconds) or a render target: `renderTarget` must then
     // point to an rr::Texture (an rr::RenderTexture). Consecutive quads with one texture are one
     // draw call.
-    void AddOverlay(const UIDrawList* list);
+    // With an `owner` (the UI root's object that keeps the list), the overlay is dropped by
+    // itself when the owner is destroyed: the renderer never reads a list that went with its
+    // object. Without one, the caller keeps the list alive until it removes it.
+    void AddOverlay(const UIDrawList* list, GameObject* owner = nullptr);
     void RemoveOverlay(const UIDrawList* list);
+    // Overlays still drawn (an owned one whose owner went no longer counts).
+    size_t overlayCount() const;
 
     struct Stats {
         int cameras = 0;

@@ -5,7 +5,13 @@
 
 namespace rr {
 
-Component::~Component() = default;
+Component::Component() : slot_(detail::ComponentSlots().Acquire(this)) {}
+
+Component::~Component() { detail::ComponentSlots().Release(slot_); }
+
+bool Component::destroyPending() const {
+    return destroyed_ || destroyNotified_ || !gameObject_ || gameObject_->destroyPending();
+}
 
 Transform* Component::transform() const { return gameObject_->transform(); }
 
@@ -16,14 +22,14 @@ void Component::SetEnabled(bool on) {
     gameObject_->scene_->SetLive(this, on);
 }
 
-void Component::Invoke(const char* name, float delaySeconds, std::function<void()> fn) {
-    gameObject_->scene_->ScheduleInvoke(this, name, delaySeconds, -1.f, std::move(fn));
+void Component::Invoke(const char* name, float delaySeconds, std::function<void()> fn, Clock clock) {
+    gameObject_->scene_->ScheduleInvoke(this, name, delaySeconds, -1.f, std::move(fn), clock);
 }
 
 void Component::InvokeRepeating(const char* name, float delaySeconds, float intervalSeconds,
-                                std::function<void()> fn) {
+                                std::function<void()> fn, Clock clock) {
     gameObject_->scene_->ScheduleInvoke(this, name, delaySeconds, intervalSeconds < 0 ? 0.f : intervalSeconds,
-                                        std::move(fn));
+                                        std::move(fn), clock);
 }
 
 void Component::CancelInvoke() { gameObject_->scene_->CancelInvokes(this, {}, true); }

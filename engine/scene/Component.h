@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Time.h"
+#include "engine/scene/Handle.h"
 #include "engine/scene/Message.h"
 
 namespace rr {
@@ -39,6 +41,8 @@ public:
     // Enabled, on an object active in the hierarchy, and not destroyed.
     bool isActiveAndEnabled() const { return live_; }
     bool destroyed() const { return destroyed_; }
+    // Destroyed, or about to be at the end of this frame (its own Destroy or its object's).
+    bool destroyPending() const;
 
     template <typename T> T* GetComponent() const;
     template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -56,11 +60,13 @@ public:
     virtual void OnTriggerExit(Collider* /*other*/) {}
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
 
-    // --- delayed calls: one of this component's own methods after a delay in scaled time -----
-    // `name` must be a string literal (it is kept, not copied); it identifies the call for
-    // CancelInvoke and logs.
-    void Invoke(const char* name, float delaySeconds, std::function<void()> fn);
-    void InvokeRepeating(const char* name, float delaySeconds, float intervalSeconds, std::function<void()> fn);
+    // --- delayed calls: one of this component's own methods after a delay ---------------------
+    // In game time unless told otherwise (Clock::Real: slow motion does not stretch it). `name`
+    // must be a string literal (it is kept, not copied); it identifies the call for
+    // CancelInvoke and logs. The call is dropped when the component or its object goes.
+    void Invoke(const char* name, float delaySeconds, std::function<void()> fn, Clock clock = Clock::Game);
+    void InvokeRepeating(const char* name, float delaySeconds, float intervalSeconds, std::function<void()> fn,
+                         Clock clock = Clock::Game);
     void CancelInvoke();
     void CancelInvoke(std::string_view name);
     bool IsInvoking(std::string_view name) const;
@@ -79,11 +85,12 @@ public:
     bool ReceiveMessage(std::string_view name, const MessageArg& arg);
 
 protected:
-    Component() = default;
+    Component();
 
 private:
     friend class GameObject;
     friend class Scene;
+    friend detail::SlotTable::Key detail::KeyOf(const Component*);
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool live_ = false;  // OnEnable has run and OnDisable has not
@@ -92,6 +99,7 @@ private:
     bool destroyed_ = false;
     bool destroyNotified_ = false;
     uint8_t hooks_ = 0;
+    detail::SlotTable::Key slot_;
     struct Handler {
         const char* name;
         MessageHandler fn;

@@ -5,9 +5,15 @@
 
 namespace rr {
 
-GameObject::GameObject(Scene* scene, std::string name) : scene_(scene), name_(std::move(name)), transform_(this) {}
+GameObject::GameObject(Scene* scene, std::string name)
+    : scene_(scene), name_(std::move(name)), transform_(this), slot_(detail::ObjectSlots().Acquire(this)) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    // Components first (they are members and would go after this body): their handles are
+    // released while the object's own slot still says what it was.
+    components_.clear();
+    detail::ObjectSlots().Release(slot_);
+}
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     Scene* s = Scene::Current();

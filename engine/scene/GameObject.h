@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
 
 namespace rr {
@@ -62,6 +63,7 @@ private:
     friend class Scene;
     friend class Transform;
     friend class Component;
+    friend detail::SlotTable::Key detail::KeyOf(const GameObject*);
     GameObject(Scene* scene, std::string name);
     Component* Attach(std::unique_ptr<Component> c, uint8_t hooks);
     void OnParentChanged();
@@ -77,6 +79,7 @@ private:
     bool destroyPending_ = false;
     uint64_t id_ = 0;
     size_t sceneIndex_ = 0;
+    detail::SlotTable::Key slot_;
 };
 
 template <typename T, typename... Args> T* GameObject::AddComponent(Args&&... args) {

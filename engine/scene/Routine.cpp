@@ -25,11 +25,12 @@ std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
 }
 
 namespace detail {
-void SetWait(Routine::Handle h, WaitKind kind, double until, std::function<bool()> pred) {
+void SetWait(Routine::Handle h, WaitKind kind, double until, std::function<bool()> pred, Clock clock) {
     RoutineEntry* e = h.promise().entry;
     if (!e) return;
     e->leaf = h;
     e->kind = kind;
+    e->clock = clock;
     e->until = until;
     e->frameSet = Time::frameCount;
     e->predicate = std::move(pred);
@@ -37,11 +38,7 @@ void SetWait(Routine::Handle h, WaitKind kind, double until, std::function<bool(
 }  // namespace detail
 
 void Seconds::await_suspend(Routine::Handle h) const {
-    detail::SetWait(h, detail::WaitKind::Scaled, Time::time + seconds);
-}
-
-void RealSeconds::await_suspend(Routine::Handle h) const {
-    detail::SetWait(h, detail::WaitKind::Real, Time::realtimeSinceStartup + seconds);
+    detail::SetWait(h, detail::WaitKind::Clocked, Time::Now(clock) + seconds, {}, clock);
 }
 
 }  // namespace rr

@@ -2,8 +2,8 @@
 // Resumable routines on C++20 coroutines. A component starts one with StartRoutine; the scene
 // resumes it once per frame when what it waits on is ready:
 //   co_await NextFrame();        the next frame
-//   co_await Seconds(0.5f);      half a second of scaled game time
-//   co_await RealSeconds(1.f);   one second of real time (slow motion does not stretch it)
+//   co_await Seconds(0.5f);              half a second of game time
+//   co_await Seconds(1.f, Clock::Real);  one second of real time (slow motion does not stretch it)
 //   co_await WaitUntil(pred);    the first frame on which pred() holds
 //   co_await OtherRoutine();     runs another routine to its end first
 #include <coroutine>
@@ -12,12 +12,14 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/Time.h"
+
 namespace rr {
 
 class Component;
 
 namespace detail {
-enum class WaitKind : uint8_t { None, NextFrame, Scaled, Real, Until };
+enum class WaitKind : uint8_t { None, NextFrame, Clocked, Until };
 struct RoutineEntry;
 }  // namespace detail
 
@@ -70,14 +72,16 @@ struct RoutineEntry {
     Routine::Handle root;
     Routine::Handle leaf;  // the innermost routine, whose wait is pending
     WaitKind kind = WaitKind::None;
-    double until = 0.0;
+    Clock clock = Clock::Game;
+    double until = 0.0;  // on `clock`
     int frameSet = 0;
     std::function<bool()> predicate;
     uint64_t id = 0;
     bool running = false;
     bool stopRequested = false;
 };
-void SetWait(Routine::Handle h, WaitKind kind, double until, std::function<bool()> pred = {});
+void SetWait(Routine::Handle h, WaitKind kind, double until, std::function<bool()> pred = {},
+             Clock clock = Clock::Game);
 }  // namespace detail
 
 struct NextFrame {
@@ -86,17 +90,11 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 
+// Game time unless told otherwise.
 struct Seconds {
     float seconds;
-    explicit Seconds(float s) : seconds(s) {}
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const;
-    void await_resume() const noexcept {}
-};
-
-struct RealSeconds {
-    float seconds;
-    explicit RealSeconds(float s) : seconds(s) {}
+    Clock clock;
+    explicit Seconds(float s, Clock c = Clock::Game) : seconds(s), clock(c) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}

@@ -8,13 +8,23 @@
 namespace rr {
 namespace {
 Scene* g_current = nullptr;
+uint64_t g_nextSerial = 1;
+
+std::mutex& MainPostMutex() {
+    static std::mutex m;
+    return m;
+}
+std::vector<std::function<void()>>& MainPosts() {
+    static std::vector<std::function<void()>> v;
+    return v;
+}
 
 template <typename T> void EraseValue(std::vector<T>& v, const T& x) {
     v.erase(std::remove(v.begin(), v.end(), x), v.end());
 }
 }  // namespace
 
-Scene::Scene() {
+Scene::Scene() : serial_(g_nextSerial++) {
     if (!g_current) g_current = this;
     updates_.reserve(1024);
     fixedUpdates_.reserve(256);
@@ -29,6 +39,10 @@ Scene::~Scene() {
         owned_.pop_back();  // may unregister itself on the way out
         EraseValue(systems_, s);
     }
+    // Systems that outlive the scene (a host's ticker) are told before the scene is gone.
+    std::vector<SceneSystem*> rest;
+    rest.swap(systems_);
+    for (SceneSystem* s : rest) s->OnSceneDestroyed(this);
     if (g_current == this) g_current = nullptr;
 }
 
@@ -50,11 +64,22 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
 void Scene::Destroy(GameObject* obj, float delaySeconds) {
     if (!obj || obj->destroyPending_) return;
     if (delaySeconds > 0.f) {
-        delayedDestroys_.push_back({obj->id_, obj, Time::time + delaySeconds});
+        delayedDestroys_.push_back({ObjectHandle(obj), Time::time + delaySeconds});
         return;
     }
-    obj->destroyPending_ = true;
-    destroyQueue_.push_back(obj);
+    // The whole subtree is pending from now on, so a handle to a child resolves to nothing as
+    // soon as a handle to its parent does. Each is queued: a child moved out from under its
+    // parent before the end of the frame still goes.
+    size_t first = destroyScratchTree_.size();
+    destroyScratchTree_.push_back(obj);
+    for (size_t i = first; i < destroyScratchTree_.size(); ++i) {
+        GameObject* o = destroyScratchTree_[i];
+        if (o->destroyPending_ && o != obj) continue;
+        o->destroyPending_ = true;
+        destroyQueue_.push_back(o->slot_);
+        for (Transform* ch : o->transform_.children()) destroyScratchTree_.push_back(ch->gameObject());
+    }
+    destroyScratchTree_.resize(first);
 }
 
 void Scene::Destroy(Component* comp) {
@@ -80,6 +105,31 @@ bool Scene::HasSystem(const SceneSystem* s) const {
 void Scene::Post(std::function<void()> fn) {
     std::lock_guard lock(postMutex_);
     posts_.push_back(std::move(fn));
+}
+
+void Scene::SetInstance(const std::type_info& type, Handle<Component> c) {
+    for (auto& [t, h] : instances_)
+        if (*t == type) {
+            h = c;
+            return;
+        }
+    instances_.push_back({&type, c});
+}
+
+Handle<Component> Scene::GetInstance(const std::type_info& type) const {
+    for (const auto& [t, h] : instances_)
+        if (*t == type) return h;
+    return {};
+}
+
+void Scene::PostToMainThread(std::function<void()> fn) {
+    std::lock_guard lock(MainPostMutex());
+    MainPosts().push_back(std::move(fn));
+}
+
+void Scene::DropMainThreadPosts() {
+    std::lock_guard lock(MainPostMutex());
+    MainPosts().clear();
 }
 
 // --- component lifecycle ------------------------------------------------------------------------
@@ -142,29 +192,34 @@ void Scene::OnActiveChanged(GameObject* obj, bool active) {
 // --- delayed calls ------------------------------------------------------------------------------
 
 void Scene::ScheduleInvoke(Component* owner, const char* name, float delay, float interval,
-                           std::function<void()> fn) {
-    if (owner->destroyed_) return;
-    delayed_.push_back({owner, name, Time::time + std::max(0.f, delay), interval, std::move(fn), nextSeq_++, false});
+                           std::function<void()> fn, Clock clock) {
+    if (owner->destroyPending()) return;
+    delayed_.push_back({Handle<Component>(owner), name, Time::Now(clock) + std::max(0.f, delay), interval,
+                        std::move(fn), nextSeq_++, clock, false});
 }
 
 void Scene::CancelInvokes(const Component* owner, std::string_view name, bool all) {
     for (auto& d : delayed_)
-        if (d.owner == owner && (all || name == d.name)) d.cancelled = true;
+        if (d.owner.Refers(owner) && (all || name == d.name)) d.cancelled = true;
 }
 
 bool Scene::HasInvoke(const Component* owner, std::string_view name, bool all) const {
     for (auto& d : delayed_)
-        if (!d.cancelled && d.owner == owner && (all || name == d.name)) return true;
+        if (!d.cancelled && d.owner.Refers(owner) && (all || name == d.name)) return true;
     return false;
 }
 
 void Scene::RunDelayedCalls() {
     dueScratch_.clear();
-    for (auto& d : delayed_)
-        if (!d.cancelled && d.due <= Time::time) dueScratch_.push_back({d.due, d.seq});
+    // The call that has been due the longest goes first, whichever clock it counts on; ties
+    // (the same due time) in the order they were scheduled.
+    for (auto& d : delayed_) {
+        double overdue = Time::Now(d.clock) - d.due;
+        if (!d.cancelled && overdue >= 0.0) dueScratch_.push_back({-overdue, d.seq});
+    }
     if (dueScratch_.empty()) return;
     std::sort(dueScratch_.begin(), dueScratch_.end());
-    for (auto [due, seq] : dueScratch_) {
+    for (auto [order, seq] : dueScratch_) {
         auto find = [this, seq = seq]() -> DelayedCall* {
             for (auto& d : delayed_)
                 if (d.seq == seq) return &d;
@@ -172,7 +227,7 @@ void Scene::RunDelayedCalls() {
         };
         DelayedCall* d = find();
         if (!d || d->cancelled) continue;
-        if (d->owner->destroyed_) {
+        if (!d->owner) {
             d->cancelled = true;
             continue;
         }
@@ -247,8 +302,7 @@ void Scene::RunRoutines() {
         switch (e->kind) {
             case detail::WaitKind::None: ready = true; break;
             case detail::WaitKind::NextFrame: ready = Time::frameCount > e->frameSet; break;
-            case detail::WaitKind::Scaled: ready = Time::time >= e->until; break;
-            case detail::WaitKind::Real: ready = Time::realtimeSinceStartup >= e->until; break;
+            case detail::WaitKind::Clocked: ready = Time::Now(e->clock) >= e->until; break;
             case detail::WaitKind::Until: ready = e->predicate && e->predicate(); break;
         }
         if (ready && !e->stopRequested) ResumeRoutine(e);
@@ -265,6 +319,14 @@ void Scene::RunRoutines() {
 // --- frame --------------------------------------------------------------------------------------
 
 void Scene::RunPosts() {
+    {
+        std::lock_guard lock(MainPostMutex());
+        if (!MainPosts().empty()) {
+            std::lock_guard own(postMutex_);
+            for (auto& fn : MainPosts()) posts_.push_back(std::move(fn));
+            MainPosts().clear();
+        }
+    }
     {
         std::lock_guard lock(postMutex_);
         if (posts_.empty()) return;
@@ -321,6 +383,8 @@ void Scene::Frame(float realDt) {
     RunFixedSteps();
     RunStarts();
 
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Update(Time::deltaTime);
+
     scratch_.assign(updates_.begin(), updates_.end());
     for (Component* c : scratch_)
         if (c->live_ && c->started_ && !c->destroyed_) c->Update();
@@ -344,15 +408,11 @@ void Scene::RunDestroys() {
     if (!delayedDestroys_.empty()) {
         for (auto& d : delayedDestroys_) {
             if (d.due > Time::time) continue;
-            // The object may already be gone: match by id, never touch a freed pointer.
-            for (auto& o : objects_)
-                if (o->id_ == d.objectId) {
-                    Destroy(o.get());
-                    break;
-                }
-            d.objectId = 0;
+            // The object may already be gone: the handle then resolves to nothing.
+            if (GameObject* o = d.obj.Get()) Destroy(o);
+            d.obj.Reset();
         }
-        std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return d.objectId == 0; });
+        std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return d.obj.empty(); });
     }
     // Destroy hooks may destroy more: loop until quiet.
     while (!destroyQueue_.empty() || !compDestroyQueue_.empty()) {
@@ -372,7 +432,11 @@ void Scene::RunDestroys() {
         }
         destroyScratch_.clear();
         destroyScratch_.swap(destroyQueue_);
-        for (GameObject* o : destroyScratch_) DestroyNow(o);
+        // Raw resolve: these are pending by design. One already freed with an earlier entry's
+        // subtree resolves to nothing.
+        for (auto key : destroyScratch_)
+            if (auto* o = static_cast<GameObject*>(detail::ObjectSlots().Resolve(key)); o && o->scene_ == this)
+                DestroyNow(o);
     }
 }
 
@@ -388,7 +452,7 @@ void Scene::ReleaseDead() {
         }
     }
     std::erase_if(routines_, [](const std::unique_ptr<detail::RoutineEntry>& e) { return !e->root; });
-    std::erase_if(delayed_, [](const DelayedCall& d) { return d.owner->destroyed_; });
+    std::erase_if(delayed_, [](const DelayedCall& d) { return !d.owner; });
     listsDirty_ = true;
     Compact();
 }

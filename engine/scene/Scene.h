@@ -2,9 +2,10 @@
 // The scene: owner of every object, and the frame order.
 //
 // One frame: (input, done by the loop) -> main-thread posts -> fixed steps (each: FixedUpdate of
-// all, then the systems' physics step and contact delivery) -> Start of new components ->
-// Update of all -> due delayed calls and routines -> the systems' animation step -> LateUpdate
-// of all -> deferred destroys -> the systems' render.
+// all, then the systems' physics step and contact delivery) -> Start of new components -> the
+// systems' update (the interface's touches) -> Update of all -> due delayed calls and routines
+// -> the systems' animation step (animators, tweens) -> LateUpdate of all -> deferred destroys
+// -> the systems' render.
 //
 // Every list is walked over a copy taken at the start of its phase: a callback may create or
 // destroy anything. Objects created during a frame are awake at once and get their first
@@ -15,21 +16,29 @@
 #include <memory>
 #include <mutex>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
 
 namespace rr {
 
 // Engine services that take part in the frame (physics, animation, rendering, audio).
+// A system belongs to one scene: per-scene state (running tweens, the interface's press, the
+// physics world) lives in it, so a second scene or a restart never sees the first one's.
 class SceneSystem {
 public:
     virtual ~SceneSystem() = default;
     virtual void FixedStep(float /*dt*/) {}   // after FixedUpdate of all; deliver contacts here
+    virtual void Update(float /*dt*/) {}      // after Start of new components, before Update of all
     virtual void Animate(float /*dt*/) {}     // the animation slot, after Update and routines
     virtual void Render() {}                  // after deferred destroys
     virtual void OnObjectDestroyed(GameObject* /*obj*/) {}
+    // The scene is going away and the system is not one it owns: forget the scene now, it must
+    // not be touched again (not even to remove the system from it).
+    virtual void OnSceneDestroyed(Scene* /*scene*/) {}
 };
 
 class Scene {
@@ -70,8 +79,33 @@ public:
     void RemoveSystem(SceneSystem* s);
     bool HasSystem(const SceneSystem* s) const;
 
-    // Thread-safe: runs fn on the main thread at the start of the next frame.
+    // The system of type T that this scene owns, made on first use (a per-scene service such
+    // as the tween runner). Find only looks.
+    template <typename T> T* Service() {
+        if (T* s = FindService<T>()) return s;
+        return Own<T>();
+    }
+    template <typename T> T* FindService() const {
+        for (auto& s : owned_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+    // Thread-safe: runs fn on the main thread at the start of this scene's next frame.
     void Post(std::function<void()> fn);
+    // Thread-safe: runs fn on the main thread at the start of the next frame of whichever scene
+    // runs one. For senders that must not hold a scene pointer (the host's callbacks): the
+    // function resolves what it needs by handle when it runs.
+    static void PostToMainThread(std::function<void()> fn);
+    // Drops what was posted for the main thread and not yet run (process reset).
+    static void DropMainThreadPosts();
+
+    // Tells apart scenes made one after another at the same address.
+    uint64_t serial() const { return serial_; }
+
+    // The scene's instance of a manager type (see SceneInstance.h); empty when it has none.
+    void SetInstance(const std::type_info& type, Handle<Component> c);
+    Handle<Component> GetInstance(const std::type_info& type) const;
 
     // While a batch is open (instantiating a template), components added are not woken until
     // the batch closes, so that Awake sees the whole tree.
@@ -86,25 +120,26 @@ private:
     friend class GameObject;
     friend class Component;
     struct DelayedCall {
-        Component* owner;
+        Handle<Component> owner;
         const char* name;
-        double due;
-        float interval;  // < 0: once
+        double due;       // on `clock`
+        float interval;   // < 0: once
         std::function<void()> fn;
         uint64_t seq;
+        Clock clock;
         bool cancelled;
     };
     struct DelayedDestroy {
-        uint64_t objectId;
-        GameObject* obj;
-        double due;
+        ObjectHandle obj;
+        double due;  // scaled time
     };
 
     void Register(Component* c, uint8_t hooks);
     void Wake(Component* c);
     void SetLive(Component* c, bool live);
     void OnActiveChanged(GameObject* obj, bool active);
-    void ScheduleInvoke(Component* owner, const char* name, float delay, float interval, std::function<void()> fn);
+    void ScheduleInvoke(Component* owner, const char* name, float delay, float interval, std::function<void()> fn,
+                        Clock clock);
     void CancelInvokes(const Component* owner, std::string_view name, bool all);
     bool HasInvoke(const Component* owner, std::string_view name, bool all) const;
     RoutineId StartRoutine(Component* owner, Routine r);
@@ -126,11 +161,13 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> updates_, fixedUpdates_, lateUpdates_, pendingStart_, pendingWake_;
     std::vector<Component*> scratch_;  // the per-phase copy; capacity is kept between frames
-    std::vector<GameObject*> destroyQueue_, destroyScratch_;
+    // By slot, not pointer: an entry's object may be freed with an earlier entry's subtree.
+    std::vector<detail::SlotTable::Key> destroyQueue_, destroyScratch_;
+    std::vector<GameObject*> destroyScratchTree_;
     std::vector<Component*> compDestroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<DelayedCall> delayed_;
-    std::vector<std::pair<double, uint64_t>> dueScratch_;
+    std::vector<std::pair<double, uint64_t>> dueScratch_;  // (-overdue, seq)
     std::vector<std::unique_ptr<detail::RoutineEntry>> routines_;
     std::vector<detail::RoutineEntry*> routineScratch_;
     std::vector<SceneSystem*> systems_;
@@ -140,6 +177,8 @@ private:
     double fixedAccumulator_ = 0.0;
     uint64_t nextSeq_ = 1;
     uint64_t nextObjectId_ = 1;
+    uint64_t serial_ = 0;
+    std::vector<std::pair<const std::type_info*, Handle<Component>>> instances_;
     int batchDepth_ = 0;
     bool listsDirty_ = false;
     bool clearing_ = false;

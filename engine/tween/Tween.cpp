@@ -12,46 +12,37 @@ namespace {
 struct Running {
     TweenId id;
     std::vector<TweenBuilder::Step> steps;  // handed over by the builder: no copy per frame
-    size_t index = 0;                        // first step of the current group
-    float elapsed = 0;                       // within the current group
-    bool real = false;
+    ObjectHandle owner;
+    bool hasOwner = false;
+    size_t index = 0;  // first step of the current group
+    float elapsed = 0;  // within the current group
+    Clock clock = Clock::Game;
     bool dead = false;
 };
 
-// Runs the sequences in the animation slot of the current scene. It re-registers itself with
-// whatever scene is current, so tests that make a fresh scene get a fresh runner.
+// Ids are unique across scenes, so a stale id never kills another scene's sequence.
+TweenId g_nextId = 1;
+
+// The sequences of one scene, run in its animation slot.
 class TweenSystem : public SceneSystem {
 public:
-    static TweenSystem& Get() {
-        static TweenSystem s;
-        Scene* cur = Scene::Current();
-        if (cur && (s.scene_ != cur || !cur->HasSystem(&s))) {
-            s.list_.clear();
-            s.scene_ = cur;
-            cur->AddSystem(&s);
-        }
-        return s;
-    }
-    TweenId Add(std::vector<TweenBuilder::Step> steps, bool real) {
+    explicit TweenSystem(Scene&) {}
+    TweenId Add(std::vector<TweenBuilder::Step> steps, ObjectHandle owner, bool hasOwner, Clock clock) {
         Running r;
-        r.id = next_++;
+        r.id = g_nextId++;
         r.steps = std::move(steps);
-        r.real = real;
+        r.owner = owner;
+        r.hasOwner = hasOwner;
+        r.clock = clock;
         list_.push_back(std::move(r));
         return list_.back().id;
     }
     void Animate(float dt) override {
         for (size_t i = 0; i < list_.size(); ++i) {
             // Index, not iterator: a callback may start another sequence.
-            Advance(i, list_[i].real ? Time::unscaledDeltaTime : dt);
+            Advance(i, list_[i].clock == Clock::Real ? Time::unscaledDeltaTime : dt);
         }
         std::erase_if(list_, [](const Running& r) { return r.dead; });
-    }
-    void OnObjectDestroyed(GameObject* obj) override {
-        const Transform* t = obj->transform();
-        for (auto& r : list_)
-            for (auto& s : r.steps)
-                if (s.target == t) r.dead = true;
     }
     std::vector<Running> list_;
 
@@ -62,28 +53,35 @@ private:
         while (e < r.steps.size() && r.steps[e].joined) ++e;
         return e;
     }
-    static void Begin(TweenBuilder::Step& s) {
-        if (!s.target) return;
+    // False when a target or the owner is gone: the sequence ends without touching anything.
+    static bool Alive(const Running& r) {
+        if (r.hasOwner && !r.owner) return false;
+        for (const auto& s : r.steps)
+            if (!s.target.empty() && !s.target) return false;
+        return true;
+    }
+    static void Begin(TweenBuilder::Step& s, Transform* t) {
+        if (!t) return;
         if (!s.fromSet) {
-            if (s.kind == TweenBuilder::Step::Move) s.from = s.local ? s.target->localPosition() : s.target->position();
-            if (s.kind == TweenBuilder::Step::Scale) s.from = s.target->localScale();
+            if (s.kind == TweenBuilder::Step::Move) s.from = s.local ? t->localPosition() : t->position();
+            if (s.kind == TweenBuilder::Step::Scale) s.from = t->localScale();
         }
-        if (s.kind == TweenBuilder::Step::Rotate) s.qfrom = s.target->localRotation();
+        if (s.kind == TweenBuilder::Step::Rotate) s.qfrom = t->localRotation();
         s.fromSet = true;
     }
-    static void Apply(TweenBuilder::Step& s, float f) {
+    static void Apply(TweenBuilder::Step& s, Transform* t, float f) {
         switch (s.kind) {
             case TweenBuilder::Step::Move: {
                 Vec3 p = Vec3::LerpUnclamped(s.from, s.to, f);
                 if (s.local) {
-                    s.target->SetLocalPosition(p);
+                    t->SetLocalPosition(p);
                 } else {
-                    s.target->SetPosition(p);
+                    t->SetPosition(p);
                 }
                 break;
             }
-            case TweenBuilder::Step::Scale: s.target->SetLocalScale(Vec3::LerpUnclamped(s.from, s.to, f)); break;
-            case TweenBuilder::Step::Rotate: s.target->SetLocalRotation(Quat::SlerpUnclamped(s.qfrom, s.qto, f)); break;
+            case TweenBuilder::Step::Scale: t->SetLocalScale(Vec3::LerpUnclamped(s.from, s.to, f)); break;
+            case TweenBuilder::Step::Rotate: t->SetLocalRotation(Quat::SlerpUnclamped(s.qfrom, s.qto, f)); break;
             case TweenBuilder::Step::Value:
                 if (s.set) s.set(s.vfrom + (s.vto - s.vfrom) * f);
                 break;
@@ -93,6 +91,10 @@ private:
     void Advance(size_t i, float dt) {
         Running* r = &list_[i];
         if (r->dead) return;
+        if (!Alive(*r)) {
+            r->dead = true;
+            return;
+        }
         r->elapsed += dt;
         while (r->index < r->steps.size()) {
             size_t end = GroupEnd(*r);
@@ -100,9 +102,12 @@ private:
             for (size_t k = r->index; k < end; ++k) groupLen = std::max(groupLen, r->steps[k].duration);
             for (size_t k = r->index; k < end; ++k) {
                 auto& s = r->steps[k];
-                Begin(s);
+                GameObject* o = s.target.Get();
+                Transform* t = o ? o->transform() : nullptr;
+                if (!t && s.kind != TweenBuilder::Step::Value) continue;
+                Begin(s, t);
                 float f = s.duration > 0 ? std::min(1.f, r->elapsed / s.duration) : 1.f;
-                Apply(s, Evaluate(s.ease, f));
+                Apply(s, t, Evaluate(s.ease, f));
             }
             if (r->elapsed < groupLen) return;
             r->elapsed -= groupLen;
@@ -112,7 +117,12 @@ private:
                 TweenId id = r->id;
                 fn();
                 r = Find(id, i);
+                // The call may also have destroyed the owner or a target (or killed us).
                 if (!r || r->dead) return;
+                if (!Alive(*r)) {
+                    r->dead = true;
+                    return;
+                }
             }
             r->index = end;
         }
@@ -124,9 +134,12 @@ private:
             if (x.id == id) return &x;
         return nullptr;
     }
-    Scene* scene_ = nullptr;
-    TweenId next_ = 1;
 };
+
+TweenSystem* CurrentSystem() {
+    Scene* s = Scene::Current();
+    return s ? s->FindService<TweenSystem>() : nullptr;
+}
 
 }  // namespace
 
@@ -140,7 +153,7 @@ TweenBuilder::Step& TweenBuilder::Add(Step s) {
 TweenBuilder& TweenBuilder::Move(Transform* t, const Vec3& to, float d, Ease e, bool local) {
     Step s;
     s.kind = Step::Move;
-    s.target = t;
+    s.target = t ? t->gameObject() : nullptr;
     s.to = to;
     s.duration = d;
     s.ease = e;
@@ -157,7 +170,7 @@ TweenBuilder& TweenBuilder::MoveFrom(Transform* t, const Vec3& from, const Vec3&
 TweenBuilder& TweenBuilder::Scale(Transform* t, const Vec3& to, float d, Ease e) {
     Step s;
     s.kind = Step::Scale;
-    s.target = t;
+    s.target = t ? t->gameObject() : nullptr;
     s.to = to;
     s.duration = d;
     s.ease = e;
@@ -167,7 +180,7 @@ TweenBuilder& TweenBuilder::Scale(Transform* t, const Vec3& to, float d, Ease e)
 TweenBuilder& TweenBuilder::Rotate(Transform* t, const Quat& to, float d, Ease e) {
     Step s;
     s.kind = Step::Rotate;
-    s.target = t;
+    s.target = t ? t->gameObject() : nullptr;
     s.qto = to;
     s.duration = d;
     s.ease = e;
@@ -203,35 +216,47 @@ TweenBuilder& TweenBuilder::Join() {
     joinNext_ = true;
     return *this;
 }
-TweenBuilder& TweenBuilder::RealTime(bool real) {
-    real_ = real;
+TweenBuilder& TweenBuilder::SetClock(Clock c) {
+    clock_ = c;
     return *this;
 }
 TweenId TweenBuilder::Play() {
     if (steps_.empty()) return 0;
-    return TweenSystem::Get().Add(std::move(steps_), real_);
+    if (hasOwner_ && !owner_) return 0;  // the owner went before the sequence could start
+    // The scene of the owner, else of the first target, else the current one.
+    GameObject* anchor = owner_.Get();
+    for (size_t i = 0; !anchor && i < steps_.size(); ++i) anchor = steps_[i].target.Get();
+    Scene* scene = anchor ? anchor->scene() : Scene::Current();
+    if (!scene) return 0;
+    return scene->Service<TweenSystem>()->Add(std::move(steps_), owner_, hasOwner_, clock_);
 }
 
 void Tweens::Kill(TweenId id) {
-    for (auto& r : TweenSystem::Get().list_)
-        if (r.id == id) r.dead = true;
+    if (auto* sys = CurrentSystem())
+        for (auto& r : sys->list_)
+            if (r.id == id) r.dead = true;
 }
 void Tweens::KillAll(const Transform* target) {
-    for (auto& r : TweenSystem::Get().list_)
+    auto* sys = CurrentSystem();
+    if (!sys || !target) return;
+    for (auto& r : sys->list_)
         for (auto& s : r.steps)
-            if (s.target == target) r.dead = true;
+            if (s.target.Refers(target->gameObject())) r.dead = true;
 }
 void Tweens::KillAll() {
-    for (auto& r : TweenSystem::Get().list_) r.dead = true;
+    if (auto* sys = CurrentSystem())
+        for (auto& r : sys->list_) r.dead = true;
 }
 bool Tweens::IsPlaying(TweenId id) {
-    for (auto& r : TweenSystem::Get().list_)
-        if (r.id == id && !r.dead) return true;
+    if (auto* sys = CurrentSystem())
+        for (auto& r : sys->list_)
+            if (r.id == id && !r.dead) return true;
     return false;
 }
 size_t Tweens::Count() {
     size_t n = 0;
-    for (auto& r : TweenSystem::Get().list_) n += !r.dead;
+    if (auto* sys = CurrentSystem())
+        for (auto& r : sys->list_) n += !r.dead;
     return n;
 }
 

@@ -1,26 +1,36 @@
 #pragma once
 // Eased moves, scales and rotations of transforms, waits and callbacks, chained into sequences
-// that run in scaled or real time:
+// that run in game time (the default) or real time (SetClock(Clock::Real)):
 //
-//   Tweens::Sequence().Move(coin, target, 0.4f, Ease::QuadIn).Call([&] { AddMoney(); }).Play();
+//   Tweens::Sequence(coin).Move(coin->transform(), target, 0.4f, Ease::QuadIn)
+//       .Call([this] { AddMoney(); }).Play();
 //
-// A tween on an object that is destroyed ends quietly with it (its callbacks do not run).
+// Sequences belong to the scene of their owner (or of their first target, or the current scene
+// when they have neither) and run in its animation slot; another scene never sees or stops
+// them. Targets and the owner are held by handle: when any of them goes, the sequence ends
+// quietly on that frame and its remaining callbacks never run. Give a sequence whose callbacks
+// capture `this` the object of `this` as its owner; that is what keeps them from outliving it.
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec.h"
+#include "engine/scene/Handle.h"
 #include "engine/tween/Ease.h"
 
 namespace rr {
 
 class Transform;
+class Scene;
 
 using TweenId = uint64_t;
 
 class TweenBuilder {
 public:
+    explicit TweenBuilder(GameObject* owner = nullptr) : owner_(owner), hasOwner_(owner != nullptr) {}
+
     // Moves to a position (local to the parent by default).
     TweenBuilder& Move(Transform* t, const Vec3& to, float duration, Ease ease = Ease::QuadOut, bool local = true);
     TweenBuilder& MoveFrom(Transform* t, const Vec3& from, const Vec3& to, float duration, Ease ease = Ease::QuadOut,
@@ -34,13 +44,15 @@ public:
     TweenBuilder& Call(std::function<void()> fn);
     // The next step starts together with the previous one instead of after it.
     TweenBuilder& Join();
-    TweenBuilder& RealTime(bool real = true);
+    // Game time by default.
+    TweenBuilder& SetClock(Clock c);
+    // 0 when there is nothing to play (no steps, or the owner is already gone).
     TweenId Play();
 
     // One step of a sequence; the runner reads these.
     struct Step {
         enum Kind { Move, Scale, Rotate, Value, Wait, Call } kind = Wait;
-        Transform* target = nullptr;
+        ObjectHandle target;  // the transform's object; empty for waits, calls and values
         bool local = true, fromSet = false, joined = false;
         Vec3 from{}, to{};
         Quat qfrom{}, qto{};
@@ -53,15 +65,18 @@ public:
 private:
     Step& Add(Step s);
     std::vector<Step> steps_;
-    bool real_ = false;
+    ObjectHandle owner_;
+    bool hasOwner_ = false;
+    Clock clock_ = Clock::Game;
     bool joinNext_ = false;
 };
 
+// The queries and kills act on the current scene's sequences.
 class Tweens {
 public:
-    static TweenBuilder Sequence() { return {}; }
+    static TweenBuilder Sequence(GameObject* owner = nullptr) { return TweenBuilder(owner); }
     static void Kill(TweenId id);
-    static void KillAll(const Transform* target);
+    static void KillAll(const Transform* target);  // every sequence moving it
     static void KillAll();
     static bool IsPlaying(TweenId id);
     static size_t Count();

@@ -9,18 +9,6 @@
 #include "engine/ui/UITraverse.h"
 
 namespace rr {
-namespace {
-UIEventSystem* g_current = nullptr;
-
-// Finds an object by id among the living: a pressed button may be destroyed mid-press.
-bool Alive(GameObject* o, uint64_t id) {
-    if (!o) return false;
-    Scene* s = Scene::Current();
-    bool found = false;
-    if (s) s->ForEachObject([&](GameObject* x) { found = found || (x == o && x->id() == id && !x->destroyPending()); });
-    return found;
-}
-}  // namespace
 
 UIRect UICollider::worldRect() const {
     if (size.x <= 0 || size.y <= 0) {
@@ -43,18 +31,26 @@ UIEventListener* UIEventListener::Get(GameObject* obj) {
     return obj->AddComponent<UIEventListener>();
 }
 
-UIEventSystem* UIEventSystem::Current() { return g_current; }
-void UIEventSystem::Awake() { g_current = this; }
-void UIEventSystem::OnDestroy() {
-    if (g_current == this) g_current = nullptr;
+UIEventSystem* UIEventSystem::Current() {
+    Scene* s = Scene::Current();
+    return s ? s->FindService<UIEventSystem>() : nullptr;
 }
 
-UIRoot* UIEventSystem::root() const { return GetComponent<UIRoot>(); }
+void UIEventSystem::AddRoot(UIRoot* root) {
+    std::erase_if(roots_, [](const Handle<UIRoot>& h) { return !h; });
+    if (root && root->gameObject()->scene() == &scene_) roots_.push_back(root);
+}
 
-GameObject* UIEventSystem::HitTest(Vec2 p) const {
+UIRoot* UIEventSystem::FirstRoot() const {
+    for (const auto& h : roots_)
+        if (UIRoot* r = h.Get()) return r;
+    return nullptr;
+}
+
+GameObject* UIEventSystem::HitTest(const UIRoot* root, Vec2 p) {
     GameObject* best = nullptr;
     UIVisit bestVisit{};
-    UITraverse(gameObject(), [&](const UIVisit& v) {
+    UITraverse(root->gameObject(), [&](const UIVisit& v) {
         auto* c = v.object->GetComponent<UICollider>();
         if (!c || !c->enabled() || !v.clip.Contains(p) || !c->worldRect().Contains(p)) return;
         if (!best || !UIDrawsBefore(v, bestVisit)) {
@@ -65,19 +61,30 @@ GameObject* UIEventSystem::HitTest(Vec2 p) const {
     return best;
 }
 
+GameObject* UIEventSystem::HitTestScreen(Vec2 px) const {
+    // The root made last is drawn last: it is looked at first.
+    for (size_t i = roots_.size(); i-- > 0;) {
+        const UIRoot* r = roots_[i].Get();
+        if (!r || !r->isActiveAndEnabled()) continue;
+        if (GameObject* hit = HitTest(r, r->ScreenToLayout(px))) return hit;
+    }
+    return nullptr;
+}
+
 bool UIEventSystem::IsPointerOverUI() const {
     if (pressed_) return true;
-    UIRoot* r = root();
-    return r && HitTest(r->ScreenToLayout(Input::mousePosition())) != nullptr;
+    return HitTestScreen(Input::mousePosition()) != nullptr;
 }
 
 template <typename F> void UIEventSystem::Send(GameObject* o, F&& f) {
-    // Copy: a handler may add or remove components.
-    std::vector<UIInteractive*> targets;
+    // Copy: a handler may add or remove components. Handlers do not nest (a press is handled
+    // before the next begins), so one scratch list serves every send.
+    auto& targets = sendScratch_;
+    targets.clear();
     for (auto& c : o->components())
         if (auto* i = dynamic_cast<UIInteractive*>(c.get()); i && i->isActiveAndEnabled()) targets.push_back(i);
-    for (auto* t : targets)
-        if (!t->destroyed()) f(t);
+    for (auto& h : targets)
+        if (UIInteractive* t = h.Get()) f(t);
 }
 
 UIInteractive* UIEventSystem::FindDragTarget(GameObject* o) const {
@@ -88,48 +95,48 @@ UIInteractive* UIEventSystem::FindDragTarget(GameObject* o) const {
     return nullptr;
 }
 
-void UIEventSystem::Update() {
-    UIRoot* r = root();
-    if (!r) return;
+void UIEventSystem::Update(float) {
     const Vec2 px = Input::mousePosition();
-    if (pressed_ && !Alive(pressed_, pressedId_)) {
-        pressed_ = nullptr;
-        dragTarget_ = nullptr;
+    if (!pressed_) {
+        pressed_.Reset();  // a destroyed button ends the press
+        dragTarget_.Reset();
         dragging_ = false;
     }
     if (Input::GetMouseButtonDown(0)) {
-        pressed_ = HitTest(r->ScreenToLayout(px));
-        pressedId_ = pressed_ ? pressed_->id() : 0;
+        GameObject* hit = HitTestScreen(px);
+        pressed_ = hit;
+        pressRoot_ = hit ? hit->GetComponentInParent<UIRoot>() : nullptr;
         dragging_ = false;
-        dragTarget_ = nullptr;
+        dragTarget_.Reset();
         pressPx_ = lastPx_ = px;
-        if (pressed_) Send(pressed_, [](UIInteractive* i) { i->OnPress(true); });
+        if (hit) Send(hit, [](UIInteractive* i) { i->OnPress(true); });
     }
-    if (pressed_ && Input::GetMouseButton(0)) {
+    if (GameObject* p = pressed_.Get(); p && Input::GetMouseButton(0)) {
         if (!dragging_ && (px - pressPx_).Magnitude() > dragThresholdPixels) {
-            dragTarget_ = FindDragTarget(pressed_);
-            dragTargetObjId_ = dragTarget_ ? dragTarget_->gameObject()->id() : 0;
-            if (dragTarget_) {
+            UIInteractive* target = FindDragTarget(p);
+            dragTarget_ = target;
+            if (target) {
                 dragging_ = true;
-                dragTarget_->OnDragStart();
+                target->OnDragStart();
             }
         }
-        if (dragging_ && dragTarget_ && Alive(dragTarget_->gameObject(), dragTargetObjId_) && px != lastPx_) {
-            dragTarget_->OnDrag((px - lastPx_) * (1.f / r->pixelsPerUnit()));
-        }
+        UIRoot* r = pressRoot_.Get();
+        if (UIInteractive* t = dragTarget_.Get(); dragging_ && t && r && px != lastPx_)
+            t->OnDrag((px - lastPx_) * (1.f / r->pixelsPerUnit()));
     }
     lastPx_ = px;
     if (Input::GetMouseButtonUp(0) && pressed_) {
-        GameObject* o = pressed_;
+        GameObject* o = pressed_.Get();
+        ObjectHandle held = o;
         Send(o, [](UIInteractive* i) { i->OnPress(false); });
         if (dragging_) {
-            if (dragTarget_ && Alive(dragTarget_->gameObject(), dragTargetObjId_)) dragTarget_->OnDragEnd();
-        } else if (Alive(o, pressedId_) && HitTest(r->ScreenToLayout(px)) == o) {
-            if (onAnyClick) onAnyClick(o);
-            if (Alive(o, pressedId_)) Send(o, [](UIInteractive* i) { i->OnClick(); });
+            if (UIInteractive* t = dragTarget_.Get()) t->OnDragEnd();
+        } else if (held && HitTestScreen(px) == held.Get()) {
+            if (onAnyClick) onAnyClick(held.Get());
+            if (GameObject* still = held.Get()) Send(still, [](UIInteractive* i) { i->OnClick(); });
         }
-        pressed_ = nullptr;
-        dragTarget_ = nullptr;
+        pressed_.Reset();
+        dragTarget_.Reset();
         dragging_ = false;
     }
 }

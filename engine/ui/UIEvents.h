@@ -1,15 +1,22 @@
 #pragma once
 // Touch handling of the UI. Objects that take touches carry a UICollider (the widget's rectangle,
-// or a size of its own); components that react derive from UIInteractive. Each frame the event
-// system hit-tests the finger against the colliders in draw order (the topmost wins, a panel's
-// clip hides what lies outside it) and sends press, click and drag to the object hit. A drag
-// that no component of the pressed object takes goes to the nearest ancestor that does (a
-// scroll view around its buttons); once a press has turned into a drag it is no longer a click.
+// or a size of its own); components that react derive from UIInteractive. Each frame, before the
+// components' Update, the scene's event system hit-tests the finger against the colliders of
+// every root of the scene in draw order (the root made last lies on top; within a root the
+// topmost widget wins and a panel's clip hides what lies outside it) and sends press, click and
+// drag to the object hit. A drag that no component of the pressed object takes goes to the
+// nearest ancestor that does (a scroll view around its buttons); once a press has turned into a
+// drag it is no longer a click.
+//
+// One event system per scene, made by the first root: a HUD and a menu in one scene share one
+// press, and another scene's roots are never looked at. The pressed object and the drag target
+// are held by handle: a button destroyed mid-press just ends the press.
 #include <functional>
 #include <vector>
 
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/UIDrawList.h"
 
 namespace rr {
@@ -55,37 +62,44 @@ public:
     }
 };
 
-// Lives on the UIRoot's object; created by the root.
-class UIEventSystem : public Component {
+class UIEventSystem : public SceneSystem {
 public:
+    explicit UIEventSystem(Scene& scene) : scene_(scene) {}
+    // The current scene's, or nothing when it has no UI.
     static UIEventSystem* Current();
     // Pixels the finger must travel before a press becomes a drag.
     float dragThresholdPixels = 12.f;
 
-    void Awake() override;
-    void OnDestroy() override;
-    void Update() override;
+    void Update(float dt) override;
 
-    // The object under a point (layout units), topmost first, or nothing.
-    GameObject* HitTest(Vec2 layoutPoint) const;
+    // Roots register themselves as they wake; a destroyed root drops out by itself.
+    void AddRoot(UIRoot* root);
+    // The first root made that is still there, or nothing.
+    UIRoot* FirstRoot() const;
+
+    // The object under a point in screen pixels (origin bottom-left), topmost first, or nothing.
+    GameObject* HitTestScreen(Vec2 px) const;
+    // The object under a point in one root's layout units, or nothing.
+    static GameObject* HitTest(const UIRoot* root, Vec2 layoutPoint);
     // The press under way began on the UI: the game must not treat the finger as its own.
-    bool pressOnUI() const { return pressed_ != nullptr; }
+    bool pressOnUI() const { return static_cast<bool>(pressed_); }
     // The finger is over a collider right now, pressed or not.
     bool IsPointerOverUI() const;
-    GameObject* pressedObject() const { return pressed_; }
+    GameObject* pressedObject() const { return pressed_.Get(); }
     // Every click anywhere (the game plays its click sound here).
     std::function<void(GameObject*)> onAnyClick;
 
 private:
-    UIRoot* root() const;
     template <typename F> void Send(GameObject* o, F&& f);
     UIInteractive* FindDragTarget(GameObject* o) const;
-    GameObject* pressed_ = nullptr;
-    uint64_t pressedId_ = 0;
-    UIInteractive* dragTarget_ = nullptr;
-    uint64_t dragTargetObjId_ = 0;
+    Scene& scene_;
+    std::vector<Handle<UIRoot>> roots_;
+    ObjectHandle pressed_;
+    Handle<UIInteractive> dragTarget_;
+    Handle<UIRoot> pressRoot_;  // the root the press began in: its scale turns pixels into drags
     bool dragging_ = false;
     Vec2 pressPx_{}, lastPx_{};
+    std::vector<Handle<UIInteractive>> sendScratch_;
 };
 
 }  // namespace rr

@@ -10,11 +10,6 @@
 
 namespace rr {
 namespace {
-std::vector<UIRoot*>& Roots() {
-    static std::vector<UIRoot*> r;
-    return r;
-}
-
 // Reused between frames: building the list allocates nothing once it has grown.
 std::vector<UIVisit>& Items() {
     static std::vector<UIVisit> v;
@@ -32,12 +27,12 @@ UIRoot::LayoutSize UIRoot::ComputeLayout(int w, int h, int mw, int mh) {
     return {static_cast<int>(static_cast<long long>(mh) * w / h), mh};
 }
 
-void UIRoot::Awake() {
-    Roots().push_back(this);
-    if (!GetComponent<UIEventSystem>()) gameObject()->AddComponent<UIEventSystem>();
+void UIRoot::Awake() { gameObject()->scene()->Service<UIEventSystem>()->AddRoot(this); }
+
+UIRoot* UIRoot::First() {
+    UIEventSystem* events = UIEventSystem::Current();
+    return events ? events->FirstRoot() : nullptr;
 }
-void UIRoot::OnDestroy() { std::erase(Roots(), this); }
-UIRoot* UIRoot::First() { return Roots().empty() ? nullptr : Roots().front(); }
 
 UIRoot::LayoutSize UIRoot::layout() const {
     LayoutSize l = ComputeLayout(Input::screenWidth(), Input::screenHeight(), manualWidth, manualHeight);

@@ -24,8 +24,8 @@ public:
     // The design height actually used (the taller-screen rule may raise it); 0 = computed.
     int overrideHeight = 0;
 
+    // Joins the scene's event system (made with the scene's first root).
     void Awake() override;
-    void OnDestroy() override;
 
     LayoutSize layout() const;
     // Screen pixels (origin bottom-left) to layout units (origin at the centre), and back.
@@ -39,7 +39,7 @@ public:
     void LateUpdate() override { BuildDrawList(drawList_); }
     const UIDrawList& drawList() const { return drawList_; }
 
-    static UIRoot* First();  // the first root made, or nothing
+    static UIRoot* First();  // the current scene's first root that is still there, or nothing
 
 private:
     UIDrawList drawList_;

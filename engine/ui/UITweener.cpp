@@ -38,7 +38,7 @@ void UITweener::Sample(float factor, bool isFinished) {
 }
 
 void UITweener::Update() {
-    float dt = ignoreTimeScale ? Time::unscaledDeltaTime : Time::deltaTime;
+    float dt = Time::Delta(clock_);
     if (delayLeft_ > 0.f) {
         delayLeft_ -= dt;
         if (delayLeft_ > 0.f) return;
@@ -96,7 +96,7 @@ void TweenAlpha::OnUpdate(float f, bool) {
 }
 
 void SpringPosition::Update() {
-    float dt = ignoreTimeScale ? Time::unscaledDeltaTime : Time::deltaTime;
+    float dt = Time::Delta(clock_);
     Transform* t = transform();
     Vec3 cur = worldSpace ? t->position() : t->localPosition();
     Vec3 next = Vec3::LerpUnclamped(cur, target, 1.f - std::exp(-strength * dt));

@@ -8,6 +8,7 @@
 
 #include "engine/math/Curve.h"
 #include "engine/math/Vec.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Ease.h"
 
@@ -22,8 +23,11 @@ public:
     float delay = 0.f;
     Ease ease = Ease::QuadOut;
     const Curve* curve = nullptr;  // overrides the ease when set
-    bool ignoreTimeScale = true;
     std::vector<std::function<void()>> onFinished;
+
+    // Real time by default: the interface moves on through slow motion and pauses of the game.
+    void SetClock(Clock c) { clock_ = c; }
+    Clock clock() const { return clock_; }
 
     void Update() override;
     void OnEnable() override;
@@ -51,6 +55,7 @@ private:
     float amountPerDelta_ = 1.f;  // sign = direction
     float delayLeft_ = 0.f;
     bool started_ = false;
+    Clock clock_ = Clock::Real;
 };
 
 class TweenPosition : public UITweener {
@@ -88,12 +93,18 @@ public:
     Vec3 target{};
     float strength = 10.f;
     bool worldSpace = false;
-    bool ignoreTimeScale = true;
     std::function<void()> onFinished;
+
+    // Real time by default, like every widget animation.
+    void SetClock(Clock c) { clock_ = c; }
+    Clock clock() const { return clock_; }
 
     void Update() override;
     // Starts (or re-aims) a spring on the object, adding the component when needed.
     static SpringPosition* Begin(class GameObject* obj, const Vec3& pos, float strength);
+
+private:
+    Clock clock_ = Clock::Real;
 };
 
 }  // namespace rr

@@ -4,11 +4,7 @@
 
 namespace rr {
 
-void AudioManager::Awake() { Instance = this; }
-
-void AudioManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void AudioManager::Awake() { Instance.Set(this); }
 
 AudioSource* AudioManager::SourceOf(SoundIds id) const {
     for (size_t i = 0; i < soundIds.size(); ++i) {

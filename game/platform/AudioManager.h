@@ -10,19 +10,20 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneInstance.h"
 #include "game/platform/SoundIds.h"
 
 namespace rr {
 
 class AudioManager : public Component {
 public:
-    static inline AudioManager* Instance = nullptr;
+    // The scene's manager; nothing once its object goes.
+    static inline SceneInstance<AudioManager> Instance;
 
     std::vector<SoundIds> soundIds;
     std::vector<AudioSource*> audioSources;
 
     void Awake() override;
-    void OnDestroy() override;
 
     void PlaySound(SoundIds id);
     void StopSound(SoundIds id);

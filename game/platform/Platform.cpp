@@ -44,7 +44,7 @@ std::string LocalStamp() {
 // --- life cycle -----------------------------------------------------------------------------------
 
 Platform* Platform::Instance() {
-    if (instance) return instance;
+    if (Platform* p = instance) return p;
     Scene* scene = Scene::Current();
     if (!scene) return nullptr;
     Platform* found = nullptr;
@@ -69,7 +69,7 @@ void Platform::Awake() {
         }
         return;
     }
-    instance = this;
+    instance.Set(this);
 
     RegisterMessage("VideoAdsClosedCallBack",
                     [this](const MessageArg& a) { VideoAdsClosedCallBack(a.stringValue); });
@@ -80,7 +80,7 @@ void Platform::Awake() {
 
     Host& host = Host::Current();
     currentActivity = host.Present() ? &host : nullptr;
-    host.SetReceiver(gameObject()->scene(), std::string(kObjectName));
+    host.SetReceiver(gameObject());
 
     if (currentActivity) {
         std::string skus;
@@ -94,9 +94,9 @@ void Platform::Awake() {
 }
 
 void Platform::OnDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
-    Host::Current().ClearReceiver(gameObject()->scene());
+    if (!instance.Is(this)) return;
+    instance.Clear(this);
+    Host::Current().ClearReceiver(gameObject());
     currentActivity = nullptr;
     // A pending reward may hold on to objects that are going away with the scene.
     _action = nullptr;

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneInstance.h"
 
 namespace rr {
 
@@ -29,7 +30,8 @@ public:
     static constexpr std::array<int, 6> coinCount = {50, 130, 300, 650, 1700, 3500};
     static constexpr std::array<bool, 6> adsFree = {false, false, false, false, false, false};
 
-    static inline Platform* instance = nullptr;
+    // The scene's bridge; nothing once its object goes.
+    static inline SceneInstance<Platform> instance;
     static inline Host* currentActivity = nullptr;  // the host, or nothing without one
     // Real-time seconds since start-up before which no interstitial shows, and the gap kept
     // between two of them.

@@ -126,7 +126,7 @@ TEST_F(AnimatorTest, PlaybackRateIsAnimatorSpeedTimesStateSpeedInScaledOrRealTim
     };
     for (const Case& c : cases) {
         Model m = MakeModel(family);
-        m.animator->SetUseUnscaledTime(c.unscaled);
+        m.animator->SetClock(c.unscaled ? Clock::Real : Clock::Game);
         Time::timeScale = c.timeScale;
         PlayFrames(m.animator, c.state, 5, 0.05f, c.speed);  // the first frame shows the start
         EXPECT_NEAR(m.animator->stateTime(), c.expected, 1e-5)

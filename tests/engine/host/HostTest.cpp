@@ -103,7 +103,7 @@ TEST_F(HostSeamTest, CallbacksArePostedAndDeliveredToTheNamedObject) {
     ScriptedHost host;
     Receiver* r = MakeReceiver();
     Receiver* other = MakeReceiver("Other");
-    host.SetReceiver(scene.get(), "Bridge");
+    host.SetReceiver(r->gameObject());
     std::thread t([&] { host.Fire("Ping", "from the host thread"); });
     t.join();
     EXPECT_TRUE(r->got.empty());
@@ -112,12 +112,34 @@ TEST_F(HostSeamTest, CallbacksArePostedAndDeliveredToTheNamedObject) {
     EXPECT_EQ(r->threads, std::vector<std::thread::id>{std::this_thread::get_id()});
     EXPECT_TRUE(other->got.empty());
 
-    host.ClearReceiver(nullptr);  // another scene's clear does not touch this one
-    EXPECT_EQ(host.receiverScene(), scene.get());
-    host.ClearReceiver(scene.get());
+    host.ClearReceiver(other->gameObject());  // another object's clear does not touch this one
+    EXPECT_EQ(host.receiver(), r->gameObject());
+    host.ClearReceiver(r->gameObject());
     EXPECT_FALSE(host.Fire("Ping", "late"));
     Step();
     EXPECT_EQ(r->got.size(), 1u);
+}
+
+TEST_F(HostSeamTest, ACallbackWhoseReceiverWentBeforeItRanIsDropped) {
+    // The receiver goes alone, then with its whole scene, while a callback is on its way.
+    ScriptedHost host;
+    Receiver* r = MakeReceiver();
+    host.SetReceiver(r->gameObject());
+    EXPECT_TRUE(host.Fire("Ping", "1"));
+    GameObject::Destroy(r->gameObject());
+    Step();
+    EXPECT_EQ(host.receiver(), nullptr);
+
+    Receiver* again = MakeReceiver();
+    host.SetReceiver(again->gameObject());
+    EXPECT_TRUE(host.Fire("Ping", "2"));
+    scene.reset();  // nobody cleared the receiver
+    scene = std::make_unique<Scene>();
+    scene->MakeCurrent();
+    Receiver* impostor = MakeReceiver();  // same name, perhaps the same memory
+    Step();
+    EXPECT_TRUE(impostor->got.empty());
+    EXPECT_EQ(host.receiver(), nullptr);
 }
 
 class DesktopHostTest : public HostSeamTest {
@@ -133,7 +155,7 @@ TEST_F(DesktopHostTest, TheVideoPlaceholderReportsClosingAfterItsTime) {
     s.videoSeconds = 2.f;
     DesktopHost host(s);
     Receiver* r = MakeReceiver();
-    host.SetReceiver(scene.get(), "Bridge");
+    host.SetReceiver(r->gameObject());
     EXPECT_EQ(host.QueryInt("internalIsVideoAdsReady"), 1);
     host.Call("internalShowVideoAds");
     EXPECT_EQ(host.QueryInt("internalIsVideoAdsReady"), 0);  // one at a time
@@ -149,14 +171,15 @@ TEST_F(DesktopHostTest, TheVideoPlaceholderReportsClosingAfterItsTime) {
     host.Call("internalShowAdsInterstitial");
     Advance(1.5);
     EXPECT_EQ(r->got.back(), "OnInterstitialAdClosed:");
-    host.ClearReceiver(scene.get());
+    host.ClearReceiver(r->gameObject());
 }
 
 TEST_F(DesktopHostTest, TheCoverReportsTimeLeftThenDone) {
     DesktopHostSettings s;
     s.coverSeconds = 1.f;
     DesktopHost host(s);
-    host.SetReceiver(scene.get(), "Bridge");
+    Receiver* r = MakeReceiver();
+    host.SetReceiver(r->gameObject());
     EXPECT_EQ(host.QueryInt("internalGetTimeLeft"), 1000);
     Advance(0.5);
     int64_t left = host.QueryInt("internalGetTimeLeft").value_or(-1);
@@ -166,7 +189,7 @@ TEST_F(DesktopHostTest, TheCoverReportsTimeLeftThenDone) {
     EXPECT_EQ(host.QueryInt("internalGetTimeLeft"), 0);
     EXPECT_EQ(host.QueryInt("GetABtest"), 1);
     EXPECT_FALSE(host.QueryInt("noSuchQuery"));
-    host.ClearReceiver(scene.get());
+    host.ClearReceiver(r->gameObject());
 }
 
 TEST_F(DesktopHostTest, ToastsShowForTheirTimeAndTheBannerIsTracked) {
@@ -184,13 +207,13 @@ TEST_F(DesktopHostTest, ToastsShowForTheirTimeAndTheBannerIsTracked) {
 TEST_F(DesktopHostTest, CallbacksOfAClearedReceiverAreNotSentToTheNextOne) {
     DesktopHost host;
     Receiver* r = MakeReceiver();
-    host.SetReceiver(scene.get(), "Bridge");
+    host.SetReceiver(r->gameObject());
     host.Call("internalShowVideoAds");
-    host.ClearReceiver(scene.get());
-    host.SetReceiver(scene.get(), "Bridge");
+    host.ClearReceiver(r->gameObject());
+    host.SetReceiver(r->gameObject());
     Advance(3.0);
     EXPECT_TRUE(r->got.empty());
-    host.ClearReceiver(scene.get());
+    host.ClearReceiver(r->gameObject());
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(Effects, UnscaledParticlesKeepMovingInSlowMotion) {
         p->startLifetime = 10.f;
         p->Emit(1);
     }
-    real->useUnscaledTime = true;
+    real->SetClock(Clock::Real);
     Time::timeScale = 0.01f;
     Step(30);
     EXPECT_LT(slow->particles()[0].age, 0.01f);

@@ -17,7 +17,7 @@ struct Probe : Component {
         fixedDelta = Time::deltaTime;
     }
     Routine Real(float s) {
-        co_await RealSeconds(s);
+        co_await Seconds(s, Clock::Real);
         realDone = true;
         realDoneAt = Time::realtimeSinceStartup;
     }

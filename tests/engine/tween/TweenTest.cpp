@@ -36,7 +36,7 @@ TEST_F(TweenTest, SequencesRunInOrderWithWaitsAndCallbacks) {
 TEST_F(TweenTest, RealTimeTweensIgnoreSlowMotion) {
     GameObject* a = GameObject::Create("a");
     GameObject* b = GameObject::Create("b");
-    Tweens::Sequence().Move(a->transform(), {10, 0, 0}, 0.5f).RealTime().Play();
+    Tweens::Sequence().Move(a->transform(), {10, 0, 0}, 0.5f).SetClock(Clock::Real).Play();
     Tweens::Sequence().Move(b->transform(), {10, 0, 0}, 0.5f).Play();
     Time::timeScale = 0.1f;
     Step(40);

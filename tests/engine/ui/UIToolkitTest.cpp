@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIPanel.h"
@@ -215,6 +216,66 @@ TEST_F(UITest, TheDrawListFollowsDepthAndSkipsHiddenWidgets) {
     ASSERT_EQ(list.quads.size(), 2u);
     EXPECT_FLOAT_EQ(list.quads[0].color.r, 0.1f);
     EXPECT_FLOAT_EQ(list.quads[1].color.r, 0.3f);
+}
+
+TEST_F(UITest, AButtonDestroyedMidPressEndsThePressWithoutAClick) {
+    int clicks = 0, presses = 0;
+    GameObject* b = Button("b", {0, 0}, 0, &clicks);
+    b->GetComponent<UIButton>()->onClick.clear();
+    auto* l = UIEventListener::Get(b);
+    l->onPress = [&](bool down) { presses += down ? 1 : 0; };
+    l->onClick = [&] { ++clicks; };
+    Step();
+    int f = input->frame();
+    const Vec2 at = Px({0, 0});
+    input->At(f, {InputEvent::PointerDown, at.x, at.y});
+    input->At(f + 4, {InputEvent::PointerUp, at.x, at.y});
+    Step(2);
+    ASSERT_EQ(presses, 1);
+    EXPECT_TRUE(UIEventSystem::Current()->pressOnUI());
+    GameObject::Destroy(b);
+    // A new button takes the old one's place (and perhaps its slot) before the finger lifts.
+    Button("newcomer", {0, 0}, 0, &clicks);
+    Step(4);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(UIEventSystem::Current()->pressOnUI());
+}
+
+TEST_F(UITest, RootsOfOneSceneShareOneEventSystemAndTheNewestLiesOnTop) {
+    int menu = 0, dialog = 0;
+    Button("menu button", {0, 0}, 100, &menu);
+    GameObject* dialogRoot = GameObject::Create("Dialog Root");
+    dialogRoot->AddComponent<UIRoot>();
+    Button("dialog button", {0, 0}, 0, &dialog, dialogRoot->transform());
+    Step();
+    input->Tap(input->frame(), Px({0, 0}));
+    Step(3);
+    EXPECT_EQ(dialog, 1) << "the root made last is on top, whatever the depths inside each";
+    EXPECT_EQ(menu, 0);
+    GameObject::Destroy(dialogRoot);
+    Step();
+    EXPECT_EQ(UIRoot::First(), root);
+    input->Tap(input->frame(), Px({0, 0}));
+    Step(3);
+    EXPECT_EQ(menu, 1);
+
+    Scene other;  // another scene has its own, and never sees this one's roots
+    other.MakeCurrent();
+    EXPECT_EQ(UIEventSystem::Current(), nullptr);
+    EXPECT_EQ(UIRoot::First(), nullptr);
+    scene->MakeCurrent();
+}
+
+TEST_F(UITest, TheRendererForgetsTheDrawListOfARootThatWent) {
+    Renderer* renderer = scene->Own<Renderer>(false);
+    GameObject* hud = GameObject::Create("HUD");
+    auto* hudRoot = hud->AddComponent<UIRoot>();
+    renderer->AddOverlay(&root->drawList(), rootObj);
+    renderer->AddOverlay(&hudRoot->drawList(), hud);
+    EXPECT_EQ(renderer->overlayCount(), 2u);
+    GameObject::Destroy(hud);  // the HUD makes way for a menu
+    Step(2);
+    EXPECT_EQ(renderer->overlayCount(), 1u);
 }
 
 }  // namespace
