@@ -21,6 +21,8 @@
 #include "game/content/ball/BallTemplates.h"
 #include "game/content/characters/CharacterTemplates.h"
 #include "game/content/court/CourtTemplates.h"
+#include "game/content/scene/MainScene.h"
+#include "game/content/scene/MiscTemplates.h"
 #include "game/content/sounds/GameSounds.h"
 #include "game/content/sprites/GameAtlases.h"
 #include "game/data/Csv.h"
@@ -29,7 +31,6 @@
 #include "game/data/TableError.h"
 #include "game/gameplay/HelpUtil.h"
 #include "game/platform/Platform.h"
-#include "game/presentation/StartBackdrop.h"
 
 namespace rr {
 
@@ -86,6 +87,7 @@ bool LoadTables(std::string* error) {
         CharacterTemplates::Register(*csv);
         BallTemplates::Register(*csv);
         CourtTemplates::Register(*csv);
+        MiscTemplates::Register();
         Tables() = std::move(csv);
         const auto& area = GlobalCsv::Get().dunkAreaNum;
         HelpUtil::ApplyDunkArea(area[0], area[1]);
@@ -125,7 +127,7 @@ bool GameApp::Boot(Scene& scene, const GameOptions& opt, std::string* error) {
     Host::Install(std::make_unique<DesktopHost>());
     Platform::Instance();
 
-    StartBackdrop::Build();
+    BuildMainScene({});
     GameObject* ui = GameObject::Create("UI Root");
     auto* root = ui->AddComponent<UIRoot>();
     renderer->AddOverlay(&root->drawList(), ui);

@@ -1,0 +1,138 @@
+#include "game/content/scene/MainScene.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/content/court/CourtTemplates.h"
+#include "game/content/court/CourtView.h"
+#include "game/data/CsvRecords.h"
+#include "game/data/CsvUtils.h"
+#include "game/data/LocalDataManager.h"
+#include "game/gameplay/GameManager.h"
+#include "game/gameplay/HelpUtil.h"
+#include "game/gameplay/PointManager.h"
+#include "game/gameplay/Wall.h"
+
+namespace rr {
+
+// The player's team in the -z half facing the ball, the enemies mirrored in +z; the first of
+// each is the one nearest the centre spot.
+const std::array<Vec3, 10> kSpawnPoints = {{
+    {0, 0, -90},
+    {-80, 0, -150},
+    {80, 0, -150},
+    {-130, 0, -260},
+    {130, 0, -260},
+    {0, 0, 90},
+    {80, 0, 150},
+    {-80, 0, 150},
+    {130, 0, 260},
+    {-130, 0, 260},
+}};
+
+namespace {
+
+// Where the bonus key can lie: sixteen places in both halves, away from the spawn points and the
+// dunk areas. "Point8", "Point13" and "Point11" are the first three levels' (near the centre,
+// on the run to the basket, where a newcomer finds them).
+constexpr std::array<Vec3, 16> kKeyPoints = {{
+    {-120, 0, -380}, {120, 0, -380}, {-140, 0, -60}, {140, 0, -60},
+    {-60, 0, -320},  {60, 0, -320},  {-150, 0, 180}, {150, 0, 180},
+    {-45, 0, 40},    {40, 0, 330},   {-100, 0, 330}, {0, 0, 240},
+    {100, 0, 330},   {45, 0, 160},   {-40, 0, -200}, {40, 0, -200},
+}};
+
+GameObject* MakeWall(const char* name, Transform* parent, const Vec3& center, const Vec3& size) {
+    GameObject* w = GameObject::Create(name, parent);
+    w->transform()->SetPosition(center);
+    auto* box = w->AddComponent<BoxCollider>();
+    box->SetSize(size);
+    box->SetTrigger(true);
+    w->AddComponent<Wall>();
+    return w;
+}
+
+}  // namespace
+
+MainScene BuildMainScene(const MainSceneOptions& o) {
+    MainScene m;
+    Scene* scene = Scene::Current();
+    scene->BeginBatch();
+
+    m.root = GameObject::Create("Game");
+    m.actorRoot = GameObject::Create("actorRoot")->transform();
+    m.shopRoot = GameObject::Create("shopRoot")->transform();
+    m.shopRoot->SetPosition({0, 0, -2000});  // the menus' stage, out of the court camera's sight
+
+    // The court of the saved choice, with a solid floor for the ball (the court's meshes have no
+    // colliders: the players are moved by code and only the ball falls).
+    int courtId = o.courtId;
+    if (courtId <= 0) {
+        courtId = LocalDataManager::GetInventoryId(E_InventoryType::Scene);
+        if (!CsvUtils::GetScene(courtId)) {
+            Log::Warn("main scene: no court ", courtId, " in the court table, the first court instead");
+            courtId = 1;
+        }
+    }
+    m.court = CourtTemplates::BuildCourtForQuality(courtId, o.quality);
+    if (!m.court) Log::Error("main scene: no court ", courtId);
+    if (auto* view = m.court ? m.court->GetComponent<CourtView>() : nullptr) {
+        view->ApplyLight();
+        // The player's own colour on his end; the opponents' zone in the accent teal until a
+        // match says who they are.
+        const BasicRole* role = CsvUtils::GetRole(LocalDataManager::GetInventoryId(E_InventoryType::Role));
+        Color4 mine = role && role->colorValue.size() >= 3
+                          ? HelpUtil::GetColor(role->colorValue[0], role->colorValue[1], role->colorValue[2])
+                          : Color4::Hex(0xFF8A1F);
+        view->SetZoneColors(mine, Color4::Hex(0x19C3B3));
+    }
+    GameObject* floor = GameObject::Create("Floor", m.root->transform());
+    floor->transform()->SetPosition({0, -10, 0});
+    floor->AddComponent<BoxCollider>()->SetSize({HelpUtil::sizeX * 2 + 200, 20, HelpUtil::sizeY * 2 + 200});
+
+    // Invisible walls along the sides and behind the baskets.
+    const float x = HelpUtil::sizeX + 10, z = HelpUtil::sizeY + 10;
+    MakeWall("WallLeft", m.root->transform(), {-x, 30, 0}, {20, 60, z * 2 + 40});
+    MakeWall("WallRight", m.root->transform(), {x, 30, 0}, {20, 60, z * 2 + 40});
+    MakeWall("WallFar", m.root->transform(), {0, 30, z}, {x * 2 + 40, 60, 20});
+    MakeWall("WallNear", m.root->transform(), {0, 30, -z}, {x * 2 + 40, 60, 20});
+
+    GameObject* points = GameObject::Create("Points", m.root->transform());
+    for (size_t i = 0; i < kSpawnPoints.size(); ++i) {
+        GameObject* p = GameObject::Create("Point" + std::to_string(i), points->transform());
+        p->transform()->SetPosition(kSpawnPoints[i]);
+    }
+    GameObject* keys = GameObject::Create("KeyPoints", m.root->transform());
+    for (size_t i = 0; i < kKeyPoints.size(); ++i) {
+        GameObject* k = GameObject::Create("Point" + std::to_string(i), keys->transform());
+        k->transform()->SetPosition(kKeyPoints[i]);
+    }
+    m.pointManager = points->AddComponent<PointManager>();
+    m.pointManager->point1 = points->transform();
+    m.pointManager->keyRoot = keys->transform();
+
+    // The broadcast view behind the player's team; the match camera takes it over from here.
+    GameObject* camObj = GameObject::Create("Main Camera");
+    camObj->transform()->SetPosition({0, 330, -620});
+    camObj->transform()->LookAt({0, 0, -60});
+    m.camera = camObj->AddComponent<Camera>();
+    m.camera->fieldOfView = 50;
+    m.camera->nearClipPlane = 1.f;
+    m.camera->farClipPlane = 4000.f;
+    m.camera->SetAsMain();
+    if (m.court)
+        if (auto* view = m.court->GetComponent<CourtView>()) m.camera->backgroundColor = view->mood.sky;
+
+    m.gameManager = m.root->AddComponent<GameManager>();
+    m.gameManager->actorRoot = m.actorRoot;
+    m.gameManager->shopRoot = m.shopRoot;
+
+    scene->EndBatch();
+    return m;
+}
+
+}  // namespace rr

@@ -1,0 +1,42 @@
+#pragma once
+// The game's main scene, built by code: the game's root object with the match manager, the
+// actors' root at the origin, the menus' model root, the main camera, the court of the saved
+// choice with its floor, the ten spawn points and the key places, and the invisible walls round
+// the court. Needs the character, ball, court and marker templates registered; builds into the
+// current scene, inside one batch, so every component wakes seeing the whole tree.
+//
+// Spawn points: the player's team (actors 0-4) in its own half, the enemies (5-9) in theirs,
+// spread so that nobody touches at the start; each faces the centre spot when placed.
+#include <array>
+
+#include "engine/math/Vec.h"
+
+namespace rr {
+
+class Camera;
+class GameManager;
+class GameObject;
+class PointManager;
+class Transform;
+
+struct MainScene {
+    GameObject* root = nullptr;
+    GameManager* gameManager = nullptr;
+    PointManager* pointManager = nullptr;
+    Transform* actorRoot = nullptr;
+    Transform* shopRoot = nullptr;
+    Camera* camera = nullptr;
+    GameObject* court = nullptr;
+};
+
+struct MainSceneOptions {
+    int courtId = 0;  // 0: the saved choice (the first court when the saved one is unknown)
+    int quality = 3;  // which court extras are shown (0 Worst .. 3 High)
+};
+
+// Where the spawn points and key places stand (court units).
+extern const std::array<Vec3, 10> kSpawnPoints;
+
+MainScene BuildMainScene(const MainSceneOptions& options);
+
+}  // namespace rr

@@ -1,0 +1,75 @@
+#pragma once
+// The match ball: a physics body that lies free on the court, sticks to the hand of its holder,
+// notices when the holder reaches his dunk area, comes back when it leaves the court, and drives
+// its shadow and the possession ring under the holder. One at a time, through Ball::Instance.
+//
+// Possession: free (no holder, teamType None, dynamic), held (holder set, attached to his
+// "Basketball" bone, kinematic), in a dunk (held, isDunk), in a shot (no holder, isDunk).
+#include <vector>
+
+#include "engine/math/Vec.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/SceneInstance.h"
+#include "game/gameplay/MatchTypes.h"
+
+namespace rr {
+
+class Actor;
+class GameObject;
+class MeshRenderer;
+class Rigidbody;
+class TrailRenderer;
+struct Collision;
+
+class Ball : public Component {
+public:
+    static inline SceneInstance<Ball> Instance;
+
+    Rigidbody* body = nullptr;
+    E_TeamType teamType = E_TeamType::None;
+    GameObject* fxObj = nullptr;  // a child: goes with the ball
+    std::vector<TrailRenderer*> trail;
+    int m_ballId = 0;
+    bool isBlink = false;
+    MeshRenderer* rd = nullptr;
+    float bLight = 0.f, initLight = 0.f, lSpeed = 2.f;
+    Vec3 parentDir{};
+    bool isDunk = false;
+    Vec3 shadowPos{};
+    float ballY = 0.f;
+    float shotTime = 5.f, shotAimTime = 0.f;
+    bool isTimeChange = false;
+
+    void Awake() override;
+    void Update() override;
+    void OnCollisionEnter(const Collision& c) override;
+
+    void Init(int ballId);
+    Actor* Catcher() const { return catcher_.Get(); }
+    void SetCatcher(Actor* v);
+    bool IsBallCatcher(const Actor* a) const { return a && catcher_.Refers(a); }
+    void DropBall(Actor* a);
+    void Reset();
+    void ResetDunk(int type = 0);
+    void ResetResult();
+    void StartBlink();
+    void StopBlink();
+
+    void ShowTrail();
+    void HideTrail();
+
+    // Whether the ball is attached to a parent (a hand).
+    bool attached() const;
+
+private:
+    void Detach();
+    void BoundaryCheck();
+    void UpdateShadow();
+    void DunkAreaCheck();
+    void UpdateBlink();
+    void ShotTimer();
+    Handle<Actor> catcher_;
+};
+
+}  // namespace rr

@@ -1,0 +1,25 @@
+#include "game/gameplay/Key.h"
+
+#include <algorithm>
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "game/data/LocalDataManager.h"
+#include "game/gameplay/Actor.h"
+#include "game/gameplay/GameManager.h"
+
+namespace rr {
+
+void Key::OnTriggerEnter(Collider* other) {
+    if (!other) return;
+    Actor* actor = other->gameObject()->GetComponentInParent<Actor>();
+    if (!actor || actor->actorType != E_ActorType::MyPlayer) return;
+    if (GameManager* gm = GameManager::Instance) gm->isGetKey = true;
+    LocalDataManager::SetLocalData(LocalDataType::GetKey, true);
+    const int cards = std::min(LocalDataManager::GetLocalData(LocalDataType::CardNum, 0) + 1, 3);
+    LocalDataManager::SetLocalData(LocalDataType::CardNum, cards);
+    // TODO(merge) the in-match menu flies the key to the HUD: GameMenu.ShowKey(position, cards)
+    gameObject()->SetActive(false);
+}
+
+}  // namespace rr
