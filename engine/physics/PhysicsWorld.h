@@ -72,27 +72,28 @@ public:
     // stepped ten times a second on a 60 Hz screen, at 0.0001 all but never, and even at 1 the
     // 50 Hz step beats against the screen. So what is DRAWN of a dynamic body is its pose blended
     // between its last two steps by `fraction`, the share of a step the scene's clock has run
-    // past the last one (Time::fixedStepFraction): the picture runs one step behind the
-    // simulation and moves every frame.
+    // past the last one (Time::fixedStepFraction). The picture of bodies runs one step (1/50 s
+    // of game time) behind the simulation, and moves every frame.
     //
     // Who sees what. Between BeginRenderPoses and EndRenderPoses (the Renderer brackets its
     // drawing with them) the transform of each blended body holds the blend, and its children
     // go with it (a ball's trail head, the meshes and skin bones on ragdoll bones). Everywhere
     // else (every component hook, delayed calls, routines, the step, queries, code between
     // frames) the transforms hold the simulated poses, bit for bit as if no blend had been
-    // shown, and transform versions keep the physics sync's view: the blend changes nothing the
-    // simulation computes. Rigidbody::position() never sees it.
+    // shown, and the physics sync sees no move: the blend changes nothing the simulation
+    // computes. Rigidbody::position() and velocity() never see it.
     //
     // What is blended: dynamic bodies in the world that moved in their last step. Drawn where
-    // their transforms are instead: kinematic bodies (code moves them every frame), bodies at
-    // rest, and a body placed from outside the step since its step before last: moved by code
-    // (or under a parent that moved), just added to the world, brought back by activation,
-    // switched between kinematic and dynamic, a ragdoll put back to its rest pose. Such a body
-    // snaps; its blend starts from where it was placed, after its next step.
+    // their transforms are: kinematic bodies (code moves them every frame), bodies at rest, and
+    // a body placed from outside the step since its last step: moved by code (or under a parent
+    // that moved), just added to the world, brought back by activation, switched between
+    // kinematic and dynamic, a ragdoll put back to its rest pose. Such a body snaps; after its
+    // next step it blends on from where it was placed, so it never smears across the court.
     //
-    // Cost: nothing for bodies at rest; per moving body two pose writes a frame; no allocation
-    // in a steady scene. Danger: nothing may run between the two calls but drawing: no step, no
-    // query, no game code (they would read the blend).
+    // Cost: nothing while no body moves; with bodies in the air, two pose writes a frame for
+    // each and one pass over the colliders (about 2 us for the ball and two tumbling ragdolls);
+    // no allocation in a steady scene. Danger: nothing may run between the two calls but
+    // drawing: no step, no query, no game code (they would read the blend).
     void BeginRenderPoses(float fraction);
     void EndRenderPoses();
     bool renderPosesShown() const { return posesShown_; }

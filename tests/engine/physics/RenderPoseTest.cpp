@@ -281,15 +281,16 @@ TEST_F(SlowMotion, AtATimeScaleOfAFifthTheBallAndEveryRagdollBoneMoveEveryFrame)
     }
     scene->RemoveSystem(&viewer);
 
-    // Two steps in (frame 12 at six frames a step) the blend has both its poses.
+    // Six frames a step at this scale: from the first step on (frame 5) the blend runs from the
+    // pose the bodies were made at to the step's, and on from there.
     int simulatedMoves = 0;
-    for (size_t f = 13; f < viewer.drawn.size(); ++f) {
+    for (size_t f = 6; f < viewer.drawn.size(); ++f) {
         for (size_t i = 0; i < viewer.watched.size(); ++i)
             EXPECT_GT((viewer.drawn[f][i] - viewer.drawn[f - 1][i]).Magnitude(), 1e-3f)
                 << "frame " << f << ", body " << i << " stood still on screen";
         if (simulated[f] != simulated[f - 1]) ++simulatedMoves;
     }
-    EXPECT_LE(simulatedMoves, 11) << "the simulation itself moves on one frame in six";
+    EXPECT_LE(simulatedMoves, 12) << "the simulation itself moves on one frame in six";
 }
 
 }  // namespace
