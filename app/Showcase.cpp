@@ -73,7 +73,7 @@ private:
 }  // namespace
 
 bool IsPreviewView(const std::string& view) {
-    return view == "match" || view == "lineup" || view == "closeup";
+    return view == "match" || view == "lineup" || view == "closeup" || view == "slowmo";
 }
 
 int RunShowcase(const ShowcaseOptions& opt) {
@@ -116,6 +116,7 @@ int RunShowcase(const ShowcaseOptions& opt) {
             ContentPreviewOptions po;
             po.view = opt.preview == "lineup"    ? ContentPreviewOptions::View::Lineup
                       : opt.preview == "closeup" ? ContentPreviewOptions::View::Closeup
+                      : opt.preview == "slowmo"  ? ContentPreviewOptions::View::SlowMotion
                                                  : ContentPreviewOptions::View::Match;
             camera = BuildContentPreview(po).camera;
         }

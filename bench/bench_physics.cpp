@@ -3,6 +3,7 @@
 // again every 2.5 s, the way the game shows knocked-flying players). Reports heap allocations
 // per step. The bones sit on the game's ragdoll layer; the argument says whether bones on it
 // collide with each other (1) or not (0, the game's setting: PhysicsSettings::kRagdollSelfCollision).
+// And the cost per drawn frame of showing that world's render poses.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -110,5 +111,25 @@ void BM_PhysicsMatchStep(benchmark::State& state) {
     state.counters["touching_pairs"] = static_cast<double>(court.world->touchingPairs());
 }
 BENCHMARK(BM_PhysicsMatchStep)->Arg(0)->Arg(1)->ArgName("selfCollision")->Unit(benchmark::kMicrosecond);
+
+// What a drawn frame adds to that world: the render poses shown and put back (the renderer's
+// bracket round its drawing), with the ball and both ragdolls in the air just after a throw,
+// every one of their 23 bodies blended. Reports the bodies blended and heap allocations per
+// frame.
+void BM_PhysicsRenderPoses(benchmark::State& state) {
+    Court court(false);
+    while (court.step % 125 != 5) court.Step();  // five steps after the throws: all flying
+    size_t blended = 0;
+    size_t before = rr::bench::Allocations();
+    for (auto _ : state) {
+        court.world->BeginRenderPoses(0.4f);
+        blended = court.world->blendedBodies();
+        court.world->EndRenderPoses();
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(rr::bench::Allocations() - before) / static_cast<double>(state.iterations());
+    state.counters["blended_bodies"] = static_cast<double>(blended);
+}
+BENCHMARK(BM_PhysicsRenderPoses)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -23,6 +23,9 @@ struct Time {
     static inline double realtimeSinceStartup = 0.0;
     static inline float fixedDeltaTime = 1.f / 50.f;  // in scaled time
     static inline double fixedTime = 0.0;
+    // How far the scaled clock has run past the last fixed step, in steps (0 to 1): set after
+    // the fixed steps of each frame. What is drawn of physics bodies is blended by it.
+    static inline float fixedStepFraction = 0.f;
     static inline int frameCount = 0;
     static inline bool inFixedUpdate = false;
 
@@ -37,6 +40,7 @@ struct Time {
         timeScale = 1.f;
         time = unscaledTime = realtimeSinceStartup = fixedTime = 0.0;
         fixedDeltaTime = 1.f / 50.f;
+        fixedStepFraction = 0.f;
         frameCount = 0;
         inFixedUpdate = false;
     }

@@ -81,6 +81,7 @@ private:
     uint64_t order_ = 0;    // registration stamp
     bool inWorld_ = false;  // object_ is in the Bullet world
     bool shapeDirty_ = true;
+    bool renderSynced_ = false;  // the sync had its transform before the render poses went in
 };
 
 class SphereCollider final : public Collider {

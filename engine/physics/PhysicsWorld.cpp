@@ -167,6 +167,7 @@ void PhysicsWorld::Unregister(Rigidbody* rb) {
         }
     std::erase(bodies_, rb);
     std::erase(writeOrder_, rb);
+    std::erase(blended_, rb);
     rb->world_ = nullptr;
     structureDirty_ = true;
 }
@@ -468,6 +469,10 @@ void PhysicsWorld::ReadBodyPose(Rigidbody* rb, bool firstTime) {
     }
     rb->lastVersion_ = t->version();
     aabbsStale_ = true;
+    // Placed from outside the step: drawn here, and blended from here after its next step.
+    rb->lastPos_ = p;
+    rb->lastRot_ = q;
+    rb->poses_ = 1;
 }
 
 void PhysicsWorld::RefreshAllProxies() {
@@ -572,11 +577,15 @@ void PhysicsWorld::WriteBack() {
     }
     for (Rigidbody* rb : writeOrder_) {
         bool active = rb->body_->isActive();
-        if (!active && !rb->awake_) continue;
+        if (!active && !rb->awake_) {
+            RecordStepPose(rb, rb->lastPos_, rb->lastRot_);  // still: no blend
+            continue;
+        }
         rb->awake_ = active;
         const btTransform& pose = rb->body_->getWorldTransform();
         Quat q = bt::From(pose.getRotation());
         Vec3 p = bt::From(pose.getOrigin()) - q * rb->comOffset_;
+        RecordStepPose(rb, p, q);
         Transform* t = rb->transform();
         const Transform* parent = t->parent();
         Vec3 ps = parent ? parent->lossyScale() : Vec3::One();

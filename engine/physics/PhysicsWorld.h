@@ -1,8 +1,9 @@
 #pragma once
 // The physics world of one scene, on Bullet. Make one per scene (it registers itself as a scene
 // system); the scene's fixed step drives it: after FixedUpdate of all components, one Bullet step
-// of exactly the fixed step (no substeps of its own, no interpolation), then dynamic bodies write
-// their poses back, then the contacts of the step are delivered.
+// of exactly the fixed step (no substeps of its own), then dynamic bodies write their poses back,
+// then the contacts of the step are delivered. What is drawn of moving bodies is blended between
+// steps (render poses, below); what the game reads never is.
 //
 // Contacts: OnCollisionEnter when two solid colliders begin to touch (at least one of them on a
 // dynamic body); OnTriggerEnter / OnTriggerExit when anything with a body begins or ends
@@ -66,6 +67,39 @@ public:
 
     void FixedStep(float dt) override;
 
+    // --- Render poses ---------------------------------------------------------------------------
+    // The step runs on scaled time and the screen on real time: at a time scale of 0.2 a body is
+    // stepped ten times a second on a 60 Hz screen, at 0.0001 all but never, and even at 1 the
+    // 50 Hz step beats against the screen. So what is DRAWN of a dynamic body is its pose blended
+    // between its last two steps by `fraction`, the share of a step the scene's clock has run
+    // past the last one (Time::fixedStepFraction). The picture of bodies runs one step (1/50 s
+    // of game time) behind the simulation, and moves every frame.
+    //
+    // Who sees what. Between BeginRenderPoses and EndRenderPoses (the Renderer brackets its
+    // drawing with them) the transform of each blended body holds the blend, and its children
+    // go with it (a ball's trail head, the meshes and skin bones on ragdoll bones). Everywhere
+    // else (every component hook, delayed calls, routines, the step, queries, code between
+    // frames) the transforms hold the simulated poses, bit for bit as if no blend had been
+    // shown, and the physics sync sees no move: the blend changes nothing the simulation
+    // computes. Rigidbody::position() and velocity() never see it.
+    //
+    // What is blended: dynamic bodies in the world that moved in their last step. Drawn where
+    // their transforms are: kinematic bodies (code moves them every frame), bodies at rest, and
+    // a body placed from outside the step since its last step: moved by code (or under a parent
+    // that moved), just added to the world, brought back by activation, switched between
+    // kinematic and dynamic, a ragdoll put back to its rest pose. Such a body snaps; after its
+    // next step it blends on from where it was placed, so it never smears across the court.
+    //
+    // Cost: nothing while no body moves; with bodies in the air, two pose writes a frame for
+    // each and one pass over the colliders (about 2 us for the ball and two tumbling ragdolls);
+    // no allocation in a steady scene. Danger: nothing may run between the two calls but
+    // drawing: no step, no query, no game code (they would read the blend).
+    void BeginRenderPoses(float fraction);
+    void EndRenderPoses();
+    bool renderPosesShown() const { return posesShown_; }
+    // The bodies whose blend is shown now (diagnostics).
+    size_t blendedBodies() const { return blended_.size(); }
+
     // Diagnostics
     size_t bodyCount() const { return bodies_.size(); }
     size_t colliderCount() const { return colliders_.size(); }
@@ -107,6 +141,8 @@ private:
     void TryAddJoint(Joint* j);
     void ReadBodyPose(Rigidbody* rb, bool firstTime);
     void WriteBack();
+    static void RecordStepPose(Rigidbody* rb, const Vec3& p, const Quat& q);
+    void MarkRenderSynced();
     void CollectContacts();
     void Deliver();
 
@@ -127,6 +163,7 @@ private:
     std::vector<Collider*> colliders_;    // registered, in registration order
     std::vector<Joint*> joints_;          // registered, in registration order
     std::vector<Rigidbody*> writeOrder_;  // dynamic bodies in the world, parents first
+    std::vector<Rigidbody*> blended_;     // showing a render pose now, parents first
     std::vector<ContactEvent> events_;
     ContactTracker contacts_;
     uint64_t nextOrder_ = 1;
@@ -134,6 +171,23 @@ private:
     bool structureDirty_ = true;
     bool aabbsStale_ = false;
     bool layersChanged_ = false;
+    bool posesShown_ = false;
+};
+
+// Shows the render poses of a scene's physics world, if it has one, for the scope's life.
+class RenderPoseScope {
+public:
+    RenderPoseScope(const Scene* scene, float fraction) : world_(PhysicsWorld::Of(scene)) {
+        if (world_) world_->BeginRenderPoses(fraction);
+    }
+    ~RenderPoseScope() {
+        if (world_) world_->EndRenderPoses();
+    }
+    RenderPoseScope(const RenderPoseScope&) = delete;
+    RenderPoseScope& operator=(const RenderPoseScope&) = delete;
+
+private:
+    PhysicsWorld* world_;
 };
 
 }  // namespace rr

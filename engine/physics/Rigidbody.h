@@ -121,6 +121,16 @@ private:
     bool inWorld_ = false;
     bool shapeDirty_ = true;
     bool awake_ = false;  // was active after the last step (its pose must be written once more)
+
+    // Render poses (see PhysicsWorld.h): the transform's world pose after the step before the
+    // last one and after the last one, counted in `poses_` (0 to 2) since the body was last
+    // placed from outside the step; the simulated local pose, kept while a blend is shown.
+    Vec3 prevPos_{}, lastPos_{};
+    Quat prevRot_{}, lastRot_{};
+    Vec3 heldLocalPos_{};
+    Quat heldLocalRot_{};
+    uint8_t poses_ = 0;
+    bool renderSynced_ = false;  // the sync had its transform before the blend went in
 };
 
 }  // namespace rr

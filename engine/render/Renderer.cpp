@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DynamicGeometry.h"
@@ -230,6 +231,8 @@ void Renderer::Render() {
     Impl& I = *impl_;
     I.stats = {};
     if (!I.gpu) return;
+    // Moving bodies are drawn between their last two physics steps, and put back after.
+    RenderPoseScope poses(&scene_, Time::fixedStepFraction);
     ++I.frameNumber;
     glGetIntegerv(GL_VIEWPORT, I.screenArea);
     if (I.screenArea[2] <= 0 || I.screenArea[3] <= 0) {

@@ -6,6 +6,9 @@
 // ground shadows (projected characters, then blobs), then the characters' outlines, then the
 // transparent queues back to front. Culling is by layer mask and view frustum.
 //
+// Moving physics bodies are drawn at their render poses (PhysicsWorld::BeginRenderPoses), blended
+// between their last two steps; the scene's transforms are the simulated ones again on return.
+//
 // Without a GPU (headless) it draws nothing; cameras, particles and trails still do their maths
 // and simulation, which live in their components. A steady scene allocates nothing per frame:
 // every list is a member that keeps its capacity.

@@ -353,6 +353,8 @@ void Scene::RunFixedSteps() {
         Time::inFixedUpdate = false;
     }
     Time::deltaTime = savedDelta;
+    // The loop leaves up to a hair below zero (it steps at 0.9999 of a step).
+    Time::fixedStepFraction = static_cast<float>(std::clamp(fixedAccumulator_ / step, 0.0, 1.0));
 }
 
 void Scene::RunStarts() {

@@ -52,6 +52,12 @@ void Transform::SetLocalPositionAndRotation(const Vec3& p, const Quat& q) {
     MarkDirty();
 }
 
+void Transform::RestoreLocalPose(const Vec3& p, const Quat& q) {
+    localPos_ = p;
+    localRot_ = q;
+    MarkDirty();
+}
+
 Vec3 Transform::position() const {
     UpdateWorld();
     return worldPos_;

@@ -30,6 +30,10 @@ public:
     Vec3 localEulerAngles() const { return localRot_.EulerAngles(); }
     void SetLocalEulerAngles(const Vec3& e) { SetLocalRotation(Quat::Euler(e)); }
     void SetLocalPositionAndRotation(const Vec3& p, const Quat& q);
+    // Puts back a local pose read earlier from localPosition() / localRotation(), bit for bit
+    // (the setters normalise the rotation, which may change its last bits): for a move that
+    // must leave no trace, such as the physics world's render poses.
+    void RestoreLocalPose(const Vec3& p, const Quat& q);
 
     // World
     Vec3 position() const;

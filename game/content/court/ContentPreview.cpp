@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -74,6 +78,37 @@ ContentPreview BuildContentPreview(const ContentPreviewOptions& o) {
     if (o.view == View::Closeup) {
         p.actors.push_back(Pose(o.playerRole, {}, o.yaw, o.state, o.stateTime));
         p.camera = MakeCamera({0, 22, -70}, {0, 15, 0}, 40);
+    } else if (o.view == View::SlowMotion) {
+        // Seen from the side, low, at the centre spot: the ball falls on the left, the ragdoll
+        // is thrown up and across from the right, both in front of the camera.
+        Scene* scene = Scene::Current();
+        if (!PhysicsWorld::Of(scene)) scene->Own<PhysicsWorld>();
+        GameObject* floor = GameObject::Create("PreviewFloor");
+        floor->transform()->SetPosition({0, -10, 0});
+        floor->AddComponent<BoxCollider>()->SetSize(
+            {2 * courtkit::kHalfWidth, 20, 2 * courtkit::kHalfLength});
+        p.ball = Resources::Instantiate(BallTemplates::kBallPrefix + std::string("ball") +
+                                        std::to_string(std::max(1, o.ballId)));
+        if (p.ball) {
+            p.ball->transform()->SetPosition({-14, 72, 10});
+            if (auto* rb = p.ball->GetComponent<Rigidbody>()) {
+                rb->SetVelocity({6, 0, 0});
+                rb->SetAngularVelocity({0, 0, -4});
+            }
+            Resources::Instantiate(BallTemplates::kTrailPrefix +
+                                       std::string(std::max(1, o.ballId) < 10 ? "0" : "") +
+                                       std::to_string(std::max(1, o.ballId)),
+                                   p.ball->transform());
+        }
+        if (GameObject* r = CharacterTemplates::InstantiateRagdoll(o.playerRole)) {
+            r->transform()->SetPositionAndRotation({18, 2, 25}, Quat::Euler(0, 200, 0));
+            // The knock: one shove on the first body (the pelvis) throws the whole player.
+            if (auto* pelvis = r->GetComponentInChildren<Rigidbody>())
+                pelvis->AddForce({-450, 1100, -100}, ForceMode::Impulse);
+            p.actors.push_back(r);
+        }
+        Time::timeScale = o.timeScale;
+        p.camera = MakeCamera({0, 38, -175}, {0, 30, 15}, 45);
     } else if (o.view == View::Lineup) {
         for (int i = 0; i < 12; ++i) {
             const int role = i + 1, row = i / 4, col = i % 4;

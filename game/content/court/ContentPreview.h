@@ -3,7 +3,10 @@
 // level, its zones in two roles' colours and its light, both teams in match poses (a dribbler
 // with the ball and its trail, runners, a dunker at the highest point over the far rim), seen by
 // a broadcast camera behind the player's team. Or a line-up of all twelve roles, or one role up
-// close. Needs the character, ball and court templates registered; builds into the current scene.
+// close. Or the dunk's slow motion, moving: on the court at a time scale of 0.2, a ball dropped
+// with its trail and a role's ragdoll knocked flying (the scene gets a physics world of its own
+// and a floor to land on), for looking at how bodies move between physics steps. Needs the
+// character, ball and court templates registered; builds into the current scene.
 #include <vector>
 
 namespace rr {
@@ -13,7 +16,7 @@ class CourtView;
 class GameObject;
 
 struct ContentPreviewOptions {
-    enum class View { Match, Lineup, Closeup };
+    enum class View { Match, Lineup, Closeup, SlowMotion };
     View view = View::Match;
     int courtId = 1;
     int quality = 3;  // 0 Worst .. 3 High: which extras are shown
@@ -24,6 +27,8 @@ struct ContentPreviewOptions {
     const char* state = "idle01";
     float stateTime = 0.f;
     float yaw = 180.f;
+    // SlowMotion: the time scale it runs at.
+    float timeScale = 0.2f;
 };
 
 struct ContentPreview {

@@ -7,6 +7,8 @@
 #include <cstdlib>
 
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -245,6 +247,42 @@ TEST_F(RenderGl, RigidAndBlendedSkinsFollowTheirBones) {
     const unsigned char* origin = At(px, static_cast<int>(cam->WorldToScreenPoint({0, 0, 0}).x),
                                      static_cast<int>(cam->WorldToScreenPoint({0, 0, 0}).y));
     EXPECT_LT(origin[0], 20);  // nothing left at the bind pose
+}
+
+TEST_F(RenderGl, ABodyInSlowMotionIsDrawnSomewhereNewEveryFrameAndLeftWhereItWasSimulated) {
+    // At a fifth of the speed the body is stepped once in six frames; what is drawn must still
+    // move every frame, and between frames its transform must be the simulated pose.
+    PhysicsWorld world(*scene);
+    Camera* cam = MakeCamera();
+    MeshRenderer* m = Marker({-8, 0, 0}, Color4::Hex(0xFF0000), 6.f);
+    auto* body = m->gameObject()->AddComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetVelocity({120, 0, 0});
+    Time::timeScale = 0.2f;
+    auto centreX = [&](const std::vector<unsigned char>& px) {
+        const GameArea& a = window->gameArea();
+        double sum = 0, n = 0;
+        for (int y = 0; y < a.h; ++y)
+            for (int x = 0; x < a.w; ++x) {
+                const unsigned char* c = px.data() + 4 * (static_cast<size_t>(y) * a.w + x);
+                if (c[0] > 150 && c[1] < 80) sum += x, n += 1;
+            }
+        return n > 0 ? sum / n : -1.0;
+    };
+    const float dir =
+        cam->WorldToScreenPoint({1, 0, 0}).x > cam->WorldToScreenPoint({0, 0, 0}).x ? 1.f : -1.f;
+    double last = centreX(Frame());
+    for (int f = 1; f < 30; ++f) {
+        const double now = centreX(Frame());
+        ASSERT_GE(now, 0.0) << "the body left the picture";
+        // From the first step on (frame 6) the blend has two poses to move between.
+        if (f > 6) {
+            EXPECT_GT((now - last) * dir, 0.4) << "frame " << f << " drew the body where the last one did";
+        }
+        last = now;
+        EXPECT_EQ(m->transform()->position(), body->position())
+            << "the simulated pose is back after the frame";
+    }
 }
 
 TEST_F(RenderGl, InterfaceQuadsAreCutAtTheirClipRectangle) {
