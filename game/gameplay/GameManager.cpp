@@ -211,11 +211,17 @@ void GameManager::DestroyTeams() {
 }
 
 void GameManager::GenTeams() {
-    DestroyTeams();
-    InitTeam();
+    // TODO(merge) the current mode's playerNum, enemyNum and leagueLevel (1, 1 and -1 without one)
+    RefreshRank();
+    GenTeams(1, 1, GetInitLevel());
 }
 
-void GameManager::InitTeam() {
+void GameManager::GenTeams(int playerNum, int enemyNumber, int level) {
+    DestroyTeams();
+    InitTeam(playerNum, enemyNumber, level);
+}
+
+void GameManager::InitTeam(int playerNum, int enemyNumber, int level) {
     actorList.clear();
     const BasicRole* playerRole = CsvUtils::GetRole(skinIdPlayer);
     const BasicRole* enemyRole = CsvUtils::GetRole(skinIdEnemy);
@@ -229,9 +235,8 @@ void GameManager::InitTeam() {
         Log::Error("no character template ", Resources::Has(playerPath) ? enemyPath : playerPath, ": no teams this match");
         return;
     }
-    // TODO(merge) the current mode's playerNum and enemyNum
-    actorNum = 1;
-    enemyNum = 1;
+    actorNum = std::clamp(playerNum, 0, 5);
+    enemyNum = std::clamp(enemyNumber, 0, 5);
     auto make = [&](const std::string& path, int roleId, const std::string& name) -> Actor* {
         GameObject* obj = Resources::Instantiate(path, actorRoot);
         if (!obj) return nullptr;
@@ -259,8 +264,6 @@ void GameManager::InitTeam() {
         actorList.push_back(a);
         RefreshRank();
     }
-    int level = GetInitLevel();
-    // TODO(merge) the mode manager's leagueLevel replaces it when not -1
     for (int i = 0; i < enemyNum; ++i) {
         Actor* a = make(enemyPath, skinIdEnemy, "Enemy " + std::to_string(i + 1));
         if (!a) continue;

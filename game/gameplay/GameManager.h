@@ -87,6 +87,9 @@ public:
     void StartMatch();
     void GenBall();
     void GenTeams();
+    // Teams of the given sizes with the enemy set-up `level` (what GenTeams does with the
+    // current mode's numbers; tools and benchmarks ask for sizes of their own).
+    void GenTeams(int playerNum, int enemyNumber, int level);
     void GenKey();
     void ResetGame();
     void RessetPos();
@@ -109,7 +112,7 @@ public:
 private:
     void InitBall();
     void DestroyBall();
-    void InitTeam();
+    void InitTeam(int playerNum, int enemyNumber, int level);
     void DestroyTeams();
     void FirstInit();
     void OnHighest(Actor* dunker);

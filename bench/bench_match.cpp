@@ -1,0 +1,119 @@
+// The match, headless: the real main scene on the shipped tables, both teams of five and the
+// ball, everyone running about (each player steered round his own circle, so that they cross
+// and collide as in open play; the court's walls turn them back).
+//   BM_MatchFixedStep  one fixed step: every actor's bump component, then the physics step
+//   BM_MatchFrame      one 60 Hz frame of everything (logic, about 0.83 fixed steps, no drawing)
+// Both report heap allocations per iteration, which must be 0 in steady play.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+
+#include "AllocCounter.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/Prefs.h"
+#include "game/content/ball/BallTemplates.h"
+#include "game/content/characters/CharacterTemplates.h"
+#include "game/content/court/CourtTemplates.h"
+#include "game/content/scene/MainScene.h"
+#include "game/content/scene/MiscTemplates.h"
+#include "game/data/Csv.h"
+#include "game/data/CsvSaved.h"
+#include "game/data/CsvUtils.h"
+#include "game/data/GlobalCsv.h"
+#include "game/gameplay/Actor.h"
+#include "game/gameplay/BumpController.h"
+#include "game/gameplay/GameManager.h"
+
+namespace {
+
+using namespace rr;
+
+struct Match {
+    std::unique_ptr<Csv> csv;
+    std::unique_ptr<Scene> scene;
+    PhysicsWorld* world = nullptr;
+    GameManager* gm = nullptr;
+    int frame = 0;
+
+    Match() {
+        Time::Reset();
+        Input::Reset();
+        Prefs::Install(KeyValueStore::InMemory());
+        csv = std::make_unique<Csv>();
+        CsvUtils::SetSaved(CsvSaved::FromLocalData(nullptr));
+        CsvUtils::Load(*csv);
+        GlobalCsv::Load(*csv);
+        CharacterTemplates::Register(*csv);
+        BallTemplates::Register(*csv);
+        CourtTemplates::Register(*csv);
+        MiscTemplates::Register();
+        scene = std::make_unique<Scene>();
+        scene->MakeCurrent();
+        world = scene->Own<PhysicsWorld>();
+        gm = BuildMainScene({1, 0}).gameManager;
+        GameManager::isFirst = false;
+        scene->Frame(1.f / 60.f);
+        gm->SetState(GameManager::E_State::GAME);
+        gm->GenBall();
+        gm->GenTeams(5, 5, 1);
+        for (int i = 0; i < 120; ++i) Tick(1.f / 60.f);  // past every first-use cost
+    }
+    ~Match() {
+        scene.reset();
+        CharacterTemplates::Reset();
+        BallTemplates::Reset();
+        Prefs::Install(nullptr);
+    }
+    // Steers everyone round his own circle, as a finger would.
+    void Steer() {
+        for (Actor* a : gm->actorList) {
+            const float t = static_cast<float>(frame) * 0.02f + static_cast<float>(a->actorId) * 0.63f;
+            a->SetMaxSpeed({std::cos(t), std::sin(t)});
+        }
+    }
+    void Tick(float dt) {
+        Steer();
+        scene->Frame(dt);
+        ++frame;
+    }
+};
+
+void BM_MatchFixedStep(benchmark::State& state) {
+    Match m;
+    const float dt = Time::fixedDeltaTime;
+    size_t allocs = 0;
+    for (auto _ : state) {
+        m.Steer();
+        ++m.frame;
+        const size_t before = bench::Allocations();
+        Time::inFixedUpdate = true;
+        Time::deltaTime = dt;
+        for (Actor* a : m.gm->actorList) a->bumpController->FixedUpdate();
+        m.world->FixedStep(dt);
+        Time::inFixedUpdate = false;
+        allocs += bench::Allocations() - before;
+    }
+    state.counters["allocs_per_step"] = benchmark::Counter(static_cast<double>(allocs) / state.iterations());
+}
+BENCHMARK(BM_MatchFixedStep)->Unit(benchmark::kMicrosecond);
+
+void BM_MatchFrame(benchmark::State& state) {
+    Match m;
+    size_t allocs = 0;
+    for (auto _ : state) {
+        const size_t before = bench::Allocations();
+        m.Tick(1.f / 60.f);
+        allocs += bench::Allocations() - before;
+    }
+    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocs) / state.iterations());
+}
+BENCHMARK(BM_MatchFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
