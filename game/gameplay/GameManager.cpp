@@ -189,8 +189,16 @@ void GameManager::GenBall() {
 }
 
 void GameManager::InitBall() {
-    const int id = LocalDataManager::GetLocalData(LocalDataType::BallId, 0);
+    int id = LocalDataManager::GetLocalData(LocalDataType::BallId, 0);
     const BasicBall* row = CsvUtils::GetBall(id);
+    if (!row) {
+        // A save from another version, or damaged: play with the first-launch ball. The saved
+        // choice is the shop's to repair, not ours.
+        const int first = GlobalCsv::Get().baseBallID;
+        Log::Warn("the saved ball ", id, " is not in the ball table: the first ball ", first, " instead");
+        id = first;
+        row = CsvUtils::GetBall(id);
+    }
     if (!row) {
         Log::Error("no ball ", id, " in the ball table: no ball this match");
         return;
@@ -223,6 +231,13 @@ void GameManager::GenTeams(int playerNum, int enemyNumber, int level) {
 
 void GameManager::InitTeam(int playerNum, int enemyNumber, int level) {
     actorList.clear();
+    // An unknown role (a save from another version) plays as the first-launch role.
+    for (int* skin : {&skinIdPlayer, &skinIdEnemy})
+        if (!CsvUtils::GetRole(*skin)) {
+            const int first = GlobalCsv::Get().baseRoleID;
+            Log::Warn("role ", *skin, " is not in the role table: the first role ", first, " instead");
+            *skin = first;
+        }
     const BasicRole* playerRole = CsvUtils::GetRole(skinIdPlayer);
     const BasicRole* enemyRole = CsvUtils::GetRole(skinIdEnemy);
     if (!playerRole || !enemyRole) {

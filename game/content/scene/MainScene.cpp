@@ -11,6 +11,7 @@
 #include "game/content/court/CourtView.h"
 #include "game/data/CsvRecords.h"
 #include "game/data/CsvUtils.h"
+#include "game/data/GlobalCsv.h"
 #include "game/data/LocalDataManager.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/HelpUtil.h"
@@ -74,8 +75,9 @@ MainScene BuildMainScene(const MainSceneOptions& o) {
     if (courtId <= 0) {
         courtId = LocalDataManager::GetInventoryId(E_InventoryType::Scene);
         if (!CsvUtils::GetScene(courtId)) {
-            Log::Warn("main scene: no court ", courtId, " in the court table, the first court instead");
-            courtId = 1;
+            const int first = GlobalCsv::Get().baseSceneID;
+            Log::Warn("the saved court ", courtId, " is not in the court table: the first court ", first, " instead");
+            courtId = first;
         }
     }
     m.court = CourtTemplates::BuildCourtForQuality(courtId, o.quality);

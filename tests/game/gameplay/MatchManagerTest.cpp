@@ -206,5 +206,18 @@ TEST_F(MatchTest, TheStateHashFollowsTheMatchAndRepeatsForTheSameRun) {
     EXPECT_NE(a.front(), a.back()) << "the hash did not follow the match";
 }
 
+TEST_F(MatchTest, AnUnknownSavedBallOrRolePlaysAsTheFirstLaunchChoice) {
+    Step();
+    GameManager::isFirst = false;
+    LocalDataManager::SetLocalData(LocalDataType::BallId, 9999);
+    gm->skinIdPlayer = 9999;
+    gm->StartMatch();
+    ASSERT_NE(ball(), nullptr);
+    EXPECT_EQ(ball()->m_ballId, GlobalCsv::Get().baseBallID);
+    EXPECT_EQ(gm->skinIdPlayer, GlobalCsv::Get().baseRoleID);
+    EXPECT_EQ(gm->actorList.size(), 2u);
+    EXPECT_EQ(LocalDataManager::GetLocalData(LocalDataType::BallId, 0), 9999) << "the shop repairs the choice, not the match";
+}
+
 }  // namespace
 }  // namespace rr
