@@ -1,7 +1,6 @@
 #include "game/data/UnlockManager.h"
 
 #include <optional>
-#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "game/data/CsvUtils.h"
@@ -15,15 +14,30 @@ struct Condition {
     int num;
 };
 
-// The item's condition, or nothing when it has no row or its cell is empty (the query layer
-// throws for both; here either only means the item cannot be unlocked or bought).
-std::optional<Condition> ConditionOf(E_InventoryType kind, int id) {
-    try {
-        const int type = CsvUtils::GetUnlockType(kind, id);
-        return Condition{static_cast<E_UnlockType>(type), CsvUtils::GetUnlockNum(kind, id)};
-    } catch (const std::out_of_range&) {
-        return std::nullopt;
+// The item's unlockType cell, or null when the item has no row. Read from the rows rather than
+// through GetUnlockType/GetUnlockNum, which throw for the free items' empty cells: Unlock meets
+// those at every call, and an exception per free item per steal is not a price the step pays.
+const IntList* UnlockCell(E_InventoryType kind, int id) {
+    switch (kind) {
+        case E_InventoryType::Role:
+            if (const BasicRole* r = CsvUtils::GetRole(id)) return &r->unlockType;
+            break;
+        case E_InventoryType::Scene:
+            if (const BasicScene* s = CsvUtils::GetScene(id)) return &s->unlockType;
+            break;
+        case E_InventoryType::Ball:
+            if (const BasicBall* b = CsvUtils::GetBall(id)) return &b->unlockType;
+            break;
     }
+    return nullptr;
+}
+
+// The item's condition; nothing for an item without a row or without a condition (a free item,
+// owned from the first launch). The table checks make every non-empty cell a pair.
+std::optional<Condition> ConditionOf(E_InventoryType kind, int id) {
+    const IntList* cell = UnlockCell(kind, id);
+    if (!cell || cell->size() < 2) return std::nullopt;
+    return Condition{static_cast<E_UnlockType>((*cell)[0]), (*cell)[1]};
 }
 
 const char* KindName(E_InventoryType kind) {
@@ -55,19 +69,12 @@ void UnlockManager::Unlock(E_UnlockType type, int num) {
     if (type == E_UnlockType::Money || type == E_UnlockType::None) return;
     for (E_InventoryType kind : {E_InventoryType::Role, E_InventoryType::Scene, E_InventoryType::Ball}) {
         for (int id : *CsvUtils::GetInventoryKey(kind)) {
-            if (LocalDataManager::IsHaveInventory(kind, id)) continue;
+            // The condition first: it is in memory, while the owned flag is a read of the saved
+            // data, and most items do not meet the new count. Free items (no condition) are
+            // never unlocked here, owned or not.
             const std::optional<Condition> c = ConditionOf(kind, id);
-            if (!c) {
-                // Items without a condition are owned from the first launch, so this is a save
-                // that lost an owned flag. Said once: the next steal would say it again.
-                if (!warnedNoCondition_) {
-                    Log::Warn("UnlockManager: ", KindName(kind), " ", id,
-                              " is not owned and has no unlock condition; nothing unlocks it");
-                    warnedNoCondition_ = true;
-                }
-                continue;
-            }
-            if (c->type != type || !IsMet(type, c->num, num)) continue;
+            if (!c || c->type != type || !IsMet(type, c->num, num)) continue;
+            if (LocalDataManager::IsHaveInventory(kind, id)) continue;
             StartUnlock(kind);
             LocalDataManager::SetInventoryFlag(kind, id, true);
         }

@@ -7,7 +7,8 @@
 // are the saved data's, written at the moment an item changes hands.
 //
 // Unlock runs inside the physics step (steals and knock-downs are counted there) and at every
-// score: it reads one owned flag per item, and the condition only of the unowned ones.
+// score: it reads every item's condition from the tables (memory), and the saved owned flag only
+// of the items the new count meets, so a count that unlocks nothing reads no saved data.
 #include <functional>
 
 #include "engine/scene/Component.h"
@@ -48,8 +49,6 @@ public:
 
 private:
     void StartUnlock(E_InventoryType kind);
-
-    bool warnedNoCondition_ = false;
 };
 
 }  // namespace rr

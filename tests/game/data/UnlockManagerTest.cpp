@@ -142,16 +142,13 @@ TEST_F(UnlockManagerTest, BuyTakesThePriceOnlyForAnUnownedMoneyItemThatTheMoneyC
     }
 }
 
-TEST_F(UnlockManagerTest, AnUnownedItemWithoutAConditionIsLeftAloneWithOneWarning) {
+TEST_F(UnlockManagerTest, AnUnownedItemWithoutAConditionIsNeitherUnlockedNorSold) {
     // A save that lost the first launch's flag of the free ball.
     Prefs::DeleteKey("BallFlag1");
-    CaptureWarnings();
-    unlock->Unlock(E_UnlockType::Score, 10);
-    unlock->Unlock(E_UnlockType::Steal, 5);
+    for (E_UnlockType type : {E_UnlockType::None, E_UnlockType::Score, E_UnlockType::Steal})
+        unlock->Unlock(type, 10);
     EXPECT_EQ(Earned(), (std::vector<Item>{{R, 2}, {R, 3}, {S, 2}, {B, 2}, {B, 3}, {B, 4}}));
     EXPECT_FALSE(LocalDataManager::IsHaveInventory(B, 1));
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].find("ball 1"), std::string::npos) << warnings[0];
 
     LocalDataManager::SetLocalData(LocalDataType::Money, 1000);
     EXPECT_FALSE(unlock->Buy(B, 1));
