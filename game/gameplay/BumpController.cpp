@@ -13,6 +13,7 @@
 #include "game/data/CsvRecords.h"
 #include "game/data/GlobalCsv.h"
 #include "game/data/LocalDataManager.h"
+#include "game/data/UnlockManager.h"
 #include "game/gameplay/Actor.h"
 #include "game/gameplay/Ball.h"
 #include "game/gameplay/GameManager.h"
@@ -92,13 +93,13 @@ bool BumpController::IsBallCatcher() const {
 void BumpController::StatusSteal() {
     int count = LocalDataManager::GetLocalData(LocalDataType::Steal, 0) + 1;
     LocalDataManager::SetLocalData(LocalDataType::Steal, count);
-    // TODO(merge) UnlockManager::Instance->Unlock(E_UnlockType::Steal, count);
+    if (UnlockManager* u = UnlockManager::Instance) u->Unlock(E_UnlockType::Steal, count);
 }
 
 void BumpController::CountFly() {
     bumpFly = LocalDataManager::GetLocalData(LocalDataType::Bump, 0) + 1;
     LocalDataManager::SetLocalData(LocalDataType::Bump, bumpFly);
-    // TODO(merge) UnlockManager::Instance->Unlock(E_UnlockType::Bump, bumpFly);
+    if (UnlockManager* u = UnlockManager::Instance) u->Unlock(E_UnlockType::Bump, bumpFly);
 }
 
 void BumpController::FixedUpdate() {

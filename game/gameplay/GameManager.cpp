@@ -18,6 +18,7 @@
 #include "game/data/CsvUtils.h"
 #include "game/data/GlobalCsv.h"
 #include "game/data/LocalDataManager.h"
+#include "game/data/StatusManager.h"
 #include "game/gameplay/Actor.h"
 #include "game/gameplay/Ball.h"
 #include "game/gameplay/BumpController.h"
@@ -36,8 +37,13 @@ namespace rr {
 
 void GameManager::Awake() {
     Instance.Set(this);
-    // TODO(merge) the siblings: FxManager, ModeStateManager, StatusManager, FakeRankManager,
-    // RagdollManager on this object
+    // TODO(merge) the siblings: FxManager, ModeStateManager, FakeRankManager, RagdollManager
+    statusManager = GetComponent<StatusManager>();
+    if (statusManager) {
+        // Both run while this manager is alive: the sibling goes with this object.
+        statusManager->showTaskLevel = [this] { isShowTaskLevel = true; };
+        statusManager->setLeagueRewardNum = [this](int num) { leagueRewardNum = num; };
+    }
     highestHandler_ = OnHighestAction.Add([this](Actor* a) { OnHighest(a); });
 }
 
@@ -110,7 +116,9 @@ void GameManager::FirstInit() {
 void GameManager::Init() {
     InitCsv();
     FirstInit();
-    // TODO(merge) FxManager.InitFx, FakeRankManager.Init, StatusManager.FlurryRank, AnimationPos.Init
+    // TODO(merge) FxManager.InitFx, FakeRankManager.Init
+    if (statusManager) statusManager->FlurryRank();
+    // TODO(merge) AnimationPos.Init
     const auto& area = GlobalCsv::Get().dunkAreaNum;
     if (area.size() >= 2) HelpUtil::ApplyDunkArea(area[0], area[1]);
     // TODO(merge) BgManager.InitColor
@@ -158,7 +166,9 @@ void GameManager::SetState(E_State s) {
             audio->PlaySound(SoundIds::Bgm_game);
         }
         RefreshRank();
-        // TODO(merge) ModeStateManager.Init, StatusManager.StatusGame, ShellManager.UpdateGameMenu
+        // TODO(merge) ModeStateManager.Init
+        if (statusManager) statusManager->StatusGame();
+        // (The shell's in-match menu refreshes here once the screens exist: UpdateGameMenu.)
     } else if (s == E_State::UI) {
         if (audio) {
             audio->StopSound(SoundIds::Bgm_game);
@@ -394,7 +404,10 @@ void GameManager::EndDunk(Actor* scorer) {
     Time::timeScale = 1.f;
     if (!scorer) return;
     lastWinTeamType = scorer->teamType;
-    // TODO(merge) StatusManager.StatusScore for the player's team, StatusScorePlayer for the user
+    if (statusManager && scorer->teamType == E_TeamType::Player) {
+        statusManager->StatusScore();
+        if (scorer->isMyPlayer()) statusManager->StatusScorePlayer();
+    }
 }
 
 void GameManager::OnHighest(Actor* dunker) {

@@ -24,6 +24,7 @@ namespace rr {
 
 class Actor;
 class GameObject;
+class StatusManager;
 class Transform;
 struct Rank;
 
@@ -47,6 +48,9 @@ public:
     int skinIdPlayer = 1, skinIdEnemy = 2;
 
     Event<Actor*> OnExitDunkAction, OnEnterDunkAction, OnHighestAction;
+
+    // Siblings on the same object, fetched at creation (they go with it).
+    StatusManager* statusManager = nullptr;
 
     bool isStop = false;             // every actor idles, bumps suspended
     bool isTimeStop = false;         // the match clock stands

@@ -13,6 +13,8 @@
 #include "game/data/CsvUtils.h"
 #include "game/data/GlobalCsv.h"
 #include "game/data/LocalDataManager.h"
+#include "game/data/StatusManager.h"
+#include "game/data/UnlockManager.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/HelpUtil.h"
 #include "game/gameplay/PointManager.h"
@@ -129,6 +131,9 @@ MainScene BuildMainScene(const MainSceneOptions& o) {
     if (m.court)
         if (auto* view = m.court->GetComponent<CourtView>()) m.camera->backgroundColor = view->mood.sky;
 
+    // The match manager's siblings first: it takes them when it wakes.
+    m.root->AddComponent<StatusManager>();
+    m.root->AddComponent<UnlockManager>();
     m.gameManager = m.root->AddComponent<GameManager>();
     m.gameManager->actorRoot = m.actorRoot;
     m.gameManager->shopRoot = m.shopRoot;

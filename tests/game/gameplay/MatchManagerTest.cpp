@@ -219,5 +219,19 @@ TEST_F(MatchTest, AnUnknownSavedBallOrRolePlaysAsTheFirstLaunchChoice) {
     EXPECT_EQ(LocalDataManager::GetLocalData(LocalDataType::BallId, 0), 9999) << "the shop repairs the choice, not the match";
 }
 
+TEST_F(MatchTest, AScoreIsCountedIntoTheSaveTheMomentTheAttackEnds) {
+    StartMatch();
+    EXPECT_EQ(LocalDataManager::GetLocalData(LocalDataType::Game, 0), 1) << "the match start was not counted";
+    Time::timeScale = 0.2f;
+    gm->OnExitDunkAction.Invoke(Me());
+    EXPECT_FLOAT_EQ(Time::timeScale, 1.f);
+    EXPECT_EQ(gm->lastWinTeamType, E_TeamType::Player);
+    EXPECT_EQ(LocalDataManager::GetLocalData(LocalDataType::Score, 0), 1);
+    EXPECT_EQ(LocalDataManager::GetLocalData(LocalDataType::ScoreByPlayer, 0), 1);
+    gm->OnExitDunkAction.Invoke(FirstEnemy());
+    EXPECT_EQ(gm->lastWinTeamType, E_TeamType::Enmey);
+    EXPECT_EQ(LocalDataManager::GetLocalData(LocalDataType::Score, 0), 1) << "the enemy's point counted as ours";
+}
+
 }  // namespace
 }  // namespace rr
