@@ -13,6 +13,7 @@
 #include "game/gameplay/MoveController.h"
 #include "game/gameplay/PlayerDirection.h"
 #include "game/gameplay/PointManager.h"
+#include "game/modes/ModeStateManager.h"
 #include "game/platform/QualityManager.h"
 
 namespace rr {
@@ -65,7 +66,9 @@ bool Actor::SetTeam() {
     }
     for (size_t i = 0; i < aiGroup.size(); ++i) aiGroup[i] = i < row->aiGroup.size() ? row->aiGroup[i] : 0;
     int attri = row->attriID;
-    // TODO(merge) in the tutorial mode: 101 for an enemy, 102 for a player of the user's team
+    // The tutorial's players have attributes of their own, whatever the set-up says.
+    if (ModeStateManager* modes = ModeStateManager::Instance; modes && modes->type == E_ModeStateType::Tutorial)
+        attri = teamType == E_TeamType::Enmey ? 101 : 102;
     roleAttri = CsvUtils::GetRoleAttri(attri);
     roleActionAttri = CsvUtils::GetRoleActionAttri(row->actionAttriID);
     if (!roleAttri) Log::Error("no RoleAttri row ", attri, " for ", gameObject()->name());
@@ -96,6 +99,9 @@ void Actor::ResetPos(bool isNeedFx) {
 void Actor::ResetHalf() {
     SetMoveType(E_MoveType::Idle);
     moveController->ResetInit();
+    // Nobody runs off at the kick-off on a wish left from the last attack (a finger held through
+    // the score card): the new attack starts from standing, with desired speed 0.
+    ResetSpeed();
     ResetPos(false);
 }
 

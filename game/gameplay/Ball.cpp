@@ -18,6 +18,7 @@
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/HelpUtil.h"
 #include "game/gameplay/MoveController.h"
+#include "game/modes/ModeStateManager.h"
 #include "game/platform/AudioManager.h"
 #include "game/platform/Platform.h"
 #include "game/platform/QualityManager.h"
@@ -48,6 +49,9 @@ void Ball::Init(int ballId) {
     gameObject()->SetLayer(HelpUtil::ballLayer);
     for (MeshRenderer* r : gameObject()->GetComponentsInChildren<MeshRenderer>(true)) r->gameObject()->SetLayer(HelpUtil::ballLayer);
 }
+
+Actor* Ball::Catcher() const { return catcher_.Get(); }
+bool Ball::IsBallCatcher(const Actor* a) const { return a && catcher_.Refers(a); }
 
 bool Ball::attached() const {
     // Free, the ball lies under the match's actor root; any other parent is a hand.
@@ -232,7 +236,16 @@ void Ball::ShotTimer() {
         Actor* holder = Catcher();
         if (holder && !holder->isMyPlayer() && holder->moveController) holder->moveController->ShotAction();
     }
-    // TODO(merge) the tutorial's shot pause (step 1, inside the shooting range: time scale 0.0001)
+    // The tutorial's shooting step: once per attack, when the holder stands inside the range,
+    // the game all but freezes while the player is asked to lift the finger (the meter's tap
+    // brings the time back).
+    ModeStateManager* modes = ModeStateManager::Instance;
+    Actor* holder = Catcher();
+    if (!isTimeChange && holder && modes && modes->type == E_ModeStateType::Tutorial && modes->tutorNum == 1 &&
+        HelpUtil::IsCanShot(holder->transform()->position(), holder->teamType == E_TeamType::Player)) {
+        isTimeChange = true;
+        Time::timeScale = 0.0001f;
+    }
 }
 
 void Ball::ShowTrail() {

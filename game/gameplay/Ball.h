@@ -46,9 +46,9 @@ public:
     void OnCollisionEnter(const Collision& c) override;
 
     void Init(int ballId);
-    Actor* Catcher() const { return catcher_.Get(); }
+    Actor* Catcher() const;
     void SetCatcher(Actor* v);
-    bool IsBallCatcher(const Actor* a) const { return a && catcher_.Refers(a); }
+    bool IsBallCatcher(const Actor* a) const;
     void DropBall(Actor* a);
     void Reset();
     void ResetDunk(int type = 0);

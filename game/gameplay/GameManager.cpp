@@ -19,6 +19,7 @@
 #include "game/data/GlobalCsv.h"
 #include "game/data/LocalDataManager.h"
 #include "game/data/StatusManager.h"
+#include "game/modes/ModeStateManager.h"
 #include "game/gameplay/Actor.h"
 #include "game/gameplay/Ball.h"
 #include "game/gameplay/BumpController.h"
@@ -37,8 +38,9 @@ namespace rr {
 
 void GameManager::Awake() {
     Instance.Set(this);
-    // TODO(merge) the siblings: FxManager, ModeStateManager, FakeRankManager, RagdollManager
+    // TODO(merge) the siblings: FxManager, FakeRankManager, RagdollManager
     statusManager = GetComponent<StatusManager>();
+    modeManager = GetComponent<ModeStateManager>();
     if (statusManager) {
         // Both run while this manager is alive: the sibling goes with this object.
         statusManager->showTaskLevel = [this] { isShowTaskLevel = true; };
@@ -166,7 +168,7 @@ void GameManager::SetState(E_State s) {
             audio->PlaySound(SoundIds::Bgm_game);
         }
         RefreshRank();
-        // TODO(merge) ModeStateManager.Init
+        if (modeManager) modeManager->Init();
         if (statusManager) statusManager->StatusGame();
         // (The shell's in-match menu refreshes here once the screens exist: UpdateGameMenu.)
     } else if (s == E_State::UI) {
@@ -180,6 +182,10 @@ void GameManager::SetState(E_State s) {
 // --- generation ---------------------------------------------------------------------------------
 
 void GameManager::StartMatch() {
+    // A fresh match: its mode is chosen anew, nothing is left stopped from the last one.
+    if (modeManager) modeManager->isInit = false;
+    isStop = false;
+    isShowTaskLevel = false;
     SetState(E_State::GAME);
     GenBall();
     GenTeams();
@@ -229,9 +235,10 @@ void GameManager::DestroyTeams() {
 }
 
 void GameManager::GenTeams() {
-    // TODO(merge) the current mode's playerNum, enemyNum and leagueLevel (1, 1 and -1 without one)
     RefreshRank();
-    GenTeams(1, 1, GetInitLevel());
+    int level = GetInitLevel();
+    if (modeManager && modeManager->leagueLevel != -1) level = modeManager->leagueLevel;
+    GenTeams(modeManager ? modeManager->GetPlayerNum() : 1, modeManager ? modeManager->GetEnemyNum() : 1, level);
 }
 
 void GameManager::GenTeams(int playerNum, int enemyNumber, int level) {
@@ -311,7 +318,7 @@ void GameManager::GenKey() {
     PointManager* points = PointManager::Instance;
     if (!keyObj || !points) return;
     if (task < 4) {
-        // TODO(merge) no key in the tutorial mode
+        if (modeManager && modeManager->type == E_ModeStateType::Tutorial) return;
         keyObj->transform()->SetPosition(points->GetInitKeyPos(task));
         keyObj->SetActive(true);
     } else if (task > 4) {
@@ -326,8 +333,7 @@ void GameManager::ResetGame() {
     SetState(E_State::GAME);
     // TODO(merge) FxManager.Reset
     for (Actor* a : actorList) a->ResetHalf();
-    // TODO(merge) the current mode's GetLevel() (1 without a mode)
-    const int level = 1;
+    const int level = modeManager ? modeManager->GetLevel() : 1;
     for (Actor* a : actorList)
         if (a->teamType == E_TeamType::Enmey) {
             a->teamId = level;

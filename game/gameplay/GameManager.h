@@ -24,6 +24,7 @@ namespace rr {
 
 class Actor;
 class GameObject;
+class ModeStateManager;
 class StatusManager;
 class Transform;
 struct Rank;
@@ -51,6 +52,7 @@ public:
 
     // Siblings on the same object, fetched at creation (they go with it).
     StatusManager* statusManager = nullptr;
+    ModeStateManager* modeManager = nullptr;
 
     bool isStop = false;             // every actor idles, bumps suspended
     bool isTimeStop = false;         // the match clock stands

@@ -9,6 +9,7 @@
 #include "game/gameplay/DirectionController.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/HelpUtil.h"
+#include "game/modes/ModeStateManager.h"
 #include "game/platform/Platform.h"
 
 namespace rr {
@@ -46,8 +47,11 @@ void MoveController::OnInputUp(Vec2) {
     if (!Platform::GetVersion32()) return;
     Ball* b = ball.Get();
     if (!b || !actor->isMyPlayer() || b->isDunk || !b->IsBallCatcher(actor)) return;
+    // The tutorial's first step is a dunk: lifting the finger there never shoots.
+    ModeStateManager* modes = ModeStateManager::Instance;
+    if (modes && modes->type == E_ModeStateType::Tutorial && modes->tutorNum == 0) return;
     if (!HelpUtil::IsCanShot(actor->transform()->position(), actor->teamType == E_TeamType::Player)) return;
-    // TODO(merge) the tutorial's step 0 never shoots; then b->Shot(actor) (the shot meter)
+    // TODO(merge) b->Shot(actor) (the shot meter)
 }
 
 void MoveController::ShotAction() {

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "game/modes/ModeStateManager.h"
 
 namespace rr {
 namespace {
@@ -48,7 +49,9 @@ void PointManager::Awake() {
 }
 
 int PointManager::GetCurrentId(int actorId) const {
-    // TODO(merge) in the tutorial's step 2 any actorId above 0 spawns at actorId + 6
+    // The tutorial's last step: its one opponent spawns at point 7, in front of the player.
+    ModeStateManager* modes = ModeStateManager::Instance;
+    if (modes && modes->type == E_ModeStateType::Tutorial && modes->tutorNum == 2 && actorId > 0) return actorId + 6;
     return actorId;
 }
 

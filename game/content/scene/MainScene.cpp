@@ -16,6 +16,7 @@
 #include "game/data/StatusManager.h"
 #include "game/data/UnlockManager.h"
 #include "game/gameplay/GameManager.h"
+#include "game/modes/ModeStateManager.h"
 #include "game/gameplay/HelpUtil.h"
 #include "game/gameplay/PointManager.h"
 #include "game/gameplay/Wall.h"
@@ -134,6 +135,7 @@ MainScene BuildMainScene(const MainSceneOptions& o) {
     // The match manager's siblings first: it takes them when it wakes.
     m.root->AddComponent<StatusManager>();
     m.root->AddComponent<UnlockManager>();
+    m.root->AddComponent<ModeStateManager>();
     m.gameManager = m.root->AddComponent<GameManager>();
     m.gameManager->actorRoot = m.actorRoot;
     m.gameManager->shopRoot = m.shopRoot;

@@ -18,6 +18,7 @@
 #include "game/data/CsvSaved.h"
 #include "game/data/CsvUtils.h"
 #include "game/data/GlobalCsv.h"
+#include "game/data/LocalDataManager.h"
 #include "game/gameplay/Actor.h"
 #include "game/gameplay/Ball.h"
 #include "game/gameplay/BumpController.h"
@@ -65,10 +66,12 @@ protected:
         QualityManager::Reset();
         SceneTest::TearDown();
     }
-    // Starts a match as the in-match menu does, past the launch cover.
-    void StartMatch() {
+    // Starts a match as the in-match menu does, past the launch cover: a league match (the
+    // tutorial done) unless told otherwise.
+    void StartMatch(bool league = true) {
         Step();  // the match manager's start-up
         GameManager::isFirst = false;
+        if (league) LocalDataManager::SetLocalData(LocalDataType::Tutor, true);
         gm->StartMatch();
         Step();
     }
