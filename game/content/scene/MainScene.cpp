@@ -17,6 +17,7 @@
 #include "game/data/UnlockManager.h"
 #include "game/gameplay/GameManager.h"
 #include "game/modes/ModeStateManager.h"
+#include "game/modes/TutorMananger.h"
 #include "game/gameplay/HelpUtil.h"
 #include "game/gameplay/PointManager.h"
 #include "game/gameplay/Wall.h"
@@ -136,6 +137,8 @@ MainScene BuildMainScene(const MainSceneOptions& o) {
     m.root->AddComponent<StatusManager>();
     m.root->AddComponent<UnlockManager>();
     m.root->AddComponent<ModeStateManager>();
+    GameObject* tutor = GameObject::Create("Tutor", m.root->transform());
+    tutor->AddComponent<TutorMananger>()->ts = tutor->transform();
     m.gameManager = m.root->AddComponent<GameManager>();
     m.gameManager->actorRoot = m.actorRoot;
     m.gameManager->shopRoot = m.shopRoot;

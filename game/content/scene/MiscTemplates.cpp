@@ -120,9 +120,34 @@ GameObject* BuildKey(Transform* parent) {
     return root;
 }
 
+// A trail marker of the tutorial: a gold chevron pointing along +z.
+GameObject* BuildTutorStep(Transform* parent) {
+    FlatPainter p;
+    p.Polygon({{-5, -2}, {0, 4}, {5, -2}, {3, -2}, {0, 1.4f}, {-3, -2}}, 0.45f, WithAlpha(kGold, 0.95f));
+    return FloorMark("tutorStep", parent, p);
+}
+
+// A highlight: a glowing target of rings where the tutorial wants the player, at `at`.
+GameObject* BuildTutorFx(const char* name, Transform* parent, const Vec3& at, float radius) {
+    FlatPainter p;
+    SoftDisc(p, radius, WithAlpha(kGold, 0.55f), 0.3f);
+    p.Arc(0, 0, radius, 2.f, 0, 360, 40, 0.5f, WithAlpha(kGold, 0.95f));
+    p.Arc(0, 0, radius * 0.6f, 1.4f, 0, 360, 32, 0.5f, WithAlpha(Color4::White(), 0.8f));
+    GameObject* o = FloorMark(name, parent, p);
+    o->transform()->SetLocalPosition(at);
+    return o;
+}
+
 }  // namespace
 
 void MiscTemplates::Register() {
+    Resources::Register("Misc/tutorStep", [](Transform* p) { return BuildTutorStep(p); });
+    // Where to dunk: in front of the basket the player attacks; where to shoot from: the middle
+    // of the range, or its left or right side (the one nearer the player).
+    Resources::Register("Misc/tutorFx", [](Transform* p) { return BuildTutorFx("tutorFx", p, {0, 0, 440}, 22); });
+    Resources::Register("Misc/tutorFx1", [](Transform* p) { return BuildTutorFx("tutorFx1", p, {0, 0, 270}, 16); });
+    Resources::Register("Misc/tutorFx2", [](Transform* p) { return BuildTutorFx("tutorFx2", p, {-120, 0, 320}, 16); });
+    Resources::Register("Misc/tutorFx3", [](Transform* p) { return BuildTutorFx("tutorFx3", p, {120, 0, 320}, 16); });
     Resources::Register("Misc/playerDir",
                         [](Transform* p) { return BuildArrow("playerDir", p, Color4::White(), kOrange); });
     Resources::Register("Misc/playerDir1",

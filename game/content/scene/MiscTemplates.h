@@ -9,6 +9,9 @@
 //   "Misc/RoleShadow"                    a player's blob shadow where real-time shadows are off
 //   "Misc/keyObj"                        the bonus key: a gold key over a glow, with its trigger
 //   "Misc/born", "Misc/born1"            the spawn markers (the second for the night court)
+//   "Misc/tutorStep"                     a marker of the tutorial's trail
+//   "Misc/tutorFx", "Misc/tutorFx1..3"   the tutorial's highlights: where to dunk, and the three
+//                                        places to shoot from (middle, left, right)
 // All lie flat on the floor a little above it, drawn as floor marks.
 
 namespace rr {

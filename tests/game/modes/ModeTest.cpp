@@ -4,6 +4,7 @@
 #include "game/modes/LeagueMode.h"
 #include "game/modes/MatchScreens.h"
 #include "game/modes/ModeStateManager.h"
+#include "game/modes/TutorMananger.h"
 #include "game/modes/TutorialMode.h"
 #include "tests/game/gameplay/MatchFixture.h"
 
@@ -194,6 +195,29 @@ TEST_F(ModeTest, ARetriedMatchGetsTwentySecondsAtLevelOne) {
     EXPECT_EQ(League().CurrentLevel, 1);
     EXPECT_NEAR(gm->gameTime, League().gameTypeTime - 20.f, 1e-3f);
     EXPECT_EQ(League().score1, 1) << "the score is kept";
+}
+
+TEST_F(ModeTest, TheTrailStandsEveryTwentyUnitsAndNeverPastTheTarget) {
+    TutorMananger* t = TutorMananger::Instance;
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(t->created());
+    auto shown = [&] {
+        int n = 0;
+        for (GameObject* m : t->step) n += m && m->activeSelf();
+        return n;
+    };
+    t->ShowStep({0, 0, 0}, {0, 30, 50}, true);  // the target's height is ignored
+    Step();
+    EXPECT_EQ(shown(), 2);
+    EXPECT_NEAR(t->step[1]->transform()->position().z, 40.f, 1e-3f);
+    EXPECT_TRUE(t->tutorFx->activeSelf());
+    t->ShowStep({0, 0, -400}, {0, 0, 300}, false);
+    Step();
+    EXPECT_EQ(shown(), 30);
+    EXPECT_FALSE(t->tutorFx->activeSelf());
+    t->HideStep();
+    Step();
+    EXPECT_EQ(shown(), 0);
 }
 
 }  // namespace
