@@ -24,6 +24,7 @@
 #include "game/gameplay/Ball.h"
 #include "game/gameplay/BumpController.h"
 #include "game/gameplay/HelpUtil.h"
+#include "game/gameplay/MatchRecord.h"
 #include "game/gameplay/MoveController.h"
 #include "game/gameplay/PointManager.h"
 #include "game/platform/AudioManager.h"
@@ -295,6 +296,7 @@ void GameManager::InitTeam(int playerNum, int enemyNumber, int level) {
         a->teamPlayerId = i + 1;
         actorList.push_back(a);
         RefreshRank();
+        if (MatchRecord* r = MatchRecord::Instance) r->Watch(a);
     }
     for (int i = 0; i < enemyNum; ++i) {
         Actor* a = make(enemyPath, skinIdEnemy, "Enemy " + std::to_string(i + 1));
@@ -305,6 +307,7 @@ void GameManager::InitTeam(int playerNum, int enemyNumber, int level) {
         a->teamId = level;
         a->teamPlayerId = i + 1;
         actorList.push_back(a);
+        if (MatchRecord* r = MatchRecord::Instance) r->Watch(a);
     }
     for (Actor* a : actorList) a->Init();
     RessetPos();

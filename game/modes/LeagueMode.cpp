@@ -10,6 +10,7 @@
 #include "game/data/StatusManager.h"
 #include "game/gameplay/Actor.h"
 #include "game/gameplay/GameManager.h"
+#include "game/gameplay/MatchRecord.h"
 #include "game/modes/MatchScreens.h"
 #include "game/modes/ModeStateManager.h"
 #include "game/platform/AudioManager.h"
@@ -116,6 +117,9 @@ void LeagueMode::EndGame() {
     }
     StatusManager* status = gm ? gm->statusManager : nullptr;
     MatchScreens* screens = manager_.screens;
+    // A draw goes on in sudden death: the match is not over for the record.
+    if (!drawn)
+        if (MatchRecord* r = MatchRecord::Instance) r->EndMatch(won, isDraw, CurrentLevel, score0, score1);
     if (won) {
         const int diff = score0 - score1;
         if (gm) {

@@ -8,6 +8,7 @@
 #include "game/data/LocalDataManager.h"
 #include "game/gameplay/Ball.h"
 #include "game/gameplay/GameManager.h"
+#include "game/gameplay/MatchRecord.h"
 #include "game/modes/LeagueMode.h"
 #include "game/modes/TutorialMode.h"
 
@@ -42,6 +43,8 @@ void ModeStateManager::Init() {
         current->gameTypeNum = tutorNum;
     }
     current->Init();
+    if (MatchRecord* r = MatchRecord::Instance)
+        r->BeginMatch(type == E_ModeStateType::Tutorial ? "tutorial" : "league", current->GetLevel());
 }
 
 void ModeStateManager::Update() {

@@ -2,6 +2,7 @@
 
 #include "game/gameplay/Actor.h"
 #include "game/gameplay/GameManager.h"
+#include "game/gameplay/MatchRecord.h"
 #include "game/modes/MatchScreens.h"
 #include "game/modes/ModeStateManager.h"
 #include "game/platform/FlurryEvent.h"
@@ -24,6 +25,8 @@ void TutorialMode::EndDunk(Actor* actor) {
     GameManager* gm = GameManager::Instance;
     MatchScreens* screens = manager_.screens;
     const char* value = "Step2_Fail";
+    const bool mine = actor->teamType == E_TeamType::Player;
+    if (MatchRecord* r = MatchRecord::Instance) r->EndMatch(mine, false, 1, mine ? 1 : 0, mine ? 0 : 1);
     if (actor->teamType == E_TeamType::Player) {
         ++manager_.tutorNum;
         if (manager_.tutorNum == 3) {

@@ -19,6 +19,7 @@
 #include "game/modes/ModeStateManager.h"
 #include "game/modes/TutorMananger.h"
 #include "game/gameplay/HelpUtil.h"
+#include "game/gameplay/MatchRecord.h"
 #include "game/gameplay/PointManager.h"
 #include "game/gameplay/Wall.h"
 
@@ -137,6 +138,7 @@ MainScene BuildMainScene(const MainSceneOptions& o) {
     m.root->AddComponent<StatusManager>();
     m.root->AddComponent<UnlockManager>();
     m.root->AddComponent<ModeStateManager>();
+    m.root->AddComponent<MatchRecord>();
     GameObject* tutor = GameObject::Create("Tutor", m.root->transform());
     tutor->AddComponent<TutorMananger>()->ts = tutor->transform();
     m.gameManager = m.root->AddComponent<GameManager>();
