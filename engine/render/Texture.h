@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Image.h"
 #include "engine/math/Vec.h"
-#include "engine/ui/Image.h"
 
 namespace rr {
 

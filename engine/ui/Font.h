@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Image.h"
 #include "engine/math/Vec.h"
-#include "engine/ui/Image.h"
 
 namespace rr {
 

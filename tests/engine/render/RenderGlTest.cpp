@@ -12,9 +12,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/UIDrawList.h"
 #include "engine/render/Window.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/UIDrawList.h"
 #include "support/SceneFixture.h"
 
 namespace rr {
