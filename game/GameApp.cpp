@@ -7,6 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
+#include "engine/host/DesktopHost.h"
+#include "engine/host/Host.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
@@ -14,10 +18,6 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
-#include "engine/host/DesktopHost.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Renderer.h"
-#include "engine/host/Host.h"
 #include "game/content/ball/BallTemplates.h"
 #include "game/content/characters/CharacterTemplates.h"
 #include "game/content/court/CourtTemplates.h"
@@ -26,6 +26,7 @@
 #include "game/data/Csv.h"
 #include "game/data/CsvUtils.h"
 #include "game/data/GlobalCsv.h"
+#include "game/data/LocalDataManager.h"
 #include "game/data/TableError.h"
 #include "game/gameplay/HelpUtil.h"
 #include "game/platform/Platform.h"
@@ -118,6 +119,8 @@ bool GameApp::Boot(Scene& scene, const GameOptions& opt, std::string* error) {
     Renderer* renderer = scene.Own<Renderer>(!opt.headless);
     scene.Own<PhysicsWorld>();
     scene.Own<AnimationSystem>();
+    // The host bridge and the audio manager read and credit the saved data through this.
+    LocalDataManager::ConnectPlatform();
     AddAudioManager(GameObject::Create("AudioManager"), sounds.get());
 
     // The host bridge: the desktop stands in for the phone's activity (ads as placeholders,

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 
 #include "engine/core/LocalClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/store/Prefs.h"
+#include "game/platform/AudioManager.h"
 #include "game/platform/FlurryEvent.h"
 #include "game/platform/FlurryTitle.h"
 #include "game/platform/Platform.h"
@@ -198,6 +200,18 @@ std::vector<int> LocalDataManager::GetIntArray(LocalDataType type) {
     Log::Warn("saved data: ", key,
               " does not hold a list of decimal numbers; reading an empty list and leaving it as it is");
     return {};
+}
+
+// --- the host bridge ------------------------------------------------------------------------------
+
+void LocalDataManager::ConnectPlatform() {
+    Platform::SetPurchaseHandler(&AddMoney);
+    AudioManager::SetSoundSetting(&isSound);
+}
+
+void LocalDataManager::AddMoney(int amount) {
+    const int64_t money = static_cast<int64_t>(GetLocalData(LocalDataType::Money, 0)) + amount;
+    SetLocalData(LocalDataType::Money, static_cast<int>(std::clamp<int64_t>(money, INT_MIN, INT_MAX)));
 }
 
 // --- settings and first launch --------------------------------------------------------------------

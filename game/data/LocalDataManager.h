@@ -61,6 +61,14 @@ public:
     static void SetIntArray(LocalDataType type, const std::vector<int>& values);
     static std::vector<int> GetIntArray(LocalDataType type);
 
+    // --- the host bridge ---------------------------------------------------------------------
+    // The bridge (game/platform) sits below the saved data, so what it needs of it is handed over
+    // here, once at boot and before the host can report anything: a purchase credits Money
+    // (AddMoney), and the audio manager reads the Sound setting (isSound).
+    static void ConnectPlatform();
+    // Adds to Money, saturating: an int that wrapped would turn a rich player's diamonds negative.
+    static void AddMoney(int amount);
+
     // --- settings and first launch -------------------------------------------------------------
     static bool isSound();      // Sound, default true
     static bool isVibrating();  // Vibrating, default true
