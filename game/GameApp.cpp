@@ -18,6 +18,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
+#include "game/content/GameEngineContent.h"
 #include "game/content/ball/BallTemplates.h"
 #include "game/content/characters/CharacterTemplates.h"
 #include "game/content/court/CourtTemplates.h"
@@ -100,6 +101,7 @@ bool LoadTables(std::string* error) {
 }  // namespace
 
 bool GameApp::Boot(Scene& scene, const GameOptions& opt, std::string* error) {
+    RegisterGameEngineContent();
     scene.MakeCurrent();
     Random::Seed(opt.seed);
     Log::Info("boot: seed ", opt.seed, opt.headless ? ", headless" : "");
