@@ -46,7 +46,8 @@ bool GameApp::PrepareFiles(const GameOptions& opt, std::string* error) {
     std::string logError;
     const std::string logDir = opt.dataDir.empty() ? Paths::StateDir() : dataDir;
     if (Paths::EnsureWritableDir(logDir, &logError)) {
-        Log::OpenFile(logDir + "/rimrumble.log");
+        if (!Log::OpenFile(logDir + "/rimrumble.log"))
+            Log::Warn("no log file: cannot open ", logDir, "/rimrumble.log");
         Platform::SetAnalyticsFolder(logDir);
     } else {
         Log::Warn("no log file: ", logError);

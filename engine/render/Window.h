@@ -32,7 +32,7 @@ struct WindowConfig {
 class Window : public InputSource, public FramePresenter {
 public:
     // Nothing, with `error` filled, when there is no display or no GL ES 3.0.
-    static std::unique_ptr<Window> Open(const WindowConfig& cfg, std::string* error);
+    [[nodiscard]] static std::unique_ptr<Window> Open(const WindowConfig& cfg, std::string* error);
     ~Window() override;
 
     void Poll(std::vector<InputEvent>& out) override;

@@ -53,7 +53,7 @@ public:
     const std::vector<SpriteRect>& Sprites() const { return sprites_; }
 
     // False (and nothing added) for an empty or taken name or a rectangle outside the image.
-    bool Add(SpriteRect rect);
+    [[nodiscard]] bool Add(SpriteRect rect);
     const SpriteRect* Find(std::string_view sprite) const;
     UvRect Uv(const SpriteRect& rect) const;
 

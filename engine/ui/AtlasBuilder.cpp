@@ -241,8 +241,11 @@ std::vector<Atlas> AtlasBuilder::Build() const {
         Atlas atlas(std::move(pageName), std::move(image));
         for (size_t i : onPage) {
             const PackPlacement& at = packed.placements[i];
-            atlas.Add(
-                {cells[i]->name, at.x, at.y, cells[i]->w, cells[i]->h, cells[i]->border, cells[i]->pivot});
+            // Names are unique and places inside the page by now; a refusal is a packing fault.
+            if (!atlas.Add({cells[i]->name, at.x, at.y, cells[i]->w, cells[i]->h, cells[i]->border,
+                            cells[i]->pivot}))
+                Log::Error("atlas '", atlas.Name(), "': sprite '", cells[i]->name,
+                           "' was packed outside its page; left out");
         }
         pages.push_back(std::move(atlas));
     }

@@ -1,6 +1,5 @@
 #include "game/content/GameEngineContent.h"
 
-#include "engine/core/Log.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/content/shaders/GameShaders.h"
@@ -12,8 +11,7 @@ void RegisterGameEngineContent() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    if (!RegisterGameShaders())
-        Log::Error("the game's shaders are not all registered; what uses them draws nothing");
+    RegisterGameShaders();
     PhysicsSettings::SetProject(GamePhysicsSettings());
     ParticleSystem::gravity = kGameParticleGravity;
 }

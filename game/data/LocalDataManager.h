@@ -16,6 +16,10 @@
 // one is found anyway (a damaged or hand-edited save), the read logs a warning naming the key
 // and answers the default (0, or an empty list); the stored text is left as it is, so nothing
 // is lost that a later look could recover.
+//
+// A write the store cannot commit (a full disk, a folder gone read-only) is logged with its key,
+// once until writes work again, and the game goes on with what it shows: the player loses that
+// change, never the game.
 #include <cstdint>
 #include <optional>
 #include <span>

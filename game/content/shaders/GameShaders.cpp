@@ -197,8 +197,7 @@ ShaderDesc Make(const char* name, int queue, std::vector<ShaderProperty> props, 
 
 }  // namespace
 
-bool RegisterGameShaders() {
-    bool ok = true;
+void RegisterGameShaders() {
     const Color4 white = Color4::White();
     {
         // The characters: two-tone light, a rim, the white flash, a dark outline.
@@ -214,24 +213,24 @@ bool RegisterGameShaders() {
         o.fragment = kOutlineFragment;
         o.cull = CullMode::Front;
         d.outline = o;
-        ok &= Shader::Register(std::move(d));
+        Shader::Register(std::move(d));
     }
-    ok &= Shader::Register(Make("Rim/Lit", RenderQueue::Geometry,
-                                {TextureProperty("_MainTex"), ColorProperty("_Color", white)},
-                                ShaderStages::VertexLitVertex(), ShaderStages::VertexLitFragment()));
-    ok &= Shader::Register(
+    Shader::Register(Make("Rim/Lit", RenderQueue::Geometry,
+                          {TextureProperty("_MainTex"), ColorProperty("_Color", white)},
+                          ShaderStages::VertexLitVertex(), ShaderStages::VertexLitFragment()));
+    Shader::Register(
         Make("Rim/Boards", RenderQueue::Geometry,
              {TextureProperty("_MainTex"), ColorProperty("_Color", white),
               ColorProperty("_BoardLight", Color4::Hex(0xE8B57A)),
               ColorProperty("_BoardDark", Color4::Hex(0xD29A5E)), FloatProperty("_Boards", 32.f)},
              kBoardsVertex, kBoardsFragment));
-    ok &= Shader::Register(
+    Shader::Register(
         Make("Rim/Stands", RenderQueue::Geometry,
              {TextureProperty("_MainTex"), ColorProperty("_Color", white),
               ColorProperty("_Seats", Color4::Hex(0x2B3A5C)), ColorProperty("_Edge", Color4::Hex(0xC8D4F0)),
               FloatProperty("_Rise", 9.f), FloatProperty("_Band", 13.f)},
              ShaderStages::VertexLitVertex(), kStandsFragment));
-    ok &= Shader::Register(
+    Shader::Register(
         Make("Rim/Ball", RenderQueue::Geometry,
              {TextureProperty("_MainTex"), ColorProperty("_Color", white), FloatProperty("_LightFlash", 0.f)},
              kMeshVertex, kBallFragment));
@@ -243,7 +242,7 @@ bool RegisterGameShaders() {
                  ShaderStages::VertexLitVertex(), kTransparentFragment, true);  // a player can be faded too
         d.main.blend = BlendMode::Alpha;
         d.main.depthWrite = false;
-        ok &= Shader::Register(std::move(d));
+        Shader::Register(std::move(d));
     }
     {
         // Solid props that can fade (the basket the camera looks through): they keep writing
@@ -253,7 +252,7 @@ bool RegisterGameShaders() {
                  {TextureProperty("_MainTex"), ColorProperty("_Color", white), FloatProperty("_Alpha", 1.f)},
                  ShaderStages::VertexLitVertex(), kTransparentFragment, true);
         d.main.blend = BlendMode::Alpha;
-        ok &= Shader::Register(std::move(d));
+        Shader::Register(std::move(d));
     }
     for (int zone = 0; zone < 2; ++zone) {
         // Marks on the floor: lines and logos ("Rim/Decal"), and the team zones ("Rim/Zone")
@@ -266,9 +265,8 @@ bool RegisterGameShaders() {
         d.main.blend = BlendMode::Alpha;
         d.main.depthWrite = false;
         d.main.polygonOffset = true;
-        ok &= Shader::Register(std::move(d));
+        Shader::Register(std::move(d));
     }
-    return ok;
 }
 
 }  // namespace rr

@@ -3,8 +3,8 @@
 
 namespace rr {
 
-// Once, before the first renderer starts compiling (RegisterGameEngineContent does it at boot).
-// False when a name was already taken (the library logs which).
-[[nodiscard]] bool RegisterGameShaders();
+// Once, before the first renderer starts compiling (RegisterGameEngineContent does it at boot). A
+// name already taken is refused and logged by the library.
+void RegisterGameShaders();
 
 }  // namespace rr
