@@ -41,7 +41,7 @@ public:
     static constexpr float standRdTime0 = 8, standRdTime1 = 12;
     static constexpr Vec3 defPlayerPos{0, 0, CourtUnits::kBasketZ};
     static constexpr Vec3 defEnemyPos{0, 0, -CourtUnits::kBasketZ};
-    static constexpr float radius = 6;
+    static constexpr float radius = CourtUnits::kDunkStop;
     static constexpr int ballLayer = GameLayers::kBall, actorLayer = GameLayers::kActor;
     static constexpr int keyRecyleNum = 2;
     static constexpr Vec3 defRolePos{0, 0.5f, 0};

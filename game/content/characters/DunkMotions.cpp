@@ -35,7 +35,7 @@ constexpr std::array<Style, 20> kStyles = {
 // Court geometry the clips aim at: the rim's height, how far in front of the basket point the
 // game stops the body (its `radius`), and the ball's radius.
 constexpr float kRimHeight = CourtUnits::kRimHeight;
-constexpr float kAimShort = 6.f;
+constexpr float kAimShort = CourtUnits::kDunkStop;
 constexpr float kBallRadius = CourtUnits::kBallRadius;
 
 struct Timing {

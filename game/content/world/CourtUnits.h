@@ -16,6 +16,9 @@ inline constexpr float kBasketZ = 485.f;     // the basket point, either end
 inline constexpr float kRimHeight = 48.f;
 inline constexpr float kPlayerHeight = 30.f;
 inline constexpr float kBallRadius = 3.f;
+// How far in front of the basket point a dunker's body is stopped (HelpUtil::radius); the dunk
+// clips reach for the rim from there.
+inline constexpr float kDunkStop = 6.f;
 inline constexpr float kUnitsPerMetre = 15.7f;
 
 }  // namespace rr::CourtUnits
