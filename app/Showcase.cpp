@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Image.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -20,7 +21,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Font.h"
-#include "engine/ui/Image.h"
+#include "game/content/GameEngineContent.h"
 #include "game/content/ball/BallTemplates.h"
 #include "game/content/characters/CharacterTemplates.h"
 #include "game/content/court/ContentPreview.h"
@@ -77,6 +78,7 @@ bool IsPreviewView(const std::string& view) {
 }
 
 int RunShowcase(const ShowcaseOptions& opt) {
+    RegisterGameEngineContent();
     std::string error;
     WindowConfig wc;
     wc.width = opt.width;

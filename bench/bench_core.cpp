@@ -51,8 +51,10 @@ BENCHMARK(BM_StoreCommittedWrite)->Unit(benchmark::kMicrosecond)->Repetitions(5)
 void BM_StoreRead(benchmark::State& state) {
     std::string path = TempDb();
     auto r = rr::KeyValueStore::OpenFile(path);
-    r.store->SetInt("TaskLevel", 5);
-    r.store->SetString("RoleList", "1,2,3,4,5,6");
+    if (!r.store->SetInt("TaskLevel", 5) || !r.store->SetString("RoleList", "1,2,3,4,5,6")) {
+        state.SkipWithError(("cannot write the store: " + r.store->lastError()).c_str());
+        return;
+    }
     for (auto _ : state) {
         benchmark::DoNotOptimize(r.store->GetInt("TaskLevel", 0));
         benchmark::DoNotOptimize(r.store->GetString("RoleList"));

@@ -2,7 +2,7 @@
 // ten kinematic players running about, and two ragdolls in the air or tumbling (each thrown
 // again every 2.5 s, the way the game shows knocked-flying players). Reports heap allocations
 // per step. The bones sit on the game's ragdoll layer; the argument says whether bones on it
-// collide with each other (1) or not (0, the game's setting: PhysicsSettings::kRagdollSelfCollision).
+// collide with each other (1) or not (0, the game's setting: GamePhysicsSettings).
 // And the cost per drawn frame of showing that world's render poses.
 #include <benchmark/benchmark.h>
 
@@ -12,19 +12,19 @@
 #include "AllocCounter.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PoseSnapshot.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/content/world/GameLayers.h"
 #include "tests/engine/physics/RagdollRig.h"
 
 namespace {
 
 using namespace rr;
 
-constexpr int kRagdollLayer = PhysicsSettings::kRagdollLayer;
+constexpr int kRagdollLayer = GameLayers::kRagdoll;
 
 struct Court {
     Scene scene;

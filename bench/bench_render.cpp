@@ -75,7 +75,10 @@ void BM_ShowcaseFrameVsEmptyFrame(benchmark::State& state) {
     rr::Time::Reset();
     rr::AtlasRegistry atlases;
     rr::BuildGameAtlases(atlases);
-    rr::FontLibrary::Init(&error);
+    if (!rr::FontLibrary::Init(&error)) {
+        state.SkipWithError(error.c_str());  // labels are part of the frame measured
+        return;
+    }
     {
         rr::Scene scene;
         scene.MakeCurrent();

@@ -64,8 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     // The store-backed reads: a value that does not decode gives the default and stays as it was.
-    rr::Prefs::SetString("LeagueTime", text);
-    rr::Prefs::SetString("TaskScore", text);
+    // An in-memory store takes every text; a refusal would be a fault of the store itself.
+    Check(rr::Prefs::SetString("LeagueTime", text));
+    Check(rr::Prefs::SetString("TaskScore", text));
     const int64_t asLong = LocalDataManager::GetLocalDataLong(LocalDataType::LeagueTime);
     Check(asLong == LocalDataManager::DecodeLong(text).value_or(0));
     const std::vector<int> asList = LocalDataManager::GetIntArray(LocalDataType::TaskScore);

@@ -7,6 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
+#include "engine/host/DesktopHost.h"
+#include "engine/host/Host.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
@@ -14,10 +18,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
-#include "engine/host/DesktopHost.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Renderer.h"
-#include "engine/host/Host.h"
+#include "game/content/GameEngineContent.h"
 #include "game/content/ball/BallTemplates.h"
 #include "game/content/characters/CharacterTemplates.h"
 #include "game/content/court/CourtTemplates.h"
@@ -28,6 +29,7 @@
 #include "game/data/Csv.h"
 #include "game/data/CsvUtils.h"
 #include "game/data/GlobalCsv.h"
+#include "game/data/LocalDataManager.h"
 #include "game/data/TableError.h"
 #include "game/gameplay/HelpUtil.h"
 #include "game/platform/Platform.h"
@@ -45,7 +47,8 @@ bool GameApp::PrepareFiles(const GameOptions& opt, std::string* error) {
     std::string logError;
     const std::string logDir = opt.dataDir.empty() ? Paths::StateDir() : dataDir;
     if (Paths::EnsureWritableDir(logDir, &logError)) {
-        Log::OpenFile(logDir + "/rimrumble.log");
+        if (!Log::OpenFile(logDir + "/rimrumble.log"))
+            Log::Warn("no log file: cannot open ", logDir, "/rimrumble.log");
         Platform::SetAnalyticsFolder(logDir);
     } else {
         Log::Warn("no log file: ", logError);
@@ -101,6 +104,7 @@ bool LoadTables(std::string* error) {
 }  // namespace
 
 bool GameApp::Boot(Scene& scene, const GameOptions& opt, std::string* error) {
+    RegisterGameEngineContent();
     scene.MakeCurrent();
     Random::Seed(opt.seed);
     Log::Info("boot: seed ", opt.seed, opt.headless ? ", headless" : "");
@@ -120,6 +124,8 @@ bool GameApp::Boot(Scene& scene, const GameOptions& opt, std::string* error) {
     Renderer* renderer = scene.Own<Renderer>(!opt.headless);
     scene.Own<PhysicsWorld>();
     scene.Own<AnimationSystem>();
+    // The host bridge and the audio manager read and credit the saved data through this.
+    LocalDataManager::ConnectPlatform();
     AddAudioManager(GameObject::Create("AudioManager"), sounds.get());
 
     // The host bridge: the desktop stands in for the phone's activity (ads as placeholders,

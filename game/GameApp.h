@@ -19,9 +19,9 @@ class GameApp {
 public:
     // Folders, log file and saved data. False with a message naming the folder when the data
     // folder cannot be created or written.
-    static bool PrepareFiles(const GameOptions& opt, std::string* error);
+    [[nodiscard]] static bool PrepareFiles(const GameOptions& opt, std::string* error);
     // Builds the game into the scene: everything that exists before the first frame.
-    static bool Boot(Scene& scene, const GameOptions& opt, std::string* error);
+    [[nodiscard]] static bool Boot(Scene& scene, const GameOptions& opt, std::string* error);
     static void Shutdown();
 };
 

@@ -14,7 +14,8 @@ class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
     // False when the voice could not start (no free channel, a clip the device cannot take).
-    virtual bool Start(VoiceId id, const std::shared_ptr<const AudioClip>& clip, bool loop, float gain) = 0;
+    [[nodiscard]] virtual bool Start(VoiceId id, const std::shared_ptr<const AudioClip>& clip, bool loop,
+                                     float gain) = 0;
     virtual void Stop(VoiceId id) = 0;
     // True while the voice sounds or is paused mid-way; false once it ended or was stopped.
     virtual bool IsPlaying(VoiceId id) const = 0;

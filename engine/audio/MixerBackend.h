@@ -22,10 +22,11 @@ public:
     static constexpr int kChannels = 32;
 
     // Nothing, with `error` filled, when there is no device to open.
-    static std::unique_ptr<MixerBackend> Open(std::string* error);
+    [[nodiscard]] static std::unique_ptr<MixerBackend> Open(std::string* error);
     ~MixerBackend() override;
 
-    bool Start(VoiceId id, const std::shared_ptr<const AudioClip>& clip, bool loop, float gain) override;
+    [[nodiscard]] bool Start(VoiceId id, const std::shared_ptr<const AudioClip>& clip, bool loop,
+                             float gain) override;
     void Stop(VoiceId id) override;
     bool IsPlaying(VoiceId id) const override;
     void SetGain(VoiceId id, float gain) override;

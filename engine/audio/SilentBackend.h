@@ -13,7 +13,8 @@ namespace rr {
 class SilentBackend final : public AudioBackend {
 public:
     SilentBackend();
-    bool Start(VoiceId id, const std::shared_ptr<const AudioClip>& clip, bool loop, float gain) override;
+    [[nodiscard]] bool Start(VoiceId id, const std::shared_ptr<const AudioClip>& clip, bool loop,
+                             float gain) override;
     void Stop(VoiceId id) override;
     bool IsPlaying(VoiceId id) const override;
     void SetGain(VoiceId /*id*/, float /*gain*/) override {}

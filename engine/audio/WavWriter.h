@@ -7,6 +7,6 @@
 
 namespace rr {
 
-bool WriteWav(const AudioClip& clip, const std::string& path, std::string* error = nullptr);
+[[nodiscard]] bool WriteWav(const AudioClip& clip, const std::string& path, std::string* error = nullptr);
 
 }  // namespace rr

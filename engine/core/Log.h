@@ -11,8 +11,9 @@ enum class LogLevel { Debug = 0, Info = 1, Warn = 2, Error = 3, Off = 4 };
 
 class Log {
 public:
-    // Opens (appends to) the log file. Without a file the log still writes to the terminal.
-    static bool OpenFile(const std::string& path);
+    // Opens (appends to) the log file. Without a file the log still writes to the terminal. False
+    // when the file cannot be opened.
+    [[nodiscard]] static bool OpenFile(const std::string& path);
     static void CloseFile();
     static void SetTerminalLevel(LogLevel level);
     static void SetFileLevel(LogLevel level);

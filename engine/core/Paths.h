@@ -15,7 +15,7 @@ public:
     static std::string StateDir();  // the log folder
     // Creates the folder (and parents) and checks that a file can be written in it. On failure
     // `error` says what went wrong, naming the folder.
-    static bool EnsureWritableDir(const std::string& dir, std::string* error);
+    [[nodiscard]] static bool EnsureWritableDir(const std::string& dir, std::string* error);
 };
 
 }  // namespace rr

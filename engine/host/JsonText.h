@@ -22,7 +22,7 @@ using JsonField = std::pair<std::string_view, std::string_view>;
 // Appends one line, a JSON object of text fields in the given order, to the file at `path`
 // (created when missing). The line goes out in a single append, so two writers never interleave
 // within a line. False, with `error` naming the file, when it cannot be written.
-bool AppendJsonLine(const std::string& path, std::initializer_list<JsonField> fields,
-                    std::string* error = nullptr);
+[[nodiscard]] bool AppendJsonLine(const std::string& path, std::initializer_list<JsonField> fields,
+                                  std::string* error = nullptr);
 
 }  // namespace rr

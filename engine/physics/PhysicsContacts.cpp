@@ -28,7 +28,7 @@ bool PhysicsWorld::ShouldPair(const void* objA, const void* objB) const {
     Side a = Classify(objA), b = Classify(objB);
     if (a.layer < 0 || b.layer < 0) return false;
     if (a.body && a.body == b.body) return false;  // a body and its own trigger
-    if ((layerMasks_[a.layer] & (1u << b.layer)) == 0) return false;
+    if ((settings_.layerCollisions[a.layer] & (1u << b.layer)) == 0) return false;
     if (!a.trigger && !b.trigger) return a.dynamic || b.dynamic;  // something must move for real
     return a.body || b.body;                                      // a trigger needs something with a body
 }
@@ -81,7 +81,7 @@ void PhysicsWorld::CollectContacts() {
         Collider* b = ColliderOf(m->getBody1(), pt.m_index1);
         if (!a || !b || a->slot_ < 0 || b->slot_ < 0) continue;
         bool trigger = a->isTrigger_ || b->isTrigger_;
-        if (deepest > (trigger ? 0.f : PhysicsSettings::kContactDistance)) continue;
+        if (deepest > (trigger ? 0.f : settings_.contactDistance)) continue;
         ContactPair p;
         p.a = static_cast<uint32_t>(a->slot_);
         p.b = static_cast<uint32_t>(b->slot_);

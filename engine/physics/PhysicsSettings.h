@@ -1,67 +1,56 @@
 #pragma once
-// The physics tuning of the project, in one place. Court units: the court is 360 wide and 1020
-// long, the rim 48 high, a player about 30 tall, the ball's radius about 3.
+// The project's physics settings: gravity, the solver's tuning, the thresholds that depend on the
+// scale of the world's units, and which layers collide. Every new PhysicsWorld starts from the
+// project's settings and keeps its own copy (a world's gravity and layer pairs can still be
+// changed on the world).
+//
+// The engine's defaults are generic: metre units, Bullet's own tuning, every layer pair colliding.
+// A game registers its settings once at boot, before its first world is made (the game's are in
+// game/content/world/GamePhysics.cpp). A world made before that keeps the defaults: there is the
+// danger, since nothing else tells.
+#include <array>
+#include <cstdint>
+
 #include "engine/math/Vec.h"
 
-namespace rr::PhysicsSettings {
+namespace rr {
 
-// Gravity, in court units per second squared.
-//
-// Measured by the rim (48 = 3.05 m) or a player (30 = 1.9 m) one metre is about 15.7 units, so
-// "true" gravity would be -154. We take 9.81 x 10 instead, about two thirds of it, on purpose:
-// the court is stretched far beyond real proportions (1020 long = 34 player heights, a real court
-// is 15) and shots fly at a fixed 170 units/s over those long distances. At -98.1 a shot from
-// 250 units rises about 40 units over the straight line to the rim, a readable arc that stays in
-// the portrait camera; at -154 it would loop about 60 units high and snap down. A ball dropped
-// from the hand (about 30 high) lands in 0.75 s, a beat the eye follows on a phone, and a rim
-// rebound thrown up at 50 units/s rises 13 units (a quarter of the rim height) before falling.
-// The shot's trajectory is computed from this same value, so change it here and only here.
-inline constexpr Vec3 kGravity{0.f, -98.1f, 0.f};
+struct PhysicsSettings {
+    // Units per second squared.
+    Vec3 gravity{0.f, -9.81f, 0.f};
+    // Passes of the contact and joint solver per step.
+    int solverIterations = 10;
+    // Share of a joint's position error corrected each step.
+    float jointErrorReduction = 0.2f;
+    // Below this approach speed (units/s) a contact does not bounce.
+    float restitutionThreshold = 0.2f;
+    // A kinematic body whose transform jumps farther than this in one step is teleported: no
+    // velocity is derived from the jump.
+    float teleportDistance = 1.f;
+    // A solid contact counts as touching while its points are closer than this.
+    float contactDistance = 0.005f;
+    // Bodies slower than these (units/s, radians/s) for two seconds fall asleep.
+    float sleepLinearSpeed = 0.8f;
+    float sleepAngularSpeed = 1.f;
 
-// Passes of the contact and joint solver per step. Nothing in this game stacks: single contacts
-// (the ball, bones on the floor) and ragdoll joints settle in a few passes, and the joints' open
-// gaps come from the step length, not from too few passes. Each pass costs about 4% of a match
-// step. Measured on a thrown ragdoll, four passes keep its worst joint gap while flying (under 2
-// units) and its gaps at rest (about 0.02) where six had them. Fewer were not tried.
-inline constexpr int kSolverIterations = 4;
+    static constexpr int kLayers = 32;
+    // Bit b of layerCollisions[a]: objects on layers a and b collide and trigger each other.
+    std::array<uint32_t, kLayers> layerCollisions = AllLayersCollide();
 
-// Share of a joint's position error corrected each step. A ragdoll knocked flying whips its
-// limbs at tens of radians per second, and a step of 1/50 s then opens its joints by a unit or
-// two (the solver works on velocities; the opening comes from the step length). Bullet's
-// default (0.2) leaves them open for a dozen steps; 0.8 closes them in two or three, and
-// resting ragdolls still fall asleep without jitter.
-inline constexpr float kJointErrorReduction = 0.8f;
+    // Both ways at once; layers outside 0..31 are ignored (false when asked).
+    void SetLayerCollision(int a, int b, bool collide);
+    bool LayersCollide(int a, int b) const;
 
-// Below this approach speed a contact does not bounce. Bullet's default (0.2) is far below one
-// step of gravity at our scale (98.1 x 0.02 = 2 units/s), which would keep a resting ball
-// micro-bouncing forever and never let it sleep.
-inline constexpr float kRestitutionThreshold = 5.f;
+    // What a new world starts from: the engine's defaults until SetProject.
+    static const PhysicsSettings& Project();
+    static void SetProject(const PhysicsSettings& settings);
 
-// A kinematic body whose transform jumps farther than this in one step is teleported (no
-// velocity is derived from the jump). Running players move about 3 units per step; a respawn or
-// a placed dunk jumps hundreds, and must not fling whatever it lands next to.
-inline constexpr float kTeleportDistance = 30.f;
+private:
+    static constexpr std::array<uint32_t, kLayers> AllLayersCollide() {
+        std::array<uint32_t, kLayers> all{};
+        for (uint32_t& m : all) m = ~0u;
+        return all;
+    }
+};
 
-// A solid contact counts as touching while its points are closer than this (resting contacts
-// hover a hair above zero after the solver has pushed them apart).
-inline constexpr float kContactDistance = 0.05f;
-
-// Bodies slower than these for two seconds fall asleep (units/s, radians/s): 2 units/s is about
-// 13 cm/s at the court's scale. Bullet's defaults (0.8, 1) let a ragdoll's capsules creep and
-// roll on the floor for ten seconds and more before it sleeps.
-inline constexpr float kSleepLinearSpeed = 2.f;
-inline constexpr float kSleepAngularSpeed = 1.5f;
-
-// The layer of ragdoll bones, and whether bones on it collide with each other.
-//
-// They do not. A ragdoll is shown for 2.5 s as a knocked-flying flop seen from the portrait
-// camera; its joint limits already keep the limbs out of the trunk, and bones that do meet sit
-// next to a joint, where a contact fights the joint's limit (jitter, and a ragdoll that takes
-// longer to lie still). Two ragdolls thrown at once pass through each other too; a knock throws
-// them outward, so they seldom meet. Ragdolls hit everything else: the court, its walls, the
-// ball and the players. Without these pairs the match step of two tumbling ragdolls costs about
-// an eighth less.
-inline constexpr int kRagdollLayer = 9;
-inline constexpr bool kRagdollSelfCollision = false;
-
-}  // namespace rr::PhysicsSettings
+}  // namespace rr

@@ -53,23 +53,20 @@ bool NearlyIdentity(const Quat& q) { return std::fabs(q.w) > 1.f - 1e-6f; }
 
 // --- life -----------------------------------------------------------------------------------------
 
-PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(&scene), impl_(std::make_unique<Impl>()) {
-    gravity_ = PhysicsSettings::kGravity;
-    std::fill(std::begin(layerMasks_), std::end(layerMasks_), kAllLayers);
-    if (!PhysicsSettings::kRagdollSelfCollision)
-        layerMasks_[PhysicsSettings::kRagdollLayer] &= ~(1u << PhysicsSettings::kRagdollLayer);
+PhysicsWorld::PhysicsWorld(Scene& scene)
+    : scene_(&scene), impl_(std::make_unique<Impl>()), settings_(PhysicsSettings::Project()) {
     impl_->filter.world = this;
     btDiscreteDynamicsWorld& w = impl_->world;
-    w.setGravity(bt::To(gravity_));
+    w.setGravity(bt::To(settings_.gravity));
     w.getPairCache()->setOverlapFilterCallback(&impl_->filter);
     w.setForceUpdateAllAabbs(false);  // static objects are updated when they move
     // Pairs are found once per step over the whole tree rather than each time a moving body
-    // leaves its (tiny, 0.05 unit) margin, which at our scale is every step for every body.
+    // leaves its (tiny, 0.05 unit) margin, which at a game's scale is every step for every body.
     impl_->broadphase.m_deferedcollide = true;
     btContactSolverInfo& info = w.getSolverInfo();
-    info.m_numIterations = PhysicsSettings::kSolverIterations;
-    info.m_erp = PhysicsSettings::kJointErrorReduction;
-    info.m_restitutionVelocityThreshold = PhysicsSettings::kRestitutionThreshold;
+    info.m_numIterations = settings_.solverIterations;
+    info.m_erp = settings_.jointErrorReduction;
+    info.m_restitutionVelocityThreshold = settings_.restitutionThreshold;
     gCalculateCombinedRestitutionCallback = &CombineRestitution;
     gCalculateCombinedFrictionCallback = &CombineFriction;
 
@@ -114,7 +111,7 @@ PhysicsWorld* PhysicsWorld::Of(const Scene* scene) {
 }
 
 void PhysicsWorld::SetGravity(const Vec3& g) {
-    gravity_ = g;
+    settings_.gravity = g;
     impl_->world.setGravity(bt::To(g));
     // Bullet only tells awake bodies; sleeping ones would fall with the old value once woken.
     for (Rigidbody* rb : bodies_) {
@@ -129,16 +126,18 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
         return;
     }
     uint32_t ba = 1u << a, bb = 1u << b;
-    bool was = (layerMasks_[a] & bb) != 0;
+    bool was = (settings_.layerCollisions[a] & bb) != 0;
     if (was == collide) return;
-    layerMasks_[a] = collide ? (layerMasks_[a] | bb) : (layerMasks_[a] & ~bb);
-    layerMasks_[b] = collide ? (layerMasks_[b] | ba) : (layerMasks_[b] & ~ba);
+    settings_.layerCollisions[a] =
+        collide ? (settings_.layerCollisions[a] | bb) : (settings_.layerCollisions[a] & ~bb);
+    settings_.layerCollisions[b] =
+        collide ? (settings_.layerCollisions[b] | ba) : (settings_.layerCollisions[b] & ~ba);
     layersChanged_ = true;  // existing pairs are dropped or found again at the next sync
 }
 
 bool PhysicsWorld::GetLayerCollision(int a, int b) const {
     if (a < 0 || a > 31 || b < 0 || b > 31) return false;
-    return (layerMasks_[a] & (1u << b)) != 0;
+    return (settings_.layerCollisions[a] & (1u << b)) != 0;
 }
 
 // --- registration ---------------------------------------------------------------------------------
@@ -458,8 +457,7 @@ void PhysicsWorld::ReadBodyPose(Rigidbody* rb, bool firstTime) {
     btTransform pose = bt::Pose(p + q * rb->comOffset_, q);
     btRigidBody& b = *rb->body_;
     if (rb->kinematic_ && !firstTime &&
-        (pose.getOrigin() - b.getWorldTransform().getOrigin()).length() <=
-            PhysicsSettings::kTeleportDistance) {
+        (pose.getOrigin() - b.getWorldTransform().getOrigin()).length() <= settings_.teleportDistance) {
         // A move: Bullet derives the velocity from the last pose when it steps.
         b.setWorldTransform(pose);
     } else {

@@ -22,6 +22,7 @@
 #include "engine/math/Vec.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/scene/Scene.h"
 
 namespace rr {
@@ -45,12 +46,15 @@ public:
     static PhysicsWorld* Of(const Scene* scene);
     Scene& scene() const { return *scene_; }
 
-    // Starts at PhysicsSettings::kGravity.
-    Vec3 gravity() const { return gravity_; }
+    // The project's settings as the world was made (PhysicsSettings::Project()), with the gravity
+    // and the layer pairs as changed since.
+    const PhysicsSettings& settings() const { return settings_; }
+    // Starts at the project's.
+    Vec3 gravity() const { return settings_.gravity; }
     void SetGravity(const Vec3& g);
 
-    // Whether objects on these two layers (0..31) collide and trigger each other. All pairs do
-    // at first, but PhysicsSettings::kRagdollLayer with itself (see kRagdollSelfCollision).
+    // Whether objects on these two layers (0..31) collide and trigger each other. At first as the
+    // project's settings say.
     void SetLayerCollision(int a, int b, bool collide);
     bool GetLayerCollision(int a, int b) const;
 
@@ -157,8 +161,7 @@ private:
 
     Scene* scene_;
     std::unique_ptr<Impl> impl_;
-    Vec3 gravity_;
-    uint32_t layerMasks_[32];
+    PhysicsSettings settings_;
     std::vector<Rigidbody*> bodies_;      // registered, in registration order
     std::vector<Collider*> colliders_;    // registered, in registration order
     std::vector<Joint*> joints_;          // registered, in registration order

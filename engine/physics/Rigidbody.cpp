@@ -76,13 +76,14 @@ void Rigidbody::Configure() {
     b.updateInertiaTensor();
     if (useGravity_ && !kinematic_) {
         b.setFlags(b.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
-        b.setGravity(bt::To(world_ ? world_->gravity() : PhysicsSettings::kGravity));
+        b.setGravity(bt::To(world_ ? world_->gravity() : PhysicsSettings::Project().gravity));
     } else {
         b.setFlags(b.getFlags() | BT_DISABLE_WORLD_GRAVITY);
         b.setGravity(btVector3(0, 0, 0));
     }
     b.setDamping(drag_, angularDrag_);
-    b.setSleepingThresholds(PhysicsSettings::kSleepLinearSpeed, PhysicsSettings::kSleepAngularSpeed);
+    const PhysicsSettings& settings = world_ ? world_->settings() : PhysicsSettings::Project();
+    b.setSleepingThresholds(settings.sleepLinearSpeed, settings.sleepAngularSpeed);
     if (ccd_ && ccdRadius_ > 0.f && !kinematic_) {
         // Sweep once a step moves the body by more than half its smallest extent.
         b.setCcdMotionThreshold(ccdRadius_ * 0.5f);

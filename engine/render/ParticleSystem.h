@@ -64,9 +64,9 @@ public:
     Curve sizeOverLifetime;                // multiplier over normalised age; empty: 1
     ColorGradient colorOverLifetime;       // multiplier; empty: white
 
-    // Gravity at the court's scale: the rim is 48 units up and a player 30 tall, about 15
-    // units to the metre.
-    static inline Vec3 gravity{0.f, -147.f, 0.f};
+    // The project's gravity for particles, in units per second squared: metres by default. A game
+    // whose units are not metres sets its own at boot, before its effects first play.
+    static inline Vec3 gravity{0.f, -9.81f, 0.f};
 
     // Resizes the pool (drops the live particles).
     void SetMaxParticles(int n);

@@ -20,8 +20,8 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ShaderHeader.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/UIDrawList.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/UIDrawList.h"
 
 namespace rr {
 namespace {

@@ -3,9 +3,11 @@
 //
 // A shader is a description (its passes' GLSL, blending, depth and culling, the default render
 // queue and the properties with their defaults) registered under a name such as "Unlit/Texture".
-// The game's shaders are registered on first use (ShaderLibrary.cpp). Programs are compiled
-// when a renderer with a context starts (all of them, so a broken one stops the program at
-// start-up rather than in the middle of a match), and again in a new context.
+// The engine's generic shaders (ShaderLibrary.cpp) are registered on first use; a game registers
+// its own with Register at boot, before its first renderer starts. Programs are compiled when a
+// renderer with a context starts (all of them, so a broken one stops the program at start-up
+// rather than in the middle of a match), and again in a new context: a shader registered after
+// that is compiled at its first draw.
 //
 // Property names are the uniform names in GLSL ("_MainTex", "_White"); a texture property "_X"
 // also gets "_X_ST" (scale in xy, offset in zw).
@@ -43,6 +45,17 @@ struct ShaderProperty {
     Color4 colorValue{};
     TexturePtr textureValue;  // null: the white texture
 };
+
+// Declared properties with their defaults, as shader descriptions list them.
+inline ShaderProperty TextureProperty(std::string name) {
+    return {std::move(name), PropertyType::Texture, 0.f, {}, nullptr};
+}
+inline ShaderProperty ColorProperty(std::string name, Color4 c) {
+    return {std::move(name), PropertyType::Color, 0.f, c, nullptr};
+}
+inline ShaderProperty FloatProperty(std::string name, float v) {
+    return {std::move(name), PropertyType::Float, v, {}, nullptr};
+}
 
 struct ShaderPassDesc {
     std::string vertex;    // GLSL ES 3.00 bodies; the shared header (Frame block, attributes,
@@ -162,7 +175,7 @@ struct GpuProgram {
     std::vector<Uniform> uniforms;
 };
 
-// Registers the game's shaders (called by Find and All on first use).
+// Registers the engine's generic shaders (called by Find, Register and All on first use).
 void RegisterBuiltinShaders();
 
 }  // namespace rr

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Image.h"
 #include "engine/math/Vec.h"
-#include "engine/ui/Image.h"
 
 namespace rr {
 
@@ -88,7 +88,7 @@ public:
     // Creates the GL objects when needed and binds the framebuffer. False without a context.
     bool BindTarget() const;
     // Reads the colour buffer into `out` (top row first). False without a context.
-    bool ReadPixels(Image& out) const;
+    [[nodiscard]] bool ReadPixels(Image& out) const;
 
 protected:
     bool EnsureUploaded() const override;

@@ -14,6 +14,7 @@
 #include "engine/input/GameArea.h"
 #include "engine/input/Input.h"
 #include "engine/math/Vec.h"
+#include "engine/scene/FramePresenter.h"
 
 struct SDL_Window;
 
@@ -28,18 +29,18 @@ struct WindowConfig {
     std::string title = "Rim Rumble";
 };
 
-class Window : public InputSource {
+class Window : public InputSource, public FramePresenter {
 public:
     // Nothing, with `error` filled, when there is no display or no GL ES 3.0.
-    static std::unique_ptr<Window> Open(const WindowConfig& cfg, std::string* error);
+    [[nodiscard]] static std::unique_ptr<Window> Open(const WindowConfig& cfg, std::string* error);
     ~Window() override;
 
     void Poll(std::vector<InputEvent>& out) override;
     // Clears the bars to black and the game area to `clear`, and leaves the viewport on the
     // game area. A renderer that changes the viewport (render targets) must restore it to
     // gameArea(), never to the whole drawable.
-    void BeginFrame(const Color4& clear);
-    void EndFrame();
+    void BeginFrame(const Color4& clear) override;
+    void EndFrame() override;
     int drawableWidth() const { return drawW_; }
     int drawableHeight() const { return drawH_; }
     const GameArea& gameArea() const { return pointer_.area(); }
@@ -49,7 +50,7 @@ public:
     const std::string& glRenderer() const { return glRenderer_; }
     // False when the driver refused both adaptive and plain vsync: presenting does not wait,
     // and the loop must pace itself.
-    bool vsync() const { return vsync_; }
+    bool vsync() const override { return vsync_; }
     // Reads the game area of the back buffer before EndFrame: gameArea().w x gameArea().h
     // pixels, RGBA, rows top to bottom.
     void ReadPixels(std::vector<unsigned char>& rgba) const;

@@ -4,7 +4,6 @@
 #include <thread>
 
 #include "engine/input/Input.h"
-#include "engine/render/Window.h"
 #include "engine/scene/Scene.h"
 
 namespace rr {

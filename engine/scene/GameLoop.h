@@ -10,15 +10,16 @@
 #include <functional>
 
 #include "engine/math/Vec.h"
+#include "engine/scene/FramePresenter.h"
 
 namespace rr {
 
 class Scene;
-class Window;
 
 class GameLoop {
 public:
-    GameLoop(Scene& scene, Window* window) : scene_(scene), window_(window) {}
+    // `window`: where frames are drawn (the desktop window), or nothing headless.
+    GameLoop(Scene& scene, FramePresenter* window) : scene_(scene), window_(window) {}
 
     // One frame of `realDt` seconds. False once a quit was asked for.
     bool Step(float realDt);
@@ -37,7 +38,7 @@ public:
 
 private:
     Scene& scene_;
-    Window* window_;
+    FramePresenter* window_;
     int frames_ = 0;
     bool paused_ = false;
     int pauseSleepMs_ = 30;

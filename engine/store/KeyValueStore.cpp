@@ -196,11 +196,11 @@ bool KeyValueStore::Write(std::string_view key, int type, const void* value, int
         default: sqlite3_bind_text(put_, 3, static_cast<const char*>(value), textLen, SQLITE_STATIC); break;
     }
     int rc = sqlite3_step(put_);
+    // Read before the reset, which may replace the message.
+    if (rc != SQLITE_DONE) lastError_ = sqlite3_errmsg(db_);
     sqlite3_reset(put_);
-    if (rc != SQLITE_DONE) {
-        Log::Error("saving '", key, "' failed: ", sqlite3_errmsg(db_));
-        return false;
-    }
+    if (rc != SQLITE_DONE) return false;
+    lastError_.clear();
     return true;
 }
 
@@ -214,11 +214,22 @@ bool KeyValueStore::DeleteKey(std::string_view key) {
     sqlite3_reset(del_);
     sqlite3_bind_text(del_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     int rc = sqlite3_step(del_);
+    if (rc != SQLITE_DONE) lastError_ = sqlite3_errmsg(db_);
     sqlite3_reset(del_);
-    return rc == SQLITE_DONE;
+    if (rc != SQLITE_DONE) return false;
+    lastError_.clear();
+    return true;
 }
 
-bool KeyValueStore::DeleteAll() { return Exec(db_, "DELETE FROM kv", nullptr); }
+bool KeyValueStore::DeleteAll() {
+    std::string error;
+    if (!Exec(db_, "DELETE FROM kv", &error)) {
+        lastError_ = std::move(error);
+        return false;
+    }
+    lastError_.clear();
+    return true;
+}
 
 std::string KeyValueStore::IntegrityCheck() const {
     sqlite3_stmt* st = nullptr;

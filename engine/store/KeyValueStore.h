@@ -20,7 +20,7 @@ public:
         std::string movedAside;                // the damaged file's new name, when one was moved
         std::string error;                     // why it failed, for the message naming the file
     };
-    static OpenResult OpenFile(const std::string& path);
+    [[nodiscard]] static OpenResult OpenFile(const std::string& path);
     static std::unique_ptr<KeyValueStore> InMemory();
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
@@ -32,14 +32,17 @@ public:
     // The stored type and text, whatever the type: for tools and diagnostics.
     std::optional<std::string> GetRaw(std::string_view key) const;
 
-    // False when the write could not be committed (the log says why).
-    bool SetInt(std::string_view key, int value);
-    bool SetFloat(std::string_view key, float value);
-    bool SetString(std::string_view key, std::string_view value);
+    // False when the write could not be committed; lastError() says why. Callers say which value
+    // was lost (a setting, a reward): the store cannot know what a key means to the player.
+    [[nodiscard]] bool SetInt(std::string_view key, int value);
+    [[nodiscard]] bool SetFloat(std::string_view key, float value);
+    [[nodiscard]] bool SetString(std::string_view key, std::string_view value);
 
     bool HasKey(std::string_view key) const;
-    bool DeleteKey(std::string_view key);
-    bool DeleteAll();
+    [[nodiscard]] bool DeleteKey(std::string_view key);
+    [[nodiscard]] bool DeleteAll();
+    // Why the last write or delete failed (the database's message); empty after one that worked.
+    const std::string& lastError() const { return lastError_; }
 
     const std::string& path() const { return path_; }  // empty in memory
     bool persistent() const { return !path_.empty(); }
@@ -59,6 +62,7 @@ private:
     sqlite3_stmt* put_ = nullptr;
     sqlite3_stmt* del_ = nullptr;
     std::string path_;
+    std::string lastError_;
 };
 
 }  // namespace rr

@@ -20,12 +20,15 @@ public:
     static std::string GetString(std::string_view key, std::string_view def = {}) {
         return Store().GetString(key, def);
     }
-    static bool SetInt(std::string_view key, int v) { return Store().SetInt(key, v); }
-    static bool SetFloat(std::string_view key, float v) { return Store().SetFloat(key, v); }
-    static bool SetString(std::string_view key, std::string_view v) { return Store().SetString(key, v); }
+    // False when the write was not committed (KeyValueStore::lastError says why).
+    [[nodiscard]] static bool SetInt(std::string_view key, int v) { return Store().SetInt(key, v); }
+    [[nodiscard]] static bool SetFloat(std::string_view key, float v) { return Store().SetFloat(key, v); }
+    [[nodiscard]] static bool SetString(std::string_view key, std::string_view v) {
+        return Store().SetString(key, v);
+    }
     static bool HasKey(std::string_view key) { return Store().HasKey(key); }
-    static bool DeleteKey(std::string_view key) { return Store().DeleteKey(key); }
-    static bool DeleteAll() { return Store().DeleteAll(); }
+    [[nodiscard]] static bool DeleteKey(std::string_view key) { return Store().DeleteKey(key); }
+    [[nodiscard]] static bool DeleteAll() { return Store().DeleteAll(); }
 };
 
 }  // namespace rr

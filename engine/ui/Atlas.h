@@ -1,13 +1,11 @@
 #pragma once
-// Sprite atlases: pictures holding many named sprites, built at start-up from cells that code draws
-// with cairo, and a registry that finds any sprite by name across all atlases.
+// Sprite atlases: pictures holding many named sprites (drawn at start-up by AtlasBuilder.h), and a
+// registry that finds any sprite by name across all atlases.
 //
-// Pixels are straight-alpha RGBA (see Image.h). Each sprite is surrounded by `padding` pixels that
-// repeat its outermost row and column (edge extrusion), so bilinear filtering at a sprite's edge
-// never picks up a neighbour; fully transparent pixels carry the colour of the visible pixels next
-// to them, so filtering does not darken antialiased edges either.
-#include <cairo.h>
-
+// Pixels are straight-alpha RGBA (see engine/core/Image.h). Each sprite is surrounded by padding
+// pixels that repeat its outermost row and column (edge extrusion), so bilinear filtering at a
+// sprite's edge never picks up a neighbour; fully transparent pixels carry the colour of the
+// visible pixels next to them, so filtering does not darken antialiased edges either.
 #include <deque>
 #include <functional>
 #include <optional>
@@ -16,8 +14,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Image.h"
 #include "engine/math/Vec.h"
-#include "engine/ui/Image.h"
 
 namespace rr {
 
@@ -55,7 +53,7 @@ public:
     const std::vector<SpriteRect>& Sprites() const { return sprites_; }
 
     // False (and nothing added) for an empty or taken name or a rectangle outside the image.
-    bool Add(SpriteRect rect);
+    [[nodiscard]] bool Add(SpriteRect rect);
     const SpriteRect* Find(std::string_view sprite) const;
     UvRect Uv(const SpriteRect& rect) const;
 
@@ -100,58 +98,6 @@ private:
     std::deque<Atlas> atlases_;
     std::unordered_map<std::string_view, SpriteRef, NameHash, std::equal_to<>>
         sprites_;  // views into atlases_
-};
-
-// --- Packing ---------------------------------------------------------------------------------------
-
-struct PackSize {
-    int w = 0, h = 0;
-};
-struct PackPlacement {
-    int page = -1;     // -1: larger than a page can hold
-    int x = 0, y = 0;  // top-left of the cell's own pixels; its padding lies around it
-};
-struct PackResult {
-    std::vector<int> pageSizes;             // square pages, each a power of two
-    std::vector<PackPlacement> placements;  // one per input cell, in input order
-};
-
-// Shelf packing into as few square power-of-two pages as it takes, each page as small as it can be
-// (at least minSize, at most maxSize). Every cell gets `padding` free pixels on all four sides inside
-// the page, so two cells are at least 2 * padding apart.
-PackResult PackCells(const std::vector<PackSize>& cells, int maxSize, int padding, int minSize = 256);
-
-// --- Building --------------------------------------------------------------------------------------
-
-// Draws one cell. The context is translated to the cell's top-left corner and clipped to w x h; the
-// cell starts fully transparent. Leave the context's state as found (cairo_save / cairo_restore).
-using CellPainter = std::function<void(cairo_t* cr, double w, double h)>;
-
-class AtlasBuilder {
-public:
-    explicit AtlasBuilder(std::string name, int maxSize = 2048, int padding = 2);
-
-    void Add(std::string sprite, int w, int h, CellPainter paint, SpriteBorder border = {},
-             Vec2 pivot = {0.5f, 0.5f});
-    size_t CellCount() const { return cells_.size(); }
-
-    // Packs and draws every cell. The first page carries the builder's name, later ones the name
-    // followed by "_1", "_2"... A cell too large for a page, or repeating an earlier cell's name, is
-    // left out and logged.
-    std::vector<Atlas> Build() const;
-
-private:
-    struct Cell {
-        std::string name;
-        int w, h;
-        CellPainter paint;
-        SpriteBorder border;
-        Vec2 pivot;
-    };
-    std::string name_;
-    int maxSize_;
-    int padding_;
-    std::vector<Cell> cells_;
 };
 
 // Writes every atlas as DIR/<atlas name>.png with a DIR/<atlas name>.txt listing its sprites

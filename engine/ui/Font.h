@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Image.h"
 #include "engine/math/Vec.h"
-#include "engine/ui/Image.h"
 
 namespace rr {
 
@@ -32,7 +32,7 @@ struct TextRun {
 class FontLibrary {
 public:
     // Finds and opens the face. False, with a message naming RR_FONT, when there is none.
-    static bool Init(std::string* error);
+    [[nodiscard]] static bool Init(std::string* error);
     // The face to use: the RR_FONT value when it names a file, else the first system path
     // that exists. Empty, with a message naming RR_FONT, when none does.
     static std::string FindFace(const char* rrFont, const std::vector<std::string>& systemPaths, std::string* error);
@@ -45,7 +45,7 @@ public:
     // Pixel size of rendered text (markup applied).
     static Vec2 Measure(std::string_view markup, const TextStyle& style);
     // Renders white-on-transparent glyphs in the runs' colours into `out` (resized to fit).
-    static bool Render(std::string_view markup, const TextStyle& style, Image& out);
+    [[nodiscard]] static bool Render(std::string_view markup, const TextStyle& style, Image& out);
 };
 
 }  // namespace rr

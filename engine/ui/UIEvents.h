@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "engine/math/Vec.h"
+#include "engine/render/UIDrawList.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/UIDrawList.h"
 
 namespace rr {
 

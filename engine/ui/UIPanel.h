@@ -4,8 +4,8 @@
 // scroll views move the panel and shift clipOffset the other way, so the region stays put on
 // screen while the contents move.
 #include "engine/math/Vec.h"
+#include "engine/render/UIDrawList.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/UIDrawList.h"
 
 namespace rr {
 

@@ -3,8 +3,8 @@
 // taller than the reference (720 x 1280); on wider screens it keeps the reference height.
 // Widgets below it are positioned in layout units with the origin at the screen centre.
 #include "engine/math/Vec.h"
+#include "engine/render/UIDrawList.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/UIDrawList.h"
 
 namespace rr {
 

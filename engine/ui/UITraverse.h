@@ -4,7 +4,7 @@
 // hit-testing both use it, so what is on top is what gets the click.
 #include <cstdint>
 
-#include "engine/ui/UIDrawList.h"
+#include "engine/render/UIDrawList.h"
 
 namespace rr {
 

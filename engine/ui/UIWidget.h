@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/math/Vec.h"
+#include "engine/render/UIDrawList.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/UIDrawList.h"
 
 namespace rr {
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 
 #include "engine/core/LocalClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/store/Prefs.h"
+#include "game/platform/AudioManager.h"
 #include "game/platform/FlurryEvent.h"
 #include "game/platform/FlurryTitle.h"
 #include "game/platform/Platform.h"
@@ -58,6 +60,22 @@ std::string KindValue(E_InventoryType type, int id) {
     std::string v(KindName(type));
     v += std::to_string(id);
     return v;
+}
+
+// A write the store could not commit is lost; the game goes on with what it shows, and a later
+// write may well work again (a full disk that was freed). Said once when the writes start failing
+// and once when they work again, with how many were lost: the game writes on every change, often
+// every frame, and one line per write would bury the log.
+void Saved(bool ok, std::string_view key) {
+    static int lost = 0;
+    if (ok) {
+        if (lost > 0) Log::Info("saved data: writing works again; ", lost, " change(s) were not saved");
+        lost = 0;
+        return;
+    }
+    if (lost++ == 0)
+        Log::Error("saved data: '", key, "' could not be saved (", Prefs::Store().lastError(),
+                   "); the game goes on, and changes are lost until a write works again");
 }
 }  // namespace
 
@@ -144,25 +162,29 @@ LocalDataType LocalDataManager::NewListOf(E_InventoryType type) {
 
 // --- generic access -------------------------------------------------------------------------------
 
-void LocalDataManager::SetLocalData(std::string_view key, int value) { Prefs::SetInt(key, value); }
+void LocalDataManager::SetLocalData(std::string_view key, int value) {
+    Saved(Prefs::SetInt(key, value), key);
+}
 int LocalDataManager::GetLocalData(std::string_view key, int defaultValue) {
     return Prefs::GetInt(key, defaultValue);
 }
 
-void LocalDataManager::SetLocalData(LocalDataType type, int value) { Prefs::SetInt(Key(type), value); }
+void LocalDataManager::SetLocalData(LocalDataType type, int value) {
+    Saved(Prefs::SetInt(Key(type), value), Key(type));
+}
 int LocalDataManager::GetLocalData(LocalDataType type, int defaultValue) {
     return Prefs::GetInt(Key(type), defaultValue);
 }
 
 void LocalDataManager::SetLocalData(LocalDataType type, bool value) {
-    Prefs::SetInt(Key(type), value ? 1 : 0);
+    Saved(Prefs::SetInt(Key(type), value ? 1 : 0), Key(type));
 }
 bool LocalDataManager::GetLocalData(LocalDataType type, bool defaultValue) {
     return DecodeBool(Prefs::GetInt(Key(type), -1), defaultValue);
 }
 
 void LocalDataManager::SetLocalData(LocalDataType type, std::string_view value) {
-    Prefs::SetString(Key(type), value);
+    Saved(Prefs::SetString(Key(type), value), Key(type));
 }
 std::string LocalDataManager::GetLocalData(LocalDataType type, std::string_view defaultValue) {
     return Prefs::GetString(Key(type), defaultValue);
@@ -177,15 +199,15 @@ int64_t LocalDataManager::GetLocalDataLong(LocalDataType type) {
 }
 
 void LocalDataManager::SetLocalDataLong(LocalDataType type, int64_t value) {
-    Prefs::SetString(Key(type), EncodeLong(value));
+    Saved(Prefs::SetString(Key(type), EncodeLong(value)), Key(type));
 }
 
 void LocalDataManager::SetIntArray(LocalDataType type, const std::vector<int>& values) {
     if (values.empty()) {
-        Prefs::DeleteKey(Key(type));
+        Saved(Prefs::DeleteKey(Key(type)), Key(type));
         return;
     }
-    Prefs::SetString(Key(type), EncodeIntArray(values));
+    Saved(Prefs::SetString(Key(type), EncodeIntArray(values)), Key(type));
 }
 
 std::vector<int> LocalDataManager::GetIntArray(LocalDataType type) {
@@ -198,6 +220,18 @@ std::vector<int> LocalDataManager::GetIntArray(LocalDataType type) {
     Log::Warn("saved data: ", key,
               " does not hold a list of decimal numbers; reading an empty list and leaving it as it is");
     return {};
+}
+
+// --- the host bridge ------------------------------------------------------------------------------
+
+void LocalDataManager::ConnectPlatform() {
+    Platform::SetPurchaseHandler(&AddMoney);
+    AudioManager::SetSoundSetting(&isSound);
+}
+
+void LocalDataManager::AddMoney(int amount) {
+    const int64_t money = static_cast<int64_t>(GetLocalData(LocalDataType::Money, 0)) + amount;
+    SetLocalData(LocalDataType::Money, static_cast<int>(std::clamp<int64_t>(money, INT_MIN, INT_MAX)));
 }
 
 // --- settings and first launch --------------------------------------------------------------------

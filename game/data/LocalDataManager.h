@@ -16,6 +16,10 @@
 // one is found anyway (a damaged or hand-edited save), the read logs a warning naming the key
 // and answers the default (0, or an empty list); the stored text is left as it is, so nothing
 // is lost that a later look could recover.
+//
+// A write the store cannot commit (a full disk, a folder gone read-only) is logged with its key,
+// once until writes work again, and the game goes on with what it shows: the player loses that
+// change, never the game.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -60,6 +64,14 @@ public:
 
     static void SetIntArray(LocalDataType type, const std::vector<int>& values);
     static std::vector<int> GetIntArray(LocalDataType type);
+
+    // --- the host bridge ---------------------------------------------------------------------
+    // The bridge (game/platform) sits below the saved data, so what it needs of it is handed over
+    // here, once at boot and before the host can report anything: a purchase credits Money
+    // (AddMoney), and the audio manager reads the Sound setting (isSound).
+    static void ConnectPlatform();
+    // Adds to Money, saturating: an int that wrapped would turn a rich player's diamonds negative.
+    static void AddMoney(int amount);
 
     // --- settings and first launch -------------------------------------------------------------
     static bool isSound();      // Sound, default true

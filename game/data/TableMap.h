@@ -3,6 +3,7 @@
 // order (the first matching row, the last threshold reached, the order rewards go to levels), so
 // this is a vector of rows in file order plus a hash index, not a plain hash map.
 // Rows are added only while the store loads; afterwards row addresses stay fixed for the run.
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>

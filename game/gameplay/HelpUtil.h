@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "engine/math/Vec.h"
+#include "game/content/world/CourtUnits.h"
+#include "game/content/world/GameLayers.h"
 
 namespace rr {
 
@@ -17,8 +19,8 @@ class GameObject;
 
 class HelpUtil {
 public:
-    static constexpr float sizeX = 180;  // half width of the court
-    static constexpr float sizeY = 510;  // half length
+    static constexpr float sizeX = CourtUnits::kHalfWidth;   // half width of the court
+    static constexpr float sizeY = CourtUnits::kHalfLength;  // half length
     // The dunk area: half width and the inner edge's distance from the centre line. Replaced at
     // start-up from the Global table's dunkAreaNum.
     static inline float AimX = 35;
@@ -37,10 +39,10 @@ public:
     static constexpr int flagNum = 20;
     static constexpr int iconNum = 20;
     static constexpr float standRdTime0 = 8, standRdTime1 = 12;
-    static constexpr Vec3 defPlayerPos{0, 0, 485};
-    static constexpr Vec3 defEnemyPos{0, 0, -485};
-    static constexpr float radius = 6;
-    static constexpr int ballLayer = 10, actorLayer = 8;
+    static constexpr Vec3 defPlayerPos{0, 0, CourtUnits::kBasketZ};
+    static constexpr Vec3 defEnemyPos{0, 0, -CourtUnits::kBasketZ};
+    static constexpr float radius = CourtUnits::kDunkStop;
+    static constexpr int ballLayer = GameLayers::kBall, actorLayer = GameLayers::kActor;
     static constexpr int keyRecyleNum = 2;
     static constexpr Vec3 defRolePos{0, 0.5f, 0};
     static constexpr Vec3 defBallPos{0, 10, 5};

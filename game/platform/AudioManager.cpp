@@ -1,8 +1,14 @@
 #include "game/platform/AudioManager.h"
 
-#include "game/data/LocalDataManager.h"
-
 namespace rr {
+namespace {
+std::function<bool()>& SoundSetting() {
+    static std::function<bool()> isSoundOn;
+    return isSoundOn;
+}
+}  // namespace
+
+void AudioManager::SetSoundSetting(std::function<bool()> isSoundOn) { SoundSetting() = std::move(isSoundOn); }
 
 void AudioManager::Awake() { Instance.Set(this); }
 
@@ -15,7 +21,8 @@ AudioSource* AudioManager::SourceOf(SoundIds id) const {
 }
 
 void AudioManager::PlaySound(SoundIds id) {
-    if (soundIds.empty() || audioSources.empty() || !LocalDataManager::isSound()) return;
+    if (soundIds.empty() || audioSources.empty()) return;
+    if (const auto& isSoundOn = SoundSetting(); isSoundOn && !isSoundOn()) return;
     AudioSource* source = SourceOf(id);
     if (!source || source->isPlaying()) return;
     source->Play();

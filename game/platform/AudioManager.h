@@ -4,8 +4,10 @@
 // clips, and looping for the music are set up with the scene; see game/content/sounds).
 //
 // A sound is never restarted or doubled: playing one that is already playing does nothing.
-// The player's sound setting is read from the saved data at each PlaySound, never cached;
-// StopSound works whatever the setting.
+// The player's sound setting is asked for at each PlaySound, never cached; StopSound works
+// whatever the setting. The setting lives in the saved data, which sits above this bridge layer:
+// the saved data hands its reader over at boot (LocalDataManager::ConnectPlatform).
+#include <functional>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -27,6 +29,9 @@ public:
 
     void PlaySound(SoundIds id);
     void StopSound(SoundIds id);
+
+    // Whether the player has the sound on; until one is set, it is on (the saved default).
+    static void SetSoundSetting(std::function<bool()> isSoundOn);
 
 private:
     // The source of the first entry for `id` that has one, or nothing.

@@ -12,7 +12,6 @@
 #include "engine/host/JsonText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/data/LocalDataManager.h"
 #include "game/platform/FlurryEvent.h"
 #include "game/platform/FlurryTitle.h"
 
@@ -23,6 +22,7 @@ struct Settings {
     std::string analyticsPath;
     bool analyticsWarned = false;
     std::function<void(bool)> bannerBg;
+    std::function<void(int)> purchase;
 };
 Settings& S() {
     static Settings s;
@@ -235,11 +235,13 @@ void Platform::OnPurchaseSuccess(std::string_view skuId) {
     if (skuId.empty()) return;
     for (size_t i = 0; i < coinSkus.size(); ++i) {
         if (coinSkus[i] != skuId) continue;
-        // Saturating: an int that wraps would turn a rich player's diamonds negative.
-        const int64_t money =
-            static_cast<int64_t>(LocalDataManager::GetLocalData(LocalDataType::Money, 0)) + coinCount[i];
-        LocalDataManager::SetLocalData(LocalDataType::Money,
-                                       static_cast<int>(std::min<int64_t>(money, INT_MAX)));
+        if (S().purchase) {
+            S().purchase(coinCount[i]);
+        } else {
+            // Paid for and not given: the one failure here a player would rightly complain of.
+            Log::Error("purchase of ", EscapeControl(skuId), " (", coinCount[i],
+                       " diamonds) not credited: nothing takes purchases");
+        }
         return;
     }
 }
@@ -260,5 +262,7 @@ void Platform::SetAnalyticsFolder(std::string folder) {
 const std::string& Platform::AnalyticsFolder() { return S().analyticsFolder; }
 
 void Platform::SetBannerBgHandler(std::function<void(bool)> handler) { S().bannerBg = std::move(handler); }
+
+void Platform::SetPurchaseHandler(std::function<void(int)> handler) { S().purchase = std::move(handler); }
 
 }  // namespace rr

@@ -98,6 +98,11 @@ public:
     // The UI shell's backing strip behind the banner: called with true before the banner shows
     // and with false before it hides. The shell sets it when it is created.
     static void SetBannerBgHandler(std::function<void(bool show)> handler);
+    // What a bought pack pays: called with the pack's diamonds (coinCount) when the host reports
+    // a purchase of one of coinSkus. The bridge sits below the saved data (which reports its
+    // analytics through here), so the saved data hands it the credit at boot
+    // (LocalDataManager::ConnectPlatform). Without a handler a purchase is logged as lost.
+    static void SetPurchaseHandler(std::function<void(int diamonds)> handler);
 
     // True when the local hour of `localTicks` is 19 to 23.
     static bool IsEvening(int64_t localTicks);

@@ -14,6 +14,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "game/content/world/GameLayers.h"
 #include "game/data/Csv.h"
 #include "game/data/TableCheck.h"
 
@@ -166,7 +167,7 @@ GameObject* BallTemplates::BuildBall(int ballId, const std::string& name, Transf
     sphere->SetRadius(kRadius);
     sphere->SetBounciness(0.72f);
     sphere->SetFriction(0.6f);
-    go->SetLayer(kBallLayer);
+    go->SetLayer(GameLayers::kBall);
     return go;
 }
 

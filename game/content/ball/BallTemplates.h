@@ -12,6 +12,7 @@
 #include "engine/math/Vec.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "game/content/world/CourtUnits.h"
 
 namespace rr {
 
@@ -33,8 +34,7 @@ class BallTemplates {
 public:
     static constexpr const char* kBallPrefix = "Ball/";
     static constexpr const char* kTrailPrefix = "Fx/effect_ballTail";
-    static constexpr float kRadius = 3.f;
-    static constexpr int kBallLayer = 10;
+    static constexpr float kRadius = CourtUnits::kBallRadius;
 
     // Registers the ball and trail templates of every ball in the table; registering again
     // replaces the earlier set.

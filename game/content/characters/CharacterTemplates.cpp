@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
-#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -14,6 +13,7 @@
 #include "game/content/characters/CharacterMesh.h"
 #include "game/content/characters/CharacterMotions.h"
 #include "game/content/characters/RoleTexture.h"
+#include "game/content/world/GameLayers.h"
 #include "game/data/Csv.h"
 
 namespace rr {
@@ -135,7 +135,7 @@ GameObject* BuildActor(int roleId, Transform* parent) {
     Transform* model = rig.root->transform()->GetChild(0);
     auto* animator = model->gameObject()->AddComponent<Animator>(e->controller);
     animator->SetCrossFade(0.08f);
-    rig.root->SetLayerRecursively(CharacterTemplates::kActorLayer);
+    rig.root->SetLayerRecursively(GameLayers::kActor);
     return rig.root;
 }
 
@@ -305,11 +305,11 @@ GameObject* BuildRagdoll(int roleId, Transform* parent) {
         c->SetSize({1.0f * g, 0.6f, 1.9f});
         c->SetCenter({0, -0.2f, 0.4f});
     }
-    rig.root->SetLayerRecursively(CharacterTemplates::kActorLayer);
+    rig.root->SetLayerRecursively(GameLayers::kActor);
     // The bodies go on the ragdoll layer, whose bones do not collide with each other (see
-    // PhysicsSettings::kRagdollSelfCollision); the skin stays on the actors' layer for the cameras.
+    // GamePhysicsSettings); the skin stays on the actors' layer for the cameras.
     for (Rigidbody* rb : bodies)
-        if (rb) rb->gameObject()->SetLayer(PhysicsSettings::kRagdollLayer);
+        if (rb) rb->gameObject()->SetLayer(GameLayers::kRagdoll);
     return rig.root;
 }
 

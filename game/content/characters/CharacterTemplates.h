@@ -36,7 +36,6 @@ class CharacterTemplates {
 public:
     static constexpr const char* kActorPrefix = "Actor/";
     static constexpr const char* kRagdollPrefix = "ActorRogdoll/";
-    static constexpr int kActorLayer = 8;  // the game's actor layer
 
     // Takes what it needs from the tables (the roles, the dunk timings) and registers both
     // templates of every role. Registering again replaces the earlier set.

@@ -13,6 +13,7 @@
 
 #include "game/content/characters/CharacterMotions.h"
 #include "game/content/characters/PoseKit.h"
+#include "game/content/world/CourtUnits.h"
 #include "game/data/CsvRecords.h"
 
 namespace rr {
@@ -33,9 +34,9 @@ constexpr std::array<Style, 20> kStyles = {
 
 // Court geometry the clips aim at: the rim's height, how far in front of the basket point the
 // game stops the body (its `radius`), and the ball's radius.
-constexpr float kRimHeight = 48.f;
-constexpr float kAimShort = 6.f;
-constexpr float kBallRadius = 3.f;
+constexpr float kRimHeight = CourtUnits::kRimHeight;
+constexpr float kAimShort = CourtUnits::kDunkStop;
+constexpr float kBallRadius = CourtUnits::kBallRadius;
 
 struct Timing {
     float len, h, k1, k2;

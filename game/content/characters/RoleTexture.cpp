@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/CairoImage.h"
+
 namespace rr::RoleTexture {
 namespace {
 

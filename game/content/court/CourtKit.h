@@ -9,6 +9,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/content/court/CourtMood.h"
+#include "game/content/world/CourtUnits.h"
 
 namespace rr {
 
@@ -17,13 +18,13 @@ class Transform;
 
 namespace courtkit {
 
-// Court units. The playing area is 360 x 1020; the baskets stand over z = +-485 with the rim 48
-// high. The key is the dunk area of the tables (40 either side of the middle, from 400 to the
+// Court units (CourtUnits.h). The playing area is 360 x 1020; the baskets stand over z = +-485 with
+// the rim 48 high. The key is the dunk area of the tables (40 either side of the middle, from 400 to the
 // baseline) and the arc runs at the middle of the shooting range (190 from the basket).
-inline constexpr float kHalfWidth = 180.f;
-inline constexpr float kHalfLength = 510.f;
-inline constexpr float kBasketZ = 485.f;
-inline constexpr float kRimHeight = 48.f;
+inline constexpr float kHalfWidth = CourtUnits::kHalfWidth;
+inline constexpr float kHalfLength = CourtUnits::kHalfLength;
+inline constexpr float kBasketZ = CourtUnits::kBasketZ;
+inline constexpr float kRimHeight = CourtUnits::kRimHeight;
 inline constexpr float kRimRadius = 5.5f;
 inline constexpr float kKeyHalfWidth = 40.f;
 inline constexpr float kKeyTop = 400.f;

@@ -8,6 +8,7 @@
 
 #include "engine/math/Vec.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/content/world/CourtUnits.h"
 
 namespace rr {
 
@@ -48,10 +49,10 @@ CourtParts BuildCourt(const CourtStyle& style, Transform* parent = nullptr);
 void SetCourtZoneColors(const CourtParts& court, const Color4& playerTeam, const Color4& enemyTeam);
 
 namespace CourtMetrics {
-inline constexpr float HalfWidth = 180.f;
-inline constexpr float HalfLength = 510.f;
-inline constexpr float BasketZ = 485.f;
-inline constexpr float RimHeight = 48.f;
+inline constexpr float HalfWidth = CourtUnits::kHalfWidth;
+inline constexpr float HalfLength = CourtUnits::kHalfLength;
+inline constexpr float BasketZ = CourtUnits::kBasketZ;
+inline constexpr float RimHeight = CourtUnits::kRimHeight;
 inline constexpr float RimRadius = 6.2f;
 inline constexpr float ThreePointRadius = 150.f;
 inline constexpr float LaneHalfWidth = 48.f;

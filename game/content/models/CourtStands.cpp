@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/CairoImage.h"
 #include "game/content/models/CourtBuild.h"
 
 namespace rr::court {

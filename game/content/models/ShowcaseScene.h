@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/math/Vec.h"
-#include "engine/ui/UIDrawList.h"
+#include "engine/render/UIDrawList.h"
 #include "game/content/models/CourtModel.h"
 #include "game/content/models/ShowcaseFigure.h"
 

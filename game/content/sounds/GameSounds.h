@@ -27,6 +27,7 @@ GameSoundClips SynthesiseGameSounds(int threads = 0);
 AudioManager* AddAudioManager(GameObject* host, const GameSoundClips& clips);
 
 // A debugging aid: writes every clip as "<folder>/<SoundIds name>.wav".
-bool WriteGameSoundsWav(const GameSoundClips& clips, const std::string& folder, std::string* error = nullptr);
+[[nodiscard]] bool WriteGameSoundsWav(const GameSoundClips& clips, const std::string& folder,
+                                      std::string* error = nullptr);
 
 }  // namespace rr

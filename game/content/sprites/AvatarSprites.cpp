@@ -1,5 +1,7 @@
 // Player icons: stylised faces over a coloured tile, varied in skin, hair, beard and jersey so that
 // neighbouring rows of a ranking list read as different people.
+#include <cairo.h>
+
 #include <cmath>
 #include <string>
 

@@ -1,5 +1,7 @@
 // The marker over the ball: who holds it. Free ball: white round pin; the player's team: green
 // round pin with a ring; the opponents: red spiked pin. The outline differs as well as the colour.
+#include <cairo.h>
+
 #include <cmath>
 
 #include "game/content/sprites/SpritePaint.h"

@@ -1,5 +1,7 @@
 // Small framed pictures of the four courts, shown on the progress road as the court a level gives.
 // Court 1 the sunny street court, 2 the indoor arena, 3 the beach, 4 the night court.
+#include <cairo.h>
+
 #include <cmath>
 #include <string>
 

@@ -1,5 +1,7 @@
 // Twenty invented country-style flags: stripes, crosses, discs and stars in clean colours, each
 // built from a different figure so that two flags never differ by colour alone.
+#include <cairo.h>
+
 #include <cmath>
 #include <string>
 

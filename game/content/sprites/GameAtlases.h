@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Atlas.h"
+#include "engine/ui/AtlasBuilder.h"
 
 namespace rr {
 

@@ -2,6 +2,8 @@
 // The zones are stretched to widths the shot data decides, so they are 9-sliced; the perfect zone
 // carries bright edge ticks and a gold top line, so it stands apart from the good zone by more than
 // its green.
+#include <cairo.h>
+
 #include "game/content/sprites/SpritePaint.h"
 #include "game/content/sprites/SpriteSets.h"
 

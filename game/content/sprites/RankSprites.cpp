@@ -1,5 +1,7 @@
 // League tier badges. Each tier changes the emblem's outline and adds ornaments (wings, stars,
 // laurels, a crown) as well as changing the metal, so tiers stay apart without relying on colour.
+#include <cairo.h>
+
 #include <cmath>
 #include <string>
 

@@ -1,5 +1,7 @@
 // Rewards: the bonus key, chests, coins, diamonds (the game's money) and stars. Gold is the reward
 // colour; diamonds are teal-blue so money never reads as a coin.
+#include <cairo.h>
+
 #include <cmath>
 
 #include "game/content/sprites/SpritePaint.h"

@@ -2,6 +2,8 @@
 // read here straight from the text resource because the atlases are drawn before the table store
 // exists; the table loader stays the judge of the file's validity, so a row this reader cannot use
 // is skipped with a warning rather than stopping the start-up.
+#include <cairo.h>
+
 #include <optional>
 #include <string>
 #include <string_view>

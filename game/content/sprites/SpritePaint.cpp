@@ -1,5 +1,7 @@
 #include "game/content/sprites/SpritePaint.h"
 
+#include <cairo.h>
+
 #include <cmath>
 
 namespace rr::paint {

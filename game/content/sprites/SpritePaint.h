@@ -1,10 +1,11 @@
 #pragma once
 // Shared drawing vocabulary of the game's sprites: the interface palette, shapes and the few
 // recurring motifs (a basketball, a glossy highlight), so that every theme draws with the same
-// colours and line widths.
-#include <cairo.h>
-
+// colours and line widths. The painters include <cairo.h> themselves; the context type is cairo's
+// own declaration (see engine/ui/AtlasBuilder.h).
 #include <cstdint>
+
+typedef struct _cairo cairo_t;
 
 namespace rr::paint {
 

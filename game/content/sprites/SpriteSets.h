@@ -1,7 +1,7 @@
 #pragma once
 // The themes of the game's sprites; each adds its cells to the builder of the atlas it belongs to.
 // BuildGameAtlases (GameAtlases.h) decides which atlas holds which theme.
-#include "engine/ui/Atlas.h"
+#include "engine/ui/AtlasBuilder.h"
 
 namespace rr {
 

@@ -1,6 +1,8 @@
 // Symbols: lock, check and cross marks, arrows, the close button, the video-ad mark, the red
 // notification dot, a plus and the tutorial hand. Marks that pair up (check / cross) differ in
 // shape, not only in green versus red.
+#include <cairo.h>
+
 #include <cmath>
 
 #include "game/content/sprites/SpritePaint.h"

@@ -1,6 +1,8 @@
 // The interface's building blocks: 9-sliced buttons and panels, the dim overlay, progress bars and
 // plain white shapes that widgets tint. The slice borders are wider than the rounded corners plus
 // the outline, so stretching never bends a corner.
+#include <cairo.h>
+
 #include "game/content/sprites/SpritePaint.h"
 #include "game/content/sprites/SpriteSets.h"
 

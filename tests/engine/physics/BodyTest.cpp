@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "PhysicsFixture.h"
-#include "engine/physics/PhysicsSettings.h"
 
 namespace rr {
 namespace {
@@ -21,7 +20,7 @@ TEST_F(BodyTest, DroppedBallFallsUnderGravityBouncesAndSettles) {
     Log(floor);
 
     // Free fall, as the semi-implicit integrator has it: y_n = y0 - g dt^2 n (n + 1) / 2.
-    const float g = -PhysicsSettings::kGravity.y;
+    const float g = -world->gravity().y;
     Steps(20);
     EXPECT_NEAR(ball->transform()->position().y, 40.f - g * kStep * kStep * 20 * 21 / 2, 1e-3f);
     EXPECT_NEAR(ball->velocity().y, -g * 20 * kStep, 1e-3f);
@@ -168,7 +167,7 @@ TEST_F(BodyTest, HeldBallFollowsTheHandBoneAndIsReleasedWithoutAJolt) {
     Steps(1);
     Vec3 v = ball->velocity();
     EXPECT_NEAR(v.x, throwV.x, 1e-3f);
-    EXPECT_NEAR(v.y, throwV.y + PhysicsSettings::kGravity.y * kStep, 1e-3f);
+    EXPECT_NEAR(v.y, throwV.y + world->gravity().y * kStep, 1e-3f);
     EXPECT_NEAR(v.z, throwV.z, 1e-3f);
     EXPECT_LT((ball->transform()->position() - (from + v * kStep)).Magnitude(), 1e-3f);
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "PhysicsFixture.h"
 #include "RagdollRig.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -100,12 +101,15 @@ uint64_t RunCourt(bool junk, float nudge) {
 }
 
 TEST(PhysicsDeterminism, SameInputsGiveBitIdenticalPosesWhereverObjectsLiveInMemory) {
+    const PhysicsSettings saved = PhysicsSettings::Project();
+    PhysicsSettings::SetProject(test::CourtScaleSettings());  // the court is at its own scale
     uint64_t a = RunCourt(false, 0.f);
     uint64_t b = RunCourt(true, 0.f);
     uint64_t c = RunCourt(false, 0.f);
     EXPECT_EQ(a, b);
     EXPECT_EQ(a, c);
     EXPECT_NE(a, RunCourt(false, 0.01f)) << "the hash does see the simulation";
+    PhysicsSettings::SetProject(saved);
 }
 
 }  // namespace

@@ -9,12 +9,12 @@
 #include "PhysicsFixture.h"
 #include "RagdollRig.h"
 #include "engine/math/Mathf.h"
-#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PoseSnapshot.h"
 
 namespace rr {
 namespace {
 
+using test::CourtScaleSettings;
 using test::PhysicsTest;
 using test::RagdollRig;
 
@@ -114,8 +114,7 @@ TEST_F(RagdollTest, PutBackToItsRecordedRestPoseWithZeroVelocity) {
         Steps(1);
         EXPECT_LT(WorstGap(rig), 1e-2f) << "the joints kept their rest frames";
         for (Rigidbody* rb : rig.bodies)
-            EXPECT_LT(rb->velocity().Magnitude(), -PhysicsSettings::kGravity.y * kStep * 2.f)
-                << "only gravity so far";
+            EXPECT_LT(rb->velocity().Magnitude(), -world->gravity().y * kStep * 2.f) << "only gravity so far";
     }
 }
 
@@ -127,10 +126,16 @@ TEST_F(RagdollTest, TwoBonesJointedDoNotCollideWithEachOther) {
     for (Rigidbody* rb : rig.bodies) EXPECT_LT(rb->velocity().Magnitude(), 1e-3f) << rb->gameObject()->name();
 }
 
-// The game's ragdolls lie on a layer whose bones pass through each other (their own and another
-// ragdoll's) but still land on the court; turning the pair back on makes them collide again.
+// A game can put its ragdolls on a layer whose bones pass through each other (their own and
+// another ragdoll's) but still land on the court, by turning that pair off in its project
+// settings; turning the pair back on in the world makes them collide again.
 TEST_F(RagdollTest, RagdollLayerBonesPassThroughEachOtherUnlessTurnedOn) {
-    const int layer = PhysicsSettings::kRagdollLayer;
+    const int layer = 9;
+    PhysicsSettings project = CourtScaleSettings();
+    project.SetLayerCollision(layer, layer, false);
+    PhysicsSettings::SetProject(project);
+    world.reset();  // one world a scene: the fixture's goes first
+    world = std::make_unique<PhysicsWorld>(*scene);
     EXPECT_FALSE(world->GetLayerCollision(layer, layer));
     EXPECT_TRUE(world->GetLayerCollision(layer, 0)) << "the court";
     for (bool selfCollision : {false, true}) {

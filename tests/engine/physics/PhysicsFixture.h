@@ -9,6 +9,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -40,17 +41,36 @@ struct ContactLog : Component {
     }
 };
 
+// These tests build at the scale of a court game: units of about 6 cm (a court 1020 long, a ball
+// of radius 3), with the project settings such a game registers at boot. The engine's own defaults
+// are for metres; a game at this scale would pass through floors and never sleep with them.
+inline PhysicsSettings CourtScaleSettings() {
+    PhysicsSettings s;
+    s.gravity = {0.f, -98.1f, 0.f};
+    s.solverIterations = 4;
+    s.jointErrorReduction = 0.8f;
+    s.restitutionThreshold = 5.f;
+    s.teleportDistance = 30.f;
+    s.contactDistance = 0.05f;
+    s.sleepLinearSpeed = 2.f;
+    s.sleepAngularSpeed = 1.5f;
+    return s;
+}
+
 class PhysicsTest : public SceneTest {
 protected:
     static constexpr float kStep = 1.f / 50.f;
 
     void SetUp() override {
         SceneTest::SetUp();
+        saved_ = PhysicsSettings::Project();
+        PhysicsSettings::SetProject(CourtScaleSettings());
         world = std::make_unique<PhysicsWorld>(*scene);
     }
     // The world goes before its scene.
     void TearDown() override {
         world.reset();
+        PhysicsSettings::SetProject(saved_);
         SceneTest::TearDown();
     }
     void Steps(int n) { Step(n, kStep); }
@@ -79,6 +99,9 @@ protected:
     }
 
     std::unique_ptr<PhysicsWorld> world;
+
+private:
+    PhysicsSettings saved_;
 };
 
 }  // namespace rr::test

@@ -67,8 +67,11 @@ TEST_F(Effects, GravityPullsAndOwnRandomnessLeavesTheGameAlone) {
     ps->startSpeed = 0.f;
     ps->startLifetime = 5.f;
     ps->gravityModifier = 1.f;
+    const Vec3 projectGravity = ParticleSystem::gravity;
+    ParticleSystem::gravity = {0.f, -100.f, 0.f};  // 12.5 units down in half a second
     ps->Emit(10);
     ps->Simulate(0.5f, true, false);
+    ParticleSystem::gravity = projectGravity;
     for (int i = 0; i < ps->particleCount(); ++i) EXPECT_LT(ps->particles()[i].position.y, -10.f);
     EXPECT_EQ(Random::StateHash(), before);
 }

@@ -1,5 +1,6 @@
-// Materials and the shader registry: the game's shaders and property names, defaults, values
-// that survive a shader switch, per-renderer copies, render queues.
+// Materials and the shader registry: the engine's generic shaders and a game's own registered
+// beside them, property defaults, values that survive a shader switch, per-renderer copies,
+// render queues.
 #include <gtest/gtest.h>
 
 #include "engine/render/Material.h"
@@ -10,37 +11,64 @@
 namespace rr {
 namespace {
 
-TEST(Shaders, TheGameFindsItsShadersAndProperties) {
+// A shader the way a game registers its own: an outlined one with a flash and a second texture.
+Shader* OutlinedShader() {
+    static const bool registered = [] {
+        ShaderDesc d;
+        d.name = "Test/Outlined";
+        d.properties = {TextureProperty("_MainTex"),
+                        TextureProperty("_MinTex"),
+                        ColorProperty("_Color", Color4::White()),
+                        FloatProperty("_White", 0.f),
+                        FloatProperty("_ONOFF", 1.f),
+                        FloatProperty("_OutLineRange", 0.03f)};
+        d.outline = ShaderPassDesc{};
+        return Shader::Register(std::move(d));
+    }();
+    EXPECT_TRUE(registered);
+    return Shader::Find("Test/Outlined");
+}
+
+TEST(Shaders, TheEngineBringsItsGenericShadersAndTheirProperties) {
     struct Want {
         const char* shader;
         std::vector<const char*> props;
     };
     const Want wants[] = {
-        {"Rim/Toon", {"_White", "_ONOFF", "_OutLineRange", "_MainTex", "_MinTex", "_Color"}},
-        {"Unlit/Texture", {"_MainTex"}},
-        {"Rim/Transparent", {"_Alpha", "_MainTex", "_Color"}},
-        {"Rim/Fade", {"_Alpha"}},
-        {"Rim/Zone", {"_Color", "_Alpha"}},
-        {"Rim/Ball", {"_LightFlash", "_Color"}},
+        {"Unlit/Texture", {"_MainTex", "_Color"}},
         {"Unlit/Scroll", {"_ScrollX", "_ScrollY", "_MainTex"}},
         {"Particles/Additive", {"_MainTex", "_TintColor"}},
         {"Particles/Alpha", {"_MainTex"}},
         {"UI/Default", {"_MainTex"}},
+        {"UI/Unclipped", {"_MainTex"}},
+        {"Hidden/PlanarShadow", {}},
     };
     for (const Want& w : wants) {
         Shader* s = Shader::Find(w.shader);
         ASSERT_NE(s, nullptr) << w.shader;
         for (const char* p : w.props) EXPECT_NE(s->FindProperty(Shader::PropertyToID(p)), nullptr) << w.shader << " " << p;
     }
-    EXPECT_TRUE(Shader::Find("Rim/Toon")->hasOutline());
     EXPECT_EQ(Shader::Find("No/Such"), nullptr);
+    // A game's shaders are its own: none of them is built in.
+    EXPECT_EQ(Shader::Find("Rim/Toon"), nullptr);
+}
+
+TEST(Shaders, AGameRegistersItsOwnAndANameIsTakenOnce) {
+    Shader* s = OutlinedShader();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->hasOutline());
+    EXPECT_EQ(Shader::Find("Test/Outlined"), s);
     ShaderDesc again;
-    again.name = "Rim/Toon";
-    EXPECT_FALSE(Shader::Register(again));  // a name is taken once
+    again.name = "Test/Outlined";
+    EXPECT_FALSE(Shader::Register(again));
+    ShaderDesc builtin;
+    builtin.name = "Unlit/Texture";
+    EXPECT_FALSE(Shader::Register(builtin));
 }
 
 TEST(Materials, ValuesDefaultToTheShaderAndSurviveASwitch) {
-    Material m("Rim/Toon");
+    ASSERT_NE(OutlinedShader(), nullptr);
+    Material m("Test/Outlined");
     EXPECT_FLOAT_EQ(m.GetFloat("_ONOFF"), 1.f);
     EXPECT_FLOAT_EQ(m.GetFloat("_White"), 0.f);
     EXPECT_EQ(m.renderQueue(), RenderQueue::Geometry);
@@ -78,7 +106,8 @@ TEST(Materials, TextureOffsetsAndUnknownShaders) {
 class RendererMaterials : public test::SceneTest {};
 
 TEST_F(RendererMaterials, OwnCopiesKeepOnePlayersFlashToHimself) {
-    auto shared = std::make_shared<Material>("Rim/Toon");
+    ASSERT_NE(OutlinedShader(), nullptr);
+    auto shared = std::make_shared<Material>("Test/Outlined");
     auto* a = GameObject::Create("a")->AddComponent<MeshRenderer>(nullptr, shared);
     auto* b = GameObject::Create("b")->AddComponent<MeshRenderer>(nullptr, shared);
     a->material()->SetFloat("_White", 1.f);

@@ -14,86 +14,17 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/UIDrawList.h"
 #include "engine/render/Window.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/UIDrawList.h"
-#include "support/SceneFixture.h"
+#include "support/RenderGlFixture.h"
 
 namespace rr {
 namespace {
 
-bool HaveDisplay() {
-    const char* d = std::getenv("DISPLAY");
-    return d && *d;
-}
+using test::HaveDisplay;
 
-// One window for the whole suite: closing SDL's video and opening it again straight away is not
-// reliable on every X server. Each test gets its own scene and renderer (a new GPU epoch, so
-// every mesh, texture and program uploads again, as after a lost context).
-class RenderGl : public test::SceneTest {
-protected:
-    static void SetUpTestSuite() {
-        if (!HaveDisplay()) return;
-        WindowConfig wc;
-        wc.width = 270;
-        wc.height = 480;
-        window = Window::Open(wc, &openError).release();
-    }
-    static void TearDownTestSuite() {
-        delete window;
-        window = nullptr;
-    }
-    void SetUp() override {
-        if (!HaveDisplay()) GTEST_SKIP() << "no display";
-        ASSERT_TRUE(window) << openError;
-        SceneTest::SetUp();  // resets the input, and with it the screen size: the window's again
-        Input::SetScreenSize(window->gameArea().w, window->gameArea().h);
-        renderer = std::make_unique<Renderer>(*scene, true);
-    }
-    void TearDown() override {
-        if (!renderer) return;
-        scene->Clear();
-        renderer.reset();
-        SceneTest::TearDown();
-    }
-    // One frame, and the picture (rows from the top).
-    std::vector<unsigned char> Frame(const Color4& clear = Color4::Black()) {
-        window->BeginFrame(clear);
-        Step(1);
-        std::vector<unsigned char> px;
-        window->ReadPixels(px);
-        window->EndFrame();
-        return px;
-    }
-    const unsigned char* At(const std::vector<unsigned char>& px, int x, int yFromBottom) {
-        const GameArea& a = window->gameArea();
-        static const unsigned char outside[4] = {0, 0, 0, 0};
-        EXPECT_TRUE(x >= 0 && x < a.w && yFromBottom >= 0 && yFromBottom < a.h) << x << "," << yFromBottom;
-        if (x < 0 || x >= a.w || yFromBottom < 0 || yFromBottom >= a.h) return outside;
-        return px.data() + 4 * (static_cast<size_t>(a.h - 1 - yFromBottom) * a.w + x);
-    }
-    Camera* MakeCamera() {
-        GameObject* go = GameObject::Create("cam");
-        go->transform()->SetPosition({0, 40, -120});
-        go->transform()->LookAt({0, 0, 0});
-        Camera* c = go->AddComponent<Camera>();
-        c->backgroundColor = Color4::Black();
-        c->nearClipPlane = 1.f;
-        return c;
-    }
-    MeshRenderer* Marker(const Vec3& at, const Color4& c, float size = 4.f) {
-        MeshBuilder b;
-        b.AddBox({size, size, size});
-        auto mat = std::make_shared<Material>("Unlit/Texture");
-        mat->SetColor(c);
-        GameObject* go = GameObject::Create("marker");
-        go->transform()->SetPosition(at);
-        return go->AddComponent<MeshRenderer>(b.BuildShared("marker"), mat);
-    }
-    static inline Window* window = nullptr;
-    static inline std::string openError;
-    std::unique_ptr<Renderer> renderer;
-};
+class RenderGl : public test::RenderGlTest {};
 
 TEST_F(RenderGl, AMarkerLandsWhereTheCameraMathsSaysItWill) {
     Camera* cam = MakeCamera();
@@ -125,73 +56,10 @@ TEST_F(RenderGl, BackFacesAreCulledAndFrontFacesDrawn) {
 }
 
 TEST_F(RenderGl, MaterialsWithAndWithoutATextureBothColourTheirPixels) {
-    // A material without a texture draws through the variant that reads none; one with a texture
-    // through the one that does. In one frame, for the shaders of the court, the props and the
-    // players: the colour comes from "_Color" in the first case and from the texture in the other.
-    Camera* cam = MakeCamera();
-    const char* shaders[] = {"Unlit/Texture", "Rim/Lit", "Rim/Toon"};
-    struct Probe {
-        Vec3 at;
-        int channel;  // the one that must dominate
-    };
-    std::vector<Probe> probes;
-    float x = -32.5f;
-    for (const char* name : shaders) {
-        for (int textured = 0; textured < 2; ++textured, x += 13.f) {
-            MeshRenderer* m = Marker({x, 0, 0}, textured ? Color4::White() : Color4::Hex(0x00E000), 9.f);
-            auto mat = std::make_shared<Material>(name);
-            if (textured) {
-                mat->SetMainTexture(Texture::Solid("red", Color4::Hex(0xE00000)));
-            } else {
-                mat->SetColor(Color4::Hex(0x00E000));
-            }
-            mat->SetFloat("_ONOFF", 0.f);  // no outline over the probe
-            m->SetSharedMaterial(mat);
-            probes.push_back({{x, 0, 0}, textured ? 0 : 1});
-        }
-    }
-    auto px = Frame();
-    for (size_t i = 0; i < probes.size(); ++i) {
-        Vec3 s = cam->WorldToScreenPoint(probes[i].at);
-        const unsigned char* c = At(px, static_cast<int>(s.x), static_cast<int>(s.y));
-        const int other = probes[i].channel == 0 ? 1 : 0;
-        EXPECT_GT(c[probes[i].channel], 90) << shaders[i / 2] << (i % 2 ? " textured" : " untextured");
-        EXPECT_LT(c[other], c[probes[i].channel] / 2)
-            << shaders[i / 2] << (i % 2 ? " textured" : " untextured");
-    }
+    CheckTexturedAndUntexturedColourTheirPixels({"Unlit/Texture"});
 }
 
-TEST_F(RenderGl, FogTintsWhatIsFarOnlyWhileItIsOn) {
-    // Fog on draws through the variants with fog; off, through the ones without it. A fog that is
-    // complete a unit away turns the markers (fogged per vertex and per pixel) into its colour.
-    Camera* cam = MakeCamera();
-    const float xs[] = {-20.f, 20.f};
-    const char* shaders[] = {"Unlit/Texture", "Rim/Toon"};
-    for (int i = 0; i < 2; ++i) {
-        MeshRenderer* m = Marker({xs[i], 0, 0}, Color4::Hex(0x00E000), 12.f);
-        auto mat = std::make_shared<Material>(shaders[i]);
-        mat->SetColor(Color4::Hex(0x00E000));
-        mat->SetFloat("_ONOFF", 0.f);
-        mat->SetFloat("_Flat", 1.f);  // the faceted variant (the smooth one is checked above)
-        m->SetSharedMaterial(mat);
-    }
-    RenderSettings& rs = RenderSettings::Current();
-    const RenderSettings saved = rs;
-    for (int on = 0; on < 2; ++on) {
-        rs.fog = on != 0;
-        rs.fogColor = Color4::Hex(0xE00000);
-        rs.fogStart = 0.f;
-        rs.fogEnd = 1.f;
-        auto px = Frame();
-        for (int i = 0; i < 2; ++i) {
-            Vec3 s = cam->WorldToScreenPoint({xs[i], 0, 0});
-            const unsigned char* c = At(px, static_cast<int>(s.x), static_cast<int>(s.y));
-            EXPECT_GT(c[on ? 0 : 1], 150) << shaders[i] << (on ? " with fog" : " without fog");
-            EXPECT_LT(c[on ? 1 : 0], 60) << shaders[i] << (on ? " with fog" : " without fog");
-        }
-    }
-    rs = saved;
-}
+TEST_F(RenderGl, FogTintsWhatIsFarOnlyWhileItIsOn) { CheckFogTintsOnlyWhileItIsOn({"Unlit/Texture"}); }
 
 TEST_F(RenderGl, AFarObjectIsDrawnWithItsLighterMesh) {
     Camera* cam = MakeCamera();
@@ -207,46 +75,7 @@ TEST_F(RenderGl, AFarObjectIsDrawnWithItsLighterMesh) {
 }
 
 TEST_F(RenderGl, RigidAndBlendedSkinsFollowTheirBones) {
-    // Two skinned boxes built at the origin, each bound to a bone carried elsewhere: one rigid
-    // (the variant without the blend), one with a vertex split between two bones at one place
-    // (the full blend). Both must be drawn where their bones are, with their outline hull too.
-    Camera* cam = MakeCamera();
-    const Vec3 spots[] = {{-30, 5, 10}, {30, 5, 10}};
-    for (int blended = 0; blended < 2; ++blended) {
-        MeshBuilder b;
-        b.SetBone(0);
-        b.AddBox({10, 10, 10});
-        b.SetBindPoses({Mat4::Identity(), Mat4::Identity()});
-        MeshPtr mesh = b.BuildShared("skinned box");
-        if (blended) {
-            mesh->boneWeights[0] = BoneWeight{{0, 1, 0, 0}, {128, 127, 0, 0}};
-            mesh->MarkDirty();
-        }
-        ASSERT_EQ(mesh->rigidSkin(), !blended);
-        auto mat = std::make_shared<Material>("Rim/Toon");
-        mat->SetColor(Color4::Hex(0xFF0000));
-        GameObject* go = GameObject::Create("skinned");
-        auto* skin = go->AddComponent<SkinnedMeshRenderer>();
-        skin->sharedMesh = mesh;
-        skin->SetSharedMaterial(mat);
-        for (int i = 0; i < 2; ++i) {
-            GameObject* bone = GameObject::Create("bone", go->transform());
-            bone->transform()->SetPosition(spots[blended]);
-            skin->bones.push_back(bone->transform());
-        }
-        skin->rootBone = skin->bones[0];
-        skin->localBounds = {{0, 0, 0}, {12, 12, 12}};
-    }
-    auto px = Frame();
-    for (const Vec3& p : spots) {
-        Vec3 s = cam->WorldToScreenPoint(p);
-        const unsigned char* c = At(px, static_cast<int>(s.x), static_cast<int>(s.y));
-        EXPECT_GT(c[0], 120) << "no box at " << s.x << "," << s.y;
-        EXPECT_LT(c[1], 60);
-    }
-    const unsigned char* origin = At(px, static_cast<int>(cam->WorldToScreenPoint({0, 0, 0}).x),
-                                     static_cast<int>(cam->WorldToScreenPoint({0, 0, 0}).y));
-    EXPECT_LT(origin[0], 20);  // nothing left at the bind pose
+    CheckRigidAndBlendedSkinsFollowTheirBones("Unlit/Texture");
 }
 
 TEST_F(RenderGl, ABodyInSlowMotionIsDrawnSomewhereNewEveryFrameAndLeftWhereItWasSimulated) {

@@ -1,7 +1,9 @@
-// The saved-data store: defaults, persistence, damaged files moved aside, and surviving kills.
+// The saved-data store: defaults, persistence, damaged files moved aside, writes a full disk
+// refuses, and surviving kills.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,9 +37,9 @@ TEST_F(StoreTest, ReadsGiveDefaultsAndTypesDoNotMix) {
     EXPECT_FLOAT_EQ(s->GetFloat("missing", 1.5f), 1.5f);
     EXPECT_EQ(s->GetString("missing", "dflt"), "dflt");
     EXPECT_FALSE(s->HasKey("missing"));
-    s->SetInt("n", 3);
-    s->SetFloat("f", 0.25f);
-    s->SetString("t", std::string("a,b\0c", 5));
+    ASSERT_TRUE(s->SetInt("n", 3));
+    ASSERT_TRUE(s->SetFloat("f", 0.25f));
+    ASSERT_TRUE(s->SetString("t", std::string("a,b\0c", 5)));
     EXPECT_EQ(s->GetInt("n"), 3);
     EXPECT_FLOAT_EQ(s->GetFloat("f"), 0.25f);
     EXPECT_EQ(s->GetString("t"), std::string("a,b\0c", 5));
@@ -45,7 +47,7 @@ TEST_F(StoreTest, ReadsGiveDefaultsAndTypesDoNotMix) {
     EXPECT_EQ(s->GetString("n", "x"), "x");
     EXPECT_TRUE(s->DeleteKey("n"));
     EXPECT_FALSE(s->HasKey("n"));
-    s->SetString("quote'; DROP TABLE kv; --", "v");
+    ASSERT_TRUE(s->SetString("quote'; DROP TABLE kv; --", "v"));
     EXPECT_EQ(s->GetString("quote'; DROP TABLE kv; --"), "v");
     EXPECT_TRUE(s->HasKey("t"));
 }
@@ -54,8 +56,8 @@ TEST_F(StoreTest, ValuesPersistAcrossReopen) {
     {
         auto r = KeyValueStore::OpenFile(path);
         ASSERT_TRUE(r.store) << r.error;
-        r.store->SetInt("level", 12);
-        r.store->SetString("name", "Rumbler");
+        ASSERT_TRUE(r.store->SetInt("level", 12));
+        ASSERT_TRUE(r.store->SetString("name", "Rumbler"));
     }
     auto r = KeyValueStore::OpenFile(path);
     ASSERT_TRUE(r.store);
@@ -87,6 +89,37 @@ TEST_F(StoreTest, AFolderThatCannotHoldTheFileFailsWithAReason) {
     EXPECT_FALSE(r.error.empty());
 }
 
+// A disk that fills up (a file-size limit of one byte, in a child so the limit stays there): the
+// write says it failed and why, nothing half-written is read back, and once there is room again
+// writes work and the store is sound.
+TEST_F(StoreTest, AWriteTheDiskRefusesFailsWithAReasonAndLaterWritesWork) {
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead of killing the process
+        auto r = KeyValueStore::OpenFile(path);
+        if (!r.store || !r.store->SetInt("before", 1)) _exit(3);
+        rlimit lim{};
+        getrlimit(RLIMIT_FSIZE, &lim);
+        const rlim_t room = lim.rlim_cur;
+        lim.rlim_cur = 1;
+        if (setrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(4);
+        if (r.store->SetString("reward", std::string(10000, 'x'))) _exit(5);
+        if (r.store->lastError().empty()) _exit(6);
+        if (r.store->HasKey("reward")) _exit(7);
+        lim.rlim_cur = room;
+        if (setrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(4);
+        if (!r.store->SetInt("after", 2) || !r.store->lastError().empty()) _exit(8);
+        if (r.store->GetInt("before") != 1 || r.store->GetInt("after") != 2) _exit(9);
+        if (r.store->IntegrityCheck() != "ok") _exit(10);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "see the _exit codes in the child";
+}
+
 // A child writes an increasing counter and reports each committed value down a pipe; we kill
 // it at random moments. Every reopen must be sound and hold the last reported value (or the
 // one after it, committed but not yet reported).
@@ -106,7 +139,7 @@ TEST_F(StoreTest, SurvivesSigkillAtRandomMoments) {
             for (;;) {
                 ++v;
                 if (!r.store->SetInt("counter", v)) _exit(4);
-                r.store->SetString("blob", std::string(static_cast<size_t>(v % 500), 'b'));
+                if (!r.store->SetString("blob", std::string(static_cast<size_t>(v % 500), 'b'))) _exit(6);
                 if (write(fds[1], &v, sizeof v) != sizeof v) _exit(5);
             }
         }

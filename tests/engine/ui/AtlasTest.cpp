@@ -1,5 +1,6 @@
 #include "engine/ui/Atlas.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -7,6 +8,9 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "engine/ui/AtlasBuilder.h"
+#include "engine/ui/CairoImage.h"
 
 namespace rr {
 namespace {

@@ -1,8 +1,13 @@
 // Saved data: keys, encodings and defaults of a fresh install, damaged values, the new-item
 // lists, the first-launch seeding and what owning and selecting an item reports.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -95,6 +100,53 @@ TEST_F(SavedDataTest, WritesLandUnderTheExactKeyWithTheirEncoding) {
 
 // --- a fresh install ------------------------------------------------------------------------------
 
+// The disk fills up in the middle of play (a file-size limit, in a child so it stays there): the
+// game goes on, the first lost write is logged with its key and the recovery once, with the count,
+// however many writes a frame makes meanwhile.
+TEST(SavedDataWriteFailure, ALostWriteIsLoggedOnceAndTheRecoveryOnce) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("rr-lost-writes-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        auto opened = KeyValueStore::OpenFile((dir / "save.db").string());
+        if (!opened.store) _exit(3);
+        Prefs::Install(std::move(opened.store));
+        LDM::SetLocalData(T::Money, 10);
+        LogCapture log;
+        rlimit lim{};
+        getrlimit(RLIMIT_FSIZE, &lim);
+        const rlim_t room = lim.rlim_cur;
+        lim.rlim_cur = 1;
+        if (setrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(4);
+        for (int frame = 0; frame < 30; ++frame) LDM::SetLocalData(T::Money, 11 + frame);
+        LDM::SetIntArray(T::NewBall, {1, 2});
+        lim.rlim_cur = room;
+        if (setrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(4);
+        LDM::SetLocalData(T::Money, 50);
+        LDM::SetLocalData(T::Money, 51);
+        int errors = 0, naming = 0, recoveries = 0;
+        for (auto& [l, m] : log.lines) {
+            errors += l == LogLevel::Error;
+            naming += l == LogLevel::Error && m.find("'Money'") != std::string::npos;
+            recoveries += l == LogLevel::Info && m.find("works again") != std::string::npos &&
+                          m.find("31 change(s)") != std::string::npos;
+        }
+        if (errors != 1 || naming != 1) _exit(5);
+        if (recoveries != 1) _exit(6);
+        if (LDM::GetLocalData(T::Money, 0) != 51) _exit(7);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    fs::remove_all(dir);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "see the _exit codes in the child";
+}
+
 TEST_F(SavedDataTest, FreshInstallReadsEveryDefault) {
     struct BoolCase {
         T type;
@@ -147,15 +199,17 @@ TEST_F(SavedDataTest, BoolReadsOneAsTrueAndAnyOtherStoredIntAsFalse) {
         {-1, false, false},
     };
     for (const Case& c : cases) {
-        Prefs::DeleteKey("Rate");
-        if (c.stored != INT_MIN) Prefs::SetInt("Rate", c.stored);
+        ASSERT_TRUE(Prefs::DeleteKey("Rate"));
+        if (c.stored != INT_MIN) {
+            ASSERT_TRUE(Prefs::SetInt("Rate", c.stored));
+        }
         EXPECT_EQ(LDM::GetLocalData(T::Rate, c.def), c.expected)
             << "stored " << c.stored << " default " << c.def;
     }
     LDM::SetLocalData(T::Rate, false);
     EXPECT_EQ(Prefs::GetInt("Rate", -1), 0);
     // A text where an int belongs reads like an absent key.
-    Prefs::SetString("Sound", "1");
+    ASSERT_TRUE(Prefs::SetString("Sound", "1"));
     EXPECT_TRUE(LDM::GetLocalData(T::Sound, true));
     EXPECT_FALSE(LDM::GetLocalData(T::Sound, false));
 }
@@ -187,7 +241,7 @@ TEST_F(SavedDataTest, DamagedLongReadsZeroWarnsAndKeepsTheText) {
                              "-9223372036854775809"};
     for (const char* text : damaged) {
         LogCapture log;
-        Prefs::SetString("LeagueTime", text);
+        ASSERT_TRUE(Prefs::SetString("LeagueTime", text));
         EXPECT_EQ(LDM::GetLocalDataLong(T::LeagueTime), 0) << '"' << text << '"';
         EXPECT_EQ(log.Warnings("LeagueTime"), 1) << '"' << text << '"';
         EXPECT_EQ(Prefs::GetString("LeagueTime", "<gone>"), text);
@@ -219,7 +273,7 @@ TEST_F(SavedDataTest, DamagedIntListReadsEmptyWarnsAndKeepsTheText) {
                              "1|x", "1,2", "1 |2", "+1", "2147483648", "1|-"};
     for (const char* text : damaged) {
         LogCapture log;
-        Prefs::SetString("NewRole", text);
+        ASSERT_TRUE(Prefs::SetString("NewRole", text));
         EXPECT_TRUE(LDM::GetIntArray(T::NewRole).empty()) << '"' << text << '"';
         EXPECT_EQ(log.Warnings("NewRole"), 1) << '"' << text << '"';
         // Neither a look-up nor a removal may rewrite or delete what cannot be read.
@@ -229,14 +283,14 @@ TEST_F(SavedDataTest, DamagedIntListReadsEmptyWarnsAndKeepsTheText) {
     }
     // An int stored where a list belongs is damage too, not an empty list.
     LogCapture log;
-    Prefs::SetInt("LeagueIcon", 3);
+    ASSERT_TRUE(Prefs::SetInt("LeagueIcon", 3));
     EXPECT_TRUE(LDM::GetIntArray(T::LeagueIcon).empty());
     EXPECT_EQ(log.Warnings("LeagueIcon"), 1);
     EXPECT_EQ(Prefs::GetInt("LeagueIcon", 0), 3);
 }
 
 TEST_F(SavedDataTest, AddingToADamagedListStartsAFreshOne) {
-    Prefs::SetString("NewBall", "4|?");
+    ASSERT_TRUE(Prefs::SetString("NewBall", "4|?"));
     LDM::AddNewInventory(T::NewBall, 9);
     EXPECT_EQ(Prefs::GetString("NewBall"), "9");
 }
@@ -273,9 +327,9 @@ TEST_F(SavedDataTest, EachKindUsesItsOwnKeys) {
                  {E_InventoryType::Scene, "SceneFlag3", "SceneId", "NewScene"},
                  {E_InventoryType::Ball, "BallFlag3", "BallId", "NewBall"}};
     for (const Case& c : cases) {
-        Prefs::DeleteAll();
-        Prefs::SetInt(c.flag, 1);
-        Prefs::SetString(c.list, "3");
+        ASSERT_TRUE(Prefs::DeleteAll());
+        ASSERT_TRUE(Prefs::SetInt(c.flag, 1));
+        ASSERT_TRUE(Prefs::SetString(c.list, "3"));
         EXPECT_TRUE(LDM::IsHaveInventory(c.type, 3)) << c.flag;
         EXPECT_TRUE(LDM::IsNewInventory(c.type, 3)) << c.list;
         for (const Case& other : cases)
@@ -283,7 +337,7 @@ TEST_F(SavedDataTest, EachKindUsesItsOwnKeys) {
                 EXPECT_FALSE(LDM::IsHaveInventory(other.type, 3)) << other.flag;
                 EXPECT_FALSE(LDM::IsNewInventory(other.type, 3)) << other.list;
             }
-        Prefs::SetInt(c.flag, 2);  // only 1 means owned
+        ASSERT_TRUE(Prefs::SetInt(c.flag, 2));  // only 1 means owned
         EXPECT_FALSE(LDM::IsHaveInventory(c.type, 3));
         LDM::SetInventoryId(c.type, 6);
         EXPECT_EQ(Prefs::GetInt(c.id, 0), 6);

@@ -29,7 +29,7 @@ protected:
         FreshSave();
         showTaskLevel = false;
         leagueRewardNum = -1;
-        for (const auto& [key, value] : before) Prefs::SetInt(key, value);
+        for (const auto& [key, value] : before) ASSERT_TRUE(Prefs::SetInt(key, value));
     }
 };
 
@@ -146,7 +146,9 @@ TEST_F(StatusManagerTest, AWonLevelsScoresLandWhereTheRoadReadsThem) {
     };
     for (const Case& c : cases) {
         Fresh({{"TaskLevel", c.level}});
-        if (*c.before) Prefs::SetString("TaskScore", c.before);
+        if (*c.before) {
+            ASSERT_TRUE(Prefs::SetString("TaskScore", c.before));
+        }
         status->StatusTaskScore(c.score0, c.score1);
         EXPECT_EQ(Prefs::GetString("TaskScore"), c.after) << "level " << c.level << " after " << c.before;
         EXPECT_EQ(Prefs::GetInt("TaskLevel"), c.level + 1);
@@ -181,7 +183,9 @@ TEST_F(StatusManagerTest, TheKeyCycleMovesOnExceptAtTheEndOnALevelOfferingAVideo
     };
     for (const Case& c : cases) {
         Fresh({{"TaskLevel", c.level}});
-        if (c.keyNum >= 0) Prefs::SetInt("KeyNum", c.keyNum);
+        if (c.keyNum >= 0) {
+            ASSERT_TRUE(Prefs::SetInt("KeyNum", c.keyNum));
+        }
         status->StatusTaskScore(3, 1);
         EXPECT_EQ(Prefs::GetInt("KeyNum", -1), c.after) << "KeyNum " << c.keyNum << ", level " << c.level;
     }
@@ -217,7 +221,9 @@ TEST_F(StatusManagerTest, ARankIsReportedTheFirstTimeItIsReached) {
     };
     for (const Case& c : cases) {
         Fresh({{"Exp", c.exp}});
-        if (c.reported) Prefs::SetInt(c.flag, 1);
+        if (c.reported) {
+            ASSERT_TRUE(Prefs::SetInt(c.flag, 1));
+        }
         status->FlurryRank();
         EXPECT_EQ(Events(), c.events) << "Exp " << c.exp;
         EXPECT_EQ(Prefs::GetInt(c.flag), 1) << "Exp " << c.exp;
@@ -248,7 +254,7 @@ TEST_F(StatusManagerTest, AWonMatchIsInTheSaveFileTheMomentItIsBooked) {
         ASSERT_TRUE(opened.store);
         Prefs::Install(std::move(opened.store));
         CsvUtils::InitFirst();
-        Prefs::SetInt("Score", 9);
+        ASSERT_TRUE(Prefs::SetInt("Score", 9));
 
         status->StatusScore();
         status->ResultLeague(true, 2);

@@ -144,7 +144,7 @@ TEST_F(UnlockManagerTest, BuyTakesThePriceOnlyForAnUnownedMoneyItemThatTheMoneyC
 
 TEST_F(UnlockManagerTest, AnUnownedItemWithoutAConditionIsNeitherUnlockedNorSold) {
     // A save that lost the first launch's flag of the free ball.
-    Prefs::DeleteKey("BallFlag1");
+    ASSERT_TRUE(Prefs::DeleteKey("BallFlag1"));
     for (E_UnlockType type : {E_UnlockType::None, E_UnlockType::Score, E_UnlockType::Steal})
         unlock->Unlock(type, 10);
     EXPECT_EQ(Earned(), (std::vector<Item>{{R, 2}, {R, 3}, {S, 2}, {B, 2}, {B, 3}, {B, 4}}));

@@ -28,12 +28,14 @@ protected:
         SceneTest::SetUp();
         Prefs::Install(KeyValueStore::InMemory());
         AudioEngine::Install(AudioEngine::Create(AudioEngine::Kind::Silent));
+        LocalDataManager::ConnectPlatform();  // as the game boots: the setting comes from the saved data
         host = GameObject::Create("AudioManager");
         manager = host->AddComponent<AudioManager>();
     }
     void TearDown() override {
         SceneTest::TearDown();
         AudioEngine::Install(nullptr);
+        AudioManager::SetSoundSetting(nullptr);
         Prefs::Install(nullptr);
     }
     AudioSource* AddEntry(SoundIds id, double seconds, bool withSource = true) {

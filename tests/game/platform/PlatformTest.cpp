@@ -48,6 +48,7 @@ protected:
         host = h.get();
         Host::Install(std::move(h));
         LocalClock::Set(LocalClock::FromDate(2024, 5, 1, 12, 0));
+        LocalDataManager::ConnectPlatform();  // as the game boots: purchases credit the saved Money
     }
     void TearDown() override {
         scene->Clear();  // the bridge lets go of the host before the host goes
@@ -56,6 +57,7 @@ protected:
         LocalClock::Clear();
         Platform::SetAnalyticsFolder("");
         Platform::SetBannerBgHandler(nullptr);
+        Platform::SetPurchaseHandler(nullptr);
         SceneTest::TearDown();
     }
     Platform* Make() { return GameObject::Create("Platform")->AddComponent<Platform>(); }
@@ -336,6 +338,17 @@ TEST_F(PlatformTest, APurchaseNeverWrapsTheMoneyAround) {
     LocalDataManager::SetLocalData(LocalDataType::Money, INT_MAX - 10);
     p->OnPurchaseSuccess("diamond_199");
     EXPECT_EQ(LocalDataManager::GetLocalData(LocalDataType::Money, 0), INT_MAX);
+}
+
+TEST_F(PlatformTest, APurchaseNothingCreditsIsLoggedAsLost) {
+    Platform::SetPurchaseHandler(nullptr);  // a boot that forgot to connect the saved data
+    Platform* p = Make();
+    LogCapture log;
+    p->OnPurchaseSuccess("diamond_999");
+    int errors = 0;
+    for (auto& [l, m] : log.lines)
+        errors += l == LogLevel::Error && m.find("diamond_999") != std::string::npos;
+    EXPECT_EQ(errors, 1);
 }
 
 TEST_F(PlatformTest, PurchaseLogLinesCannotBeForgedWithNewlines) {

@@ -1,4 +1,6 @@
-#include "engine/ui/Image.h"
+#include "engine/core/Image.h"
+
+#include <cairo.h>
 
 #include <array>
 #include <cstring>
@@ -59,27 +61,7 @@ void CopyFromArgb32(const uint8_t* data, int stride, int sx, int sy, int w, int 
     }
 }
 
-Image ImageFromCairoSurface(cairo_surface_t* surface) {
-    if (!surface || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE ||
-        cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32)
-        return {};
-    cairo_surface_flush(surface);
-    int w = cairo_image_surface_get_width(surface);
-    int h = cairo_image_surface_get_height(surface);
-    Image out(w, h);
-    if (out.Empty()) return out;
-    CopyFromArgb32(cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface), 0, 0, w, h,
-                   out, 0, 0);
-    return out;
-}
-
-cairo_surface_t* CairoSurfaceFromImage(const Image& image) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.Empty() ? 0 : image.width,
-                                                    image.Empty() ? 0 : image.height);
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS || image.Empty()) return s;
-    cairo_surface_flush(s);
-    uint8_t* data = cairo_image_surface_get_data(s);
-    int stride = cairo_image_surface_get_stride(s);
+void CopyToArgb32(const Image& image, uint8_t* data, int stride) {
     for (int y = 0; y < image.height; ++y) {
         auto* dst = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
         const uint8_t* src = image.At(0, y);
@@ -89,15 +71,18 @@ cairo_surface_t* CairoSurfaceFromImage(const Image& image) {
             dst[x] = (a << 24) | (r << 16) | (g << 8) | b;
         }
     }
-    cairo_surface_mark_dirty(s);
-    return s;
 }
 
 bool WritePng(const Image& image, const std::string& path) {
     if (image.Empty()) return false;
-    cairo_surface_t* s = CairoSurfaceFromImage(image);
-    bool ok = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS &&
-              cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
+    bool ok = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS;
+    if (ok) {
+        cairo_surface_flush(s);
+        CopyToArgb32(image, cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s));
+        cairo_surface_mark_dirty(s);
+        ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    }
     cairo_surface_destroy(s);
     return ok;
 }

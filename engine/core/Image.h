@@ -1,12 +1,12 @@
 #pragma once
-// An 8-bit RGBA picture in memory, and its conversions to and from cairo surfaces.
+// An 8-bit RGBA picture in memory: what the renderer uploads, the atlases pack and labels draw
+// into. A plain pixel buffer, so that every layer can hold one without dragging a drawing
+// library's headers along (cairo stays in the .cpp files that draw; see engine/ui/CairoImage.h).
 //
 // Alpha is STRAIGHT (not premultiplied): a half-transparent orange pixel stores the full orange and
-// alpha 128. Cairo works in premultiplied ARGB32 held as native-endian 32-bit words (so the bytes of
-// a pixel are B, G, R, A on a little-endian machine); every crossing between the two goes through
-// the functions below, never through a memcpy.
-#include <cairo.h>
-
+// alpha 128. Premultiplied ARGB32 buffers (what cairo draws into) are native-endian 32-bit words, so
+// the bytes of a pixel are B, G, R, A on a little-endian machine; every crossing between the two goes
+// through the two copies below, never through a memcpy.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -35,14 +35,12 @@ struct Image {
 void CopyFromArgb32(const uint8_t* data, int stride, int sx, int sy, int w, int h, Image& out, int dx,
                     int dy);
 
-// The whole of an ARGB32 image surface as a straight-alpha Image (flushes the surface first).
-// Other formats give an empty Image.
-Image ImageFromCairoSurface(cairo_surface_t* surface);
+// Copies the whole of `image` premultiplied into an ARGB32 buffer of the same size whose rows are
+// `stride` bytes apart.
+void CopyToArgb32(const Image& image, uint8_t* data, int stride);
 
-// A new ARGB32 surface holding `image` premultiplied; the caller destroys it.
-cairo_surface_t* CairoSurfaceFromImage(const Image& image);
-
-// Writes the picture as a PNG file (for debugging and screenshots). False when it cannot.
-bool WritePng(const Image& image, const std::string& path);
+// Writes the picture as a PNG file (for debugging and screenshots). False when it cannot (an empty
+// picture, a folder that is not there or not writable); the caller says which file failed.
+[[nodiscard]] bool WritePng(const Image& image, const std::string& path);
 
 }  // namespace rr
