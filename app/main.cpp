@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/Autoplay.h"
 #include "app/Showcase.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
@@ -33,6 +34,9 @@ const char* kUsage =
     "  --seed N             seed the game's random source\n"
     "  --headless           run without window, audio or GPU\n"
     "  --frames N           stop after N frames\n"
+    "  --autoplay           with --headless: a bot plays league matches, one JSON line each\n"
+    "  --matches N          with --autoplay: how many league matches (default 1)\n"
+    "  --difficulty D       with --autoplay: fix the enemy level 1-5 (default: it adapts)\n"
     "  --showcase           draw the look-test scene (court, players, ball, effects, UI)\n"
     "  --preview VIEW       the game's own content: match, lineup or closeup; or slowmo,\n"
     "                       a ball dropped and a ragdoll thrown at a time scale of 0.2\n"
@@ -51,6 +55,9 @@ struct Options {
     std::string screenshot;
     std::string dumpAtlases;
     bool sizeGiven = false;
+    bool autoplay = false;
+    int matches = 1;
+    int difficulty = 0;
 };
 
 int UsageError(const char* what, const char* arg) {
@@ -129,6 +136,14 @@ int Parse(int argc, char** argv, Options* o) {
             const char* v = value("--seed");
             if (!ParseU64(v, &s)) return UsageError("bad --seed", v);
             o->seed = s;
+        } else if (a == "--autoplay") {
+            o->autoplay = true;
+        } else if (a == "--matches") {
+            const char* v = value("--matches");
+            if (!ParseInt(v, 1, 100000, &o->matches)) return UsageError("bad --matches", v);
+        } else if (a == "--difficulty") {
+            const char* v = value("--difficulty");
+            if (!ParseInt(v, 1, 5, &o->difficulty)) return UsageError("bad --difficulty (1 to 5)", v);
         } else if (a == "--frames") {
             const char* v = value("--frames");
             if (!ParseInt(v, 0, 100000000, &o->frames)) return UsageError("bad --frames", v);
@@ -172,6 +187,16 @@ int main(int argc, char** argv) {
             so.stopAfterFrames = true;
         }
         return rr::RunShowcase(so);
+    }
+
+    if (opt.autoplay) {
+        if (!opt.headless) return UsageError("--autoplay runs headless: add --headless", nullptr);
+        rr::AutoplayOptions ao;
+        ao.matches = opt.matches;
+        ao.seed = opt.seed ? *opt.seed : 1;
+        ao.difficulty = opt.difficulty;
+        ao.dataDir = opt.dataDir;
+        return rr::RunAutoplay(ao);
     }
 
     rr::GameOptions game;

@@ -43,7 +43,8 @@ void LeagueMode::Init() {
     if (gm) gm->gameTime = 0;
     score0 = score1 = 0;
     isOver = isLastThree = isDraw = false;
-    const int start = manager_.leagueLevel != -1 ? manager_.leagueLevel : (gm ? gm->GetInitLevel() : 1);
+    int start = manager_.leagueLevel != -1 ? manager_.leagueLevel : (gm ? gm->GetInitLevel() : 1);
+    if (manager_.fixedLevel > 0) start = manager_.fixedLevel;
     m_initLevel = CurrentLevel = start;
     if (LocalDataManager::GetLocalData(LocalDataType::Exp, 0) == 0)
         Platform::FlurryLogEventMap(FlurryTitle::Guide, FlurryEvent::Step, "Step3Start");
@@ -84,7 +85,9 @@ void LeagueMode::EndDunk(Actor* actor) {
         gm->lastWinTeamType = E_TeamType::Enmey;
     }
     const int g = Gradient(TaskLevel(), CurrentLevel);
-    if (score0 - score1 > g) {
+    if (manager_.fixedLevel > 0) {
+        CurrentLevel = manager_.fixedLevel;
+    } else if (score0 - score1 > g) {
         if (mine) ++CurrentLevel;
     } else if (!mine) {
         --CurrentLevel;

@@ -31,6 +31,9 @@ public:
     bool isInit = false;
     int timeLen = 60;
     int enemyflagNum = 0;
+    // A tuning switch, not the game's: 1-5 fixes the league's enemy level (no adaption), so that
+    // balance can be measured level by level; 0 lets it adapt as the game does.
+    int fixedLevel = 0;
     std::array<int, 4> timeModeRank{};
     std::array<std::string, 4> timeModeName{};
     std::array<int, 4> timeModeRole{};

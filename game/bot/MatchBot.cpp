@@ -1,0 +1,145 @@
+#include "game/bot/MatchBot.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "game/gameplay/Ball.h"
+#include "game/gameplay/HelpUtil.h"
+
+namespace rr {
+namespace {
+constexpr Vec3 kBasket{0, 0, 485};
+constexpr Vec3 kDunkSpot{0, 0, 440};
+
+Vec3 Flat(const Vec3& v) { return {v.x, 0, v.z}; }
+bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+}  // namespace
+
+struct MatchBot::View {
+    Vec3 me{}, meForward{0, 0, 1};
+    Vec3 enemies[5]{};
+    int enemyCount = 0;
+    Vec3 ball{};
+    int holder = 0;  // 0 free, 1 my team, 2 the other team (the ring under the holder says)
+    Vec3 holderPos{};
+    bool iHold = false;
+};
+
+bool MatchBot::Look(View& v) const {
+    GameObject* root = GameObject::Find("actorRoot");
+    if (!root) return false;
+    bool haveMe = false;
+    for (Transform* t : root->transform()->children()) {
+        GameObject* o = t->gameObject();
+        if (!o->activeInHierarchy()) continue;
+        const std::string& n = o->name();
+        if (n == "Player 1") {
+            v.me = t->position();
+            v.meForward = t->forward();
+            haveMe = true;
+        } else if (StartsWith(n, "Enemy ") && v.enemyCount < 5) {
+            v.enemies[v.enemyCount++] = t->position();
+        } else if (n == "ballShape0" || n == "ballShape1") {
+            v.holder = n == "ballShape0" ? 1 : 2;
+            v.holderPos = t->position();
+        }
+    }
+    Ball* ball = Ball::Instance;
+    if (!haveMe || !ball || !ball->gameObject()->activeInHierarchy()) return false;
+    v.ball = ball->transform()->position();
+    v.iHold = v.holder == 1 && (Flat(v.holderPos) - Flat(v.me)).SqrMagnitude() < 4.f;
+    return true;
+}
+
+Vec2 MatchBot::ScreenDirection(const Vec3& world) const {
+    // The joystick turns a drag (dx, dy) by the camera into the world: w = dx * right + dy * up,
+    // taken on the court. Solve that for the drag.
+    Camera* cam = Camera::main();
+    if (!cam) return Vec2{world.x, world.z}.Normalized();
+    const Quat q = cam->transform()->rotation();
+    const Vec3 r = q * Vec3{1, 0, 0}, u = q * Vec3{0, 0, 1};
+    const float det = r.x * u.z - u.x * r.z;
+    if (std::fabs(det) < 1e-6f) return Vec2{world.x, world.z}.Normalized();
+    const float dx = (world.x * u.z - u.x * world.z) / det;
+    const float dy = (r.x * world.z - world.x * r.z) / det;
+    return Vec2{dx, dy}.Normalized();
+}
+
+float MatchBot::Noise() {
+    rng_ = rng_ * 1664525u + 1013904223u;
+    return static_cast<float>(rng_ >> 8) / 16777216.f - 0.5f;  // [-0.5, 0.5)
+}
+
+void MatchBot::Hold(std::vector<InputEvent>& out, Vec2 dir) {
+    if (!down_) {
+        // Low in the middle of the screen: away from the in-match screen's buttons.
+        downAt_ = {Input::screenWidth() * 0.5f, Input::screenHeight() * 0.3f};
+        out.push_back({InputEvent::PointerDown, downAt_.x, downAt_.y});
+        down_ = true;
+    }
+    const Vec2 at = downAt_ + dir * reach;
+    out.push_back({InputEvent::PointerMove, at.x, at.y});
+}
+
+void MatchBot::Lift(std::vector<InputEvent>& out) {
+    if (!down_) return;
+    out.push_back({InputEvent::PointerUp, downAt_.x, downAt_.y});
+    down_ = false;
+}
+
+void MatchBot::Tap(std::vector<InputEvent>& out, Vec2 at) {
+    out.push_back({InputEvent::PointerDown, at.x, at.y});
+    out.push_back({InputEvent::PointerUp, at.x, at.y});
+}
+
+void MatchBot::Poll(std::vector<InputEvent>& out) {
+    View v;
+    if (!Look(v)) {
+        Lift(out);
+        return;
+    }
+    if (liftFrames_ > 0) {  // a shot is under way: hands off the joystick
+        --liftFrames_;
+        return;
+    }
+    Vec3 dir;
+    if (v.iHold) {
+        dir = Flat(kDunkSpot - v.me).Normalized();
+        // The nearest opponent standing in the way.
+        float best = blockedDistance * blockedDistance;
+        const Vec3* blocker = nullptr;
+        for (int i = 0; i < v.enemyCount; ++i) {
+            const Vec3 d = Flat(v.enemies[i] - v.me);
+            if (Vec3::Dot(d.Normalized(), dir) < 0.3f) continue;
+            if (d.SqrMagnitude() < best) best = d.SqrMagnitude(), blocker = &v.enemies[i];
+        }
+        if (blocker) {
+            if (HelpUtil::IsCanShot(v.me, true)) {
+                Lift(out);  // lifting the finger in range shoots
+                ++shotsTried;
+                liftFrames_ = 40;
+                return;
+            }
+            // Out of range: go round him, on the side away from him.
+            const Vec3 side = Vec3::Cross(Vec3::Up(), dir);
+            const float away = Vec3::Dot(Flat(*blocker - v.me), side) > 0 ? -1.f : 1.f;
+            dir = (dir + side * (0.9f * away)).Normalized();
+        }
+    } else if (v.holder == 2) {
+        // Chase the holder, aiming a little ahead of him toward the basket he attacks.
+        dir = Flat(v.holderPos + Vec3{0, 0, -12} - v.me).Normalized();
+    } else if (v.holder == 1) {
+        dir = Flat(Vec3{v.me.x * 0.6f, 0, 360} - v.me).Normalized();
+    } else {
+        dir = Flat(v.ball - v.me).Normalized();
+    }
+    if (dir.SqrMagnitude() < 1e-6f) dir = v.meForward;
+    // A little unsteadiness, as a thumb has: matches do not all run the same way.
+    Vec2 screen = ScreenDirection(dir);
+    screen = (screen + Vec2{-screen.y, screen.x} * (Noise() * 0.12f)).Normalized();
+    Hold(out, screen);
+}
+
+}  // namespace rr

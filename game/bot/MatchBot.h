@@ -1,0 +1,55 @@
+#pragma once
+// A player for headless runs and soak tests. It plays only through what a person has: the
+// finger (it is an input source, like the window or a script) and what is on screen (the
+// players it can see by name, the ball, the possession ring under the holder, widgets by name).
+// It never calls match code, so whatever it does, a person could do.
+//
+// How it plays, like a decent player: it runs to a free ball; with the ball it carries it to the
+// dunk area, and when an opponent stands in its way inside the shooting range it lifts the
+// finger to shoot (and taps the shot meter when it shows); when an opponent holds the ball it
+// chases him to steal it; when a teammate holds it, it runs ahead toward the basket.
+//
+// Deterministic: its choices come from what it sees and from its own seed, never from the
+// game's random source or the clock.
+#include <cstdint>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/math/Vec.h"
+
+namespace rr {
+
+class GameObject;
+
+class MatchBot final : public InputSource {
+public:
+    explicit MatchBot(uint64_t seed = 1) : rng_(seed * 2654435761u + 1) {}
+
+    // Called by Input at the start of every frame: the bot looks, decides and moves the finger.
+    void Poll(std::vector<InputEvent>& out) override;
+
+    // How far from the touch-down point the finger is held (pixels).
+    float reach = 140.f;
+    // Shoot when an opponent is this close in front (court units) inside the range.
+    float blockedDistance = 45.f;
+
+    // What it did, for reports and tests.
+    int shotsTried = 0;
+    int meterTaps = 0;
+
+private:
+    struct View;  // what the bot sees this frame
+    bool Look(View& v) const;
+    Vec2 ScreenDirection(const Vec3& worldDir) const;
+    void Hold(std::vector<InputEvent>& out, Vec2 dir);
+    void Lift(std::vector<InputEvent>& out);
+    void Tap(std::vector<InputEvent>& out, Vec2 at);
+    float Noise();
+
+    bool down_ = false;
+    Vec2 downAt_{};
+    int liftFrames_ = 0;  // frames the finger stays up after a shot (the meter's turn)
+    uint32_t rng_;
+};
+
+}  // namespace rr
