@@ -75,7 +75,7 @@ int RunAutoplay(const AutoplayOptions& o) {
         } else {
             GameLoop loop(scene, nullptr);
             GameObject* root = GameObject::Find("Game");
-            auto* screens = root ? root->AddComponent<AutoScreens>() : nullptr;
+            auto* screens = root ? root->GetComponent<AutoScreens>() : nullptr;
             ModeStateManager* modes = ModeStateManager::Instance;
             GameManager* gm = GameManager::Instance;
             MatchRecord* record = MatchRecord::Instance;
@@ -91,8 +91,7 @@ int RunAutoplay(const AutoplayOptions& o) {
                 }
                 int league = 0, printed = 0, wins = 0, tutorial = 0;
                 size_t screensFrom = 0;
-                gm->StartMatch();
-                double matchStart = Time::time;
+                double matchStart = Time::time;  // the first match starts on the next frame
                 while (league < o.matches) {
                     if (!loop.Step(1.f / 60.f)) break;
                     const auto& done = record->finished();

@@ -22,6 +22,7 @@
 #include "game/content/ball/BallTemplates.h"
 #include "game/content/characters/CharacterTemplates.h"
 #include "game/content/court/CourtTemplates.h"
+#include "game/bot/AutoScreens.h"
 #include "game/content/scene/MainScene.h"
 #include "game/content/scene/MiscTemplates.h"
 #include "game/content/sounds/GameSounds.h"
@@ -133,7 +134,9 @@ bool GameApp::Boot(Scene& scene, const GameOptions& opt, std::string* error) {
     Host::Install(std::make_unique<DesktopHost>());
     Platform::Instance();
 
-    BuildMainScene({});
+    MainScene mainScene = BuildMainScene({});
+    // Until the start and in-match screens exist the game goes straight into its matches.
+    if (mainScene.root) mainScene.root->AddComponent<AutoScreens>();
     GameObject* ui = GameObject::Create("UI Root");
     auto* root = ui->AddComponent<UIRoot>();
     renderer->AddOverlay(&root->drawList(), ui);

@@ -10,6 +10,12 @@ void AutoScreens::Awake() {
     if (ModeStateManager* m = ModeStateManager::Instance) m->screens = this;
 }
 
+void AutoScreens::Update() {
+    if (!autoStart || started_ || GameManager::isFirst) return;
+    started_ = true;
+    if (GameManager* gm = GameManager::Instance) gm->StartMatch();
+}
+
 void AutoScreens::OnDestroy() {
     if (ModeStateManager* m = ModeStateManager::Instance; m && m->screens == this) m->screens = nullptr;
 }
@@ -32,7 +38,11 @@ void AutoScreens::ShowDialogScore1(bool isWin, std::function<void()> next, int, 
         After(std::move(next));
     } else {
         After([this] {
-            if (onMatchOver) onMatchOver();
+            if (onMatchOver) {
+                onMatchOver();
+            } else if (autoStart) {
+                if (GameManager* gm = GameManager::Instance) gm->StartMatch();
+            }
         });
     }
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The screens of a match as a player who reads each card and presses continue after a moment
-// (real time, like a person): for headless runs until the real screens exist, and for tests.
-// The score card's continue is the kick-off; after a draw it is sudden death; after a loss the
-// player does not retry (a new match follows); after a tutorial step the next match opens.
+// (real time, like a person): the game's flow until its real screens exist, the headless
+// runner's, and the tests'. The score card's continue is the kick-off; after a draw it is sudden
+// death; after a loss the player does not retry (a new match follows); after a tutorial step the
+// next match opens. With autoStart the first match starts as soon as the host's start-up cover
+// is gone, and each next one when the last is over (unless onMatchOver decides otherwise).
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,12 +17,14 @@ namespace rr {
 class AutoScreens final : public Component, public MatchScreens {
 public:
     float readSeconds = 0.8f;  // how long a card is looked at before continue
+    bool autoStart = true;
     // Called when a match is over and the next one should start (the runner starts it).
     std::function<void()> onMatchOver;
     // What was shown, in order: "DialogScore", "DialogScore1", "PlayBlack", "GameMenu".
     std::vector<std::string> shown;
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
     void SetTimeScore(int, int) override {}
@@ -31,6 +35,7 @@ public:
 
 private:
     void After(std::function<void()> fn);
+    bool started_ = false;
 };
 
 }  // namespace rr
