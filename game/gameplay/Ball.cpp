@@ -125,7 +125,8 @@ void Ball::Update() {
                 body->SetAngularVelocity({});
                 if (!body->isKinematic()) body->SetKinematic(true);
             }
-            transform()->SetParent(bone, false);
+            // The world size is kept: the hand's bone carries the character's display scale.
+            transform()->SetParent(bone, true);
             transform()->SetLocalPosition({0, 0, 0});
         } else if (bone && transform()->localPosition().SqrMagnitude() > 0.f) {
             transform()->SetLocalPosition({0, 0, 0});

@@ -50,10 +50,11 @@ void SoftDisc(FlatPainter& p, float radius, const Color4& c, float y) {
 GameObject* BuildArrow(const char* name, Transform* parent, const Color4& body, const Color4& rim) {
     FlatPainter p;
     const float y = 0.4f;
-    p.Polygon({{-9, 16}, {0, 30}, {9, 16}, {4, 16}, {4, 8}, {-4, 8}, {-4, 16}}, y, WithAlpha(rim, 0.9f));
-    p.Polygon({{-6.5f, 17.2f}, {0, 27.5f}, {6.5f, 17.2f}, {2.6f, 17.2f}, {2.6f, 9.4f}, {-2.6f, 9.4f}, {-2.6f, 17.2f}},
+    // Long enough to show past the player's body from a camera behind and above him.
+    p.Polygon({{-11, 28}, {0, 46}, {11, 28}, {4.5f, 28}, {4.5f, 13}, {-4.5f, 13}, {-4.5f, 28}}, y, WithAlpha(rim, 0.9f));
+    p.Polygon({{-8, 29.5f}, {0, 42.5f}, {8, 29.5f}, {2.8f, 29.5f}, {2.8f, 14.6f}, {-2.8f, 14.6f}, {-2.8f, 29.5f}},
               y + 0.02f, WithAlpha(body, 0.95f));
-    p.Arc(0, 0, 11, 1.6f, 60, 120, 8, y, WithAlpha(body, 0.7f));
+    p.Arc(0, 0, 11, 1.6f, 55, 125, 8, y, WithAlpha(body, 0.7f));
     return FloorMark(name, parent, p);
 }
 
