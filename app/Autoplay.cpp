@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputRecording.h"
 #include "engine/scene/GameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -62,9 +63,29 @@ int RunAutoplay(const AutoplayOptions& o) {
         std::fprintf(stderr, "rimrumble: %s\n", error.c_str());
         return 1;
     }
+    InputRecording replay;
+    if (!o.replay.empty()) {
+        auto loaded = InputRecording::Load(o.replay, &replay);
+        if (!loaded.ok) {
+            std::fprintf(stderr, "rimrumble: %s\n", loaded.error.c_str());
+            return 1;
+        }
+        game.seed = replay.seed;
+    }
     Input::SetScreenSize(720, 1280);
-    MatchBot bot(o.seed);
-    Input::SetSource(&bot);
+    MatchBot bot(game.seed);
+    ReplaySource player(&replay);
+    RecordingSource recorder(&bot, game.seed);
+    InputSource* source = !o.replay.empty() ? static_cast<InputSource*>(&player)
+                          : !o.record.empty() ? static_cast<InputSource*>(&recorder)
+                                              : static_cast<InputSource*>(&bot);
+    Input::SetSource(source);
+    // One frame of the run: recorded, replayed, or the fixed 60 Hz.
+    auto frameTime = [&]() -> float {
+        if (!o.replay.empty()) return player.NextFrameTime();
+        if (!o.record.empty()) recorder.BeginFrame(1.f / 60.f);
+        return 1.f / 60.f;
+    };
 
     int status = 0;
     {
@@ -87,13 +108,17 @@ int RunAutoplay(const AutoplayOptions& o) {
                 bool next = false;
                 screens->onMatchOver = [&] { next = true; };
                 // Past the host's start-up cover, as a player would wait for it.
-                while (GameManager::isFirst && loop.Step(1.f / 60.f)) {
+                while (GameManager::isFirst) {
+                    const float dt = frameTime();
+                    if (dt < 0.f || !loop.Step(dt)) break;
                 }
                 int league = 0, printed = 0, wins = 0, tutorial = 0;
                 size_t screensFrom = 0;
                 double matchStart = Time::time;  // the first match starts on the next frame
                 while (league < o.matches) {
-                    if (!loop.Step(1.f / 60.f)) break;
+                    const float dt = frameTime();
+                    if (dt < 0.f) break;  // the recording has run out
+                    if (!loop.Step(dt)) break;
                     const auto& done = record->finished();
                     while (printed < static_cast<int>(done.size())) {
                         const MatchSummary& m = done[static_cast<size_t>(printed)];
@@ -124,7 +149,14 @@ int RunAutoplay(const AutoplayOptions& o) {
                     }
                 }
                 std::printf("autoplay: %d league matches, %d won, %d tutorial steps, seed %llu, difficulty %d\n",
-                            league, wins, tutorial, static_cast<unsigned long long>(o.seed), o.difficulty);
+                            league, wins, tutorial, static_cast<unsigned long long>(game.seed), o.difficulty);
+                if (!o.record.empty()) {
+                    std::string why;
+                    if (!recorder.recording().Save(o.record, &why)) {
+                        std::fprintf(stderr, "rimrumble: %s\n", why.c_str());
+                        status = 1;
+                    }
+                }
             }
         }
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The headless match runner: the game booted as a player's, a bot holding the finger, N league
 // matches played start to finish (the tutorial first on fresh saved data), one JSON line per
-// match on stdout and a summary line at the end. Same seed, same lines.
+// match on stdout and a summary line at the end. Same seed, same lines. A run can be recorded
+// (seed and input) and played back: the playback prints the same lines, down to the hashes.
 #include <cstdint>
 #include <string>
 
@@ -13,6 +14,8 @@ struct AutoplayOptions {
     int difficulty = 0;       // 1-5 fixes the enemy level; 0 lets the league adapt it
     std::string dataDir;      // empty: a fresh temporary folder, removed afterwards
     int maxMatchSeconds = 600;  // of game time: a match longer than this is reported stuck
+    std::string record;  // save the run's seed and input here
+    std::string replay;  // play this recording back instead of the bot (its seed, its frames)
 };
 
 // The process's exit status: 0 when every match finished, 1 otherwise.

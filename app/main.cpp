@@ -37,6 +37,8 @@ const char* kUsage =
     "  --autoplay           with --headless: a bot plays league matches, one JSON line each\n"
     "  --matches N          with --autoplay: how many league matches (default 1)\n"
     "  --difficulty D       with --autoplay: fix the enemy level 1-5 (default: it adapts)\n"
+    "  --record FILE        with --autoplay: save the run's seed and input in FILE\n"
+    "  --replay FILE        with --headless: play a recorded run back (prints its lines again)\n"
     "  --showcase           draw the look-test scene (court, players, ball, effects, UI)\n"
     "  --preview VIEW       the game's own content: match, lineup or closeup; or slowmo,\n"
     "                       a ball dropped and a ragdoll thrown at a time scale of 0.2\n"
@@ -56,6 +58,7 @@ struct Options {
     std::string dumpAtlases;
     bool sizeGiven = false;
     bool autoplay = false;
+    std::string record, replay;
     int matches = 1;
     int difficulty = 0;
 };
@@ -138,6 +141,10 @@ int Parse(int argc, char** argv, Options* o) {
             o->seed = s;
         } else if (a == "--autoplay") {
             o->autoplay = true;
+        } else if (a == "--record" || a == "--replay") {
+            const char* v = value(argv[i]);
+            if (!v || !*v) return UsageError(a == "--record" ? "--record needs a file" : "--replay needs a file", nullptr);
+            (a == "--record" ? o->record : o->replay) = v;
         } else if (a == "--matches") {
             const char* v = value("--matches");
             if (!ParseInt(v, 1, 100000, &o->matches)) return UsageError("bad --matches", v);
@@ -189,13 +196,17 @@ int main(int argc, char** argv) {
         return rr::RunShowcase(so);
     }
 
-    if (opt.autoplay) {
-        if (!opt.headless) return UsageError("--autoplay runs headless: add --headless", nullptr);
+    if (!opt.record.empty() && !opt.autoplay) return UsageError("--record goes with --autoplay", nullptr);
+    if (opt.autoplay || !opt.replay.empty()) {
+        if (!opt.headless) return UsageError("--autoplay and --replay run headless: add --headless", nullptr);
+        if (!opt.replay.empty() && !opt.record.empty()) return UsageError("--record and --replay: take one", nullptr);
         rr::AutoplayOptions ao;
         ao.matches = opt.matches;
         ao.seed = opt.seed ? *opt.seed : 1;
         ao.difficulty = opt.difficulty;
         ao.dataDir = opt.dataDir;
+        ao.record = opt.record;
+        ao.replay = opt.replay;
         return rr::RunAutoplay(ao);
     }
 
