@@ -16,7 +16,7 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-for view in match lineup closeup; do
+for view in match lineup closeup ragdoll; do
   png="$tmp/$view.png"
   timeout 120 "$bin" --preview "$view" --screenshot "$png" --data-dir "$tmp" || { echo "$view preview failed"; exit 1; }
   [ -s "$png" ] || { echo "no $view picture written"; exit 1; }

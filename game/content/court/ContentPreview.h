@@ -3,7 +3,9 @@
 // level, its zones in two roles' colours and its light, both teams in match poses (a dribbler
 // with the ball and its trail, runners, a dunker at the highest point over the far rim), seen by
 // a broadcast camera behind the player's team. Or a line-up of all twelve roles, or one role up
-// close. Needs the character, ball and court templates registered; builds into the current scene.
+// close; or the knock-out ragdolls thrown again and again (RagdollPreview.h, which also needs the
+// table queries loaded). Needs the character, ball and court templates registered; builds into
+// the current scene.
 #include <vector>
 
 namespace rr {
@@ -13,7 +15,7 @@ class CourtView;
 class GameObject;
 
 struct ContentPreviewOptions {
-    enum class View { Match, Lineup, Closeup };
+    enum class View { Match, Lineup, Closeup, Ragdoll };
     View view = View::Match;
     int courtId = 1;
     int quality = 3;  // 0 Worst .. 3 High: which extras are shown
