@@ -30,6 +30,7 @@
 #include "game/gameplay/RagdollManager.h"
 
 namespace {
+using namespace rr;
 
 using namespace rr;
 
@@ -40,6 +41,7 @@ struct RagdollCourt {
     Scene scene;
     PhysicsWorld* world = nullptr;
     RagdollManager* manager = nullptr;
+    Rigidbody* ball = nullptr;
     std::vector<GameObject*> players;
     // Where the knocked players stood: posed, without colliders (the game switches a knocked
     // player's collider off and sends him to his spawn point).
@@ -75,7 +77,7 @@ struct RagdollCourt {
 
         GameObject* b = GameObject::Create("Ball");
         b->transform()->SetPosition({0, 10, 0});
-        auto* ball = b->AddComponent<Rigidbody>();
+        ball = b->AddComponent<Rigidbody>();
         ball->SetMass(0.6f);
         ball->SetContinuousCollision(true);
         auto* s = b->AddComponent<SphereCollider>();
@@ -117,6 +119,13 @@ struct RagdollCourt {
             const float a = t * 1.3f + static_cast<float>(i);
             const Vec3 p = players[i]->transform()->position();
             players[i]->transform()->SetPosition(p + Vec3{std::cos(a), 0, std::sin(a)} * 2.5f);
+        }
+        // The ball dropped again at the centre every 2.5 s, as a new attack would: left to the
+        // players it is batted about for a minute and then sleeps, and the figures would depend
+        // on which minute was measured.
+        if (step % 125 == 0) {
+            ball->transform()->SetPosition({0, 40, 0});
+            ball->SetVelocity({});
         }
         const bool rethrow = phase == 1 && Time::Now(Clock::Real) >= rethrowAt;
         if (rethrow) rethrowAt = Time::Now(Clock::Real) + 1.0;
@@ -161,6 +170,16 @@ void BM_RagdollMatchStep(benchmark::State& state) {
                          : 0.0;
     state.counters["touching_pairs"] = static_cast<double>(court.world->touchingPairs());
 }
-BENCHMARK(BM_RagdollMatchStep)->Arg(0)->Arg(1)->Arg(2)->ArgName("phase")->Unit(benchmark::kMicrosecond);
+// A fixed stretch of the same match: the players circle every 4.8 s and the ragdolls live 2.5 s,
+// so where the knocked bodies land among the runners comes round in a beat of about a minute
+// (2,900 steps). Left to choose its own count, the benchmark averaged over different parts of
+// that beat from run to run (42 to 60 us for the same build); 6,000 steps cover two beats.
+BENCHMARK(BM_RagdollMatchStep)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->ArgName("phase")
+    ->Iterations(6000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
