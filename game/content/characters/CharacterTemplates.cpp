@@ -151,10 +151,10 @@ struct RagdollPart {
     Vec3 anchor;
 };
 
-// A knocked-flying player lands about 1.6 s into the 2.5 s he is shown, sliding at the knock's
-// 75 units/s, and must lie still before he vanishes. On the court's 0.5 (combined 0.7) the
-// slide and the tumble stop within about 0.6 s; with the default 0.5 the body was still
-// skidding at 40 units/s when it went.
+// A knocked-flying player lands about 1.35 s into the 2.5 s he is shown, sliding at the knock's
+// 60 units/s, and must lie still before he vanishes. With this grip (0.7 against a floor of the
+// default 0.5) and the turn drag below he is down to 2 or 3 units/s 0.9 s after landing; with
+// the defaults (0.5, no drag, 0.3) he was still skidding at 7 to 18 units/s then.
 constexpr float kRagdollFriction = 1.f;
 // Air drag is nearly nothing (the flight must keep its arc); the turn drag calms the limbs'
 // flapping once down, without stiffening the tumble in the air.
