@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(TimeScales, RagdollLifetime, ::testing::Values(1.f, 0.2
 TEST_F(RagdollTest, ATakenAgainRagdollStartsFromItsRestPoseNotWhereItWasPutAway) {
     manager->Init(1, 3);
     GameObject* actor = Actor(1, {0, 0, 0}, 0, CharacterStates::kHit, 0.2f);
-    // One copy in the pool's cycle: take them all so the thrown one is next again.
+    // The pool's other two copies go back first, so the thrown one is the third out again.
     std::vector<GameObject*> others = {manager->Get(1), manager->Get(1)};
     GameObject* r = manager->Throw(1, actor, RagdollManager::KnockVelocity({1, 0, 0}));
     for (GameObject* o : others) Controller(o)->PutAway();
