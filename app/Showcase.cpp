@@ -29,6 +29,7 @@
 #include "game/content/models/ShowcaseScene.h"
 #include "game/content/sprites/GameAtlases.h"
 #include "game/data/Csv.h"
+#include "game/data/CsvUtils.h"
 #include "game/data/TableError.h"
 
 namespace rr {
@@ -59,6 +60,15 @@ public:
         CharacterTemplates::Register(*csv_);
         BallTemplates::Register(*csv_);
         CourtTemplates::Register(*csv_);
+        // The ragdoll view's pools find their templates through the role rows. Over the saved
+        // data's stand-in store: a preview reads no player's progress and writes none.
+        try {
+            CsvUtils::SetSaved(CsvSaved::FromLocalData(nullptr));
+            CsvUtils::Load(*csv_);
+        } catch (const TableError& e) {
+            *error = e.what();
+            return false;
+        }
         return true;
     }
     ~ContentLibrary() {
@@ -74,7 +84,8 @@ private:
 }  // namespace
 
 bool IsPreviewView(const std::string& view) {
-    return view == "match" || view == "lineup" || view == "closeup" || view == "slowmo";
+    return view == "match" || view == "lineup" || view == "closeup" || view == "slowmo" ||
+           view == "ragdoll";
 }
 
 int RunShowcase(const ShowcaseOptions& opt) {
@@ -119,6 +130,7 @@ int RunShowcase(const ShowcaseOptions& opt) {
             po.view = opt.preview == "lineup"    ? ContentPreviewOptions::View::Lineup
                       : opt.preview == "closeup" ? ContentPreviewOptions::View::Closeup
                       : opt.preview == "slowmo"  ? ContentPreviewOptions::View::SlowMotion
+                      : opt.preview == "ragdoll" ? ContentPreviewOptions::View::Ragdoll
                                                  : ContentPreviewOptions::View::Match;
             camera = BuildContentPreview(po).camera;
         }

@@ -27,6 +27,7 @@
 #include "game/gameplay/MatchRecord.h"
 #include "game/gameplay/MoveController.h"
 #include "game/gameplay/PointManager.h"
+#include "game/gameplay/RagdollManager.h"
 #include "game/platform/AudioManager.h"
 #include "game/platform/FlurryEvent.h"
 #include "game/platform/FlurryTitle.h"
@@ -39,9 +40,11 @@ namespace rr {
 
 void GameManager::Awake() {
     Instance.Set(this);
-    // TODO(merge) the siblings: FxManager, FakeRankManager, RagdollManager
+    // TODO(merge) the siblings: FxManager, FakeRankManager
     statusManager = GetComponent<StatusManager>();
     modeManager = GetComponent<ModeStateManager>();
+    ragdollManager = GetComponent<RagdollManager>();
+    if (ragdollManager && actorRoot) ragdollManager->SetActorRoot(actorRoot->gameObject());
     if (statusManager) {
         // Both run while this manager is alive: the sibling goes with this object.
         statusManager->showTaskLevel = [this] { isShowTaskLevel = true; };
@@ -262,7 +265,7 @@ void GameManager::InitTeam(int playerNum, int enemyNumber, int level) {
         Log::Error("no role ", playerRole ? skinIdEnemy : skinIdPlayer, " in the role table: no teams this match");
         return;
     }
-    // TODO(merge) RagdollManager.Init(skinIdPlayer, skinIdEnemy)
+    if (ragdollManager) ragdollManager->Init(skinIdPlayer, skinIdEnemy);
     const std::string playerPath = "Actor/" + playerRole->resource, enemyPath = "Actor/" + enemyRole->resource;
     if (!Resources::Has(playerPath) || !Resources::Has(enemyPath)) {
         Log::Error("no character template ", Resources::Has(playerPath) ? enemyPath : playerPath, ": no teams this match");

@@ -25,6 +25,7 @@ namespace rr {
 class Actor;
 class GameObject;
 class ModeStateManager;
+class RagdollManager;
 class StatusManager;
 class Transform;
 struct Rank;
@@ -53,6 +54,7 @@ public:
     // Siblings on the same object, fetched at creation (they go with it).
     StatusManager* statusManager = nullptr;
     ModeStateManager* modeManager = nullptr;
+    RagdollManager* ragdollManager = nullptr;
 
     bool isStop = false;             // every actor idles, bumps suspended
     bool isTimeStop = false;         // the match clock stands

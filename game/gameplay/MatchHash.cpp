@@ -8,6 +8,7 @@
 #include "game/gameplay/Ball.h"
 #include "game/gameplay/BumpController.h"
 #include "game/gameplay/GameManager.h"
+#include "game/gameplay/RagdollManager.h"
 
 namespace rr {
 namespace {
@@ -47,6 +48,7 @@ uint64_t MatchStateHash(const GameManager& gm) {
     } else {
         d.I(-2);
     }
+    if (const RagdollManager* r = gm.ragdollManager) d.h = r->StateHash(d.h);
     return d.h;
 }
 

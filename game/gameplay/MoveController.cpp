@@ -8,6 +8,7 @@
 #include "game/gameplay/BumpController.h"
 #include "game/gameplay/DirectionController.h"
 #include "game/gameplay/GameManager.h"
+#include "game/gameplay/RagdollManager.h"
 #include "game/gameplay/HelpUtil.h"
 #include "game/modes/ModeStateManager.h"
 #include "game/platform/Platform.h"
@@ -74,9 +75,13 @@ void MoveController::OnMoveType(E_MoveType v) {
 }
 
 void MoveController::SetRagdoll(Actor* a) {
+    // His own collider goes first: inside the ragdoll it would stop its legs dead. It stays off
+    // until he recovers.
     if (auto* c = a->GetComponent<SphereCollider>()) c->SetEnabled(false);
-    // TODO(merge) RagdollManager: take the role's ragdoll, place it at the actor + (0, 10, 0) with
-    // his rotation and push its first body by (normalised bumpDir + up) x 2000
+    RagdollManager* ragdolls = RagdollManager::Instance;
+    if (!ragdolls || !a->bumpController) return;
+    // The ragdoll copies his pose as it is now and flies off along the knock.
+    ragdollObj = ragdolls->Throw(a->roleId, a->gameObject(), RagdollManager::KnockVelocity(a->bumpController->bumpDir));
 }
 
 void MoveController::Reset() {

@@ -151,6 +151,16 @@ struct RagdollPart {
     Vec3 anchor;
 };
 
+// A knocked-flying player lands about 1.35 s into the 2.5 s he is shown, sliding at the knock's
+// 60 units/s, and must lie still before he vanishes. With this grip (0.7 against a floor of the
+// default 0.5) and the turn drag below he is down to 2 or 3 units/s 0.9 s after landing; with
+// the defaults (0.5, no drag, 0.3) he was still skidding at 7 to 18 units/s then.
+constexpr float kRagdollFriction = 1.f;
+// Air drag is nearly nothing (the flight must keep its arc); the turn drag calms the limbs'
+// flapping once down, without stiffening the tumble in the air.
+constexpr float kRagdollDrag = 0.05f;
+constexpr float kRagdollAngularDrag = 0.6f;
+
 GameObject* BuildRagdoll(int roleId, Transform* parent) {
     RoleEntry* e = FindRole(roleId);
     if (!e) return nullptr;
@@ -254,29 +264,33 @@ GameObject* BuildRagdoll(int roleId, Transform* parent) {
         GameObject* obj = rig.bones[static_cast<size_t>(ToIndex(p.bone))]->gameObject();
         auto* rb = obj->AddComponent<Rigidbody>();
         rb->SetMass(p.mass);
-        rb->SetAngularDrag(0.3f);
+        rb->SetDrag(kRagdollDrag);
+        rb->SetAngularDrag(kRagdollAngularDrag);
         bodies[static_cast<size_t>(ToIndex(p.bone))] = rb;
+        Collider* col = nullptr;
         switch (p.shape) {
             case RagdollPart::Box: {
                 auto* c = obj->AddComponent<BoxCollider>();
                 c->SetSize(p.size);
-                c->SetCenter(p.center);
+                col = c;
                 break;
             }
             case RagdollPart::Sphere: {
                 auto* c = obj->AddComponent<SphereCollider>();
                 c->SetRadius(p.size.x);
-                c->SetCenter(p.center);
+                col = c;
                 break;
             }
             case RagdollPart::Capsule: {
                 auto* c = obj->AddComponent<CapsuleCollider>();
                 c->SetRadius(p.size.x);
                 c->SetHeight(p.size.y);
-                c->SetCenter(p.center);
+                col = c;
                 break;
             }
         }
+        col->SetCenter(p.center);
+        col->SetFriction(kRagdollFriction);
         if (p.joint == RagdollPart::None) continue;
         Rigidbody* other = bodies[static_cast<size_t>(ToIndex(p.parent))];
         if (p.joint == RagdollPart::Ball) {
@@ -304,7 +318,13 @@ GameObject* BuildRagdoll(int roleId, Transform* parent) {
         auto* c = rig.bones[static_cast<size_t>(ToIndex(foot))]->gameObject()->AddComponent<BoxCollider>();
         c->SetSize({1.0f * g, 0.6f, 1.9f});
         c->SetCenter({0, -0.2f, 0.4f});
+        c->SetFriction(kRagdollFriction);
     }
+    // The bones fly away from the root, which stays where the ragdoll was placed: the box that
+    // culls the body must ride on the pelvis (reaching arms over the head and feet in any turn).
+    auto* skin = rig.root->GetComponentInChildren<SkinnedMeshRenderer>();
+    skin->rootBone = rig.bones[static_cast<size_t>(ToIndex(BoneId::Pelvis))];
+    skin->localBounds = {{0, 0.5f, 0}, {7.f, 7.f, 7.f}};
     rig.root->SetLayerRecursively(GameLayers::kActor);
     // The bodies go on the ragdoll layer, whose bones do not collide with each other (see
     // GamePhysicsSettings); the skin stays on the actors' layer for the cameras.

@@ -14,6 +14,7 @@
 #include "game/content/ball/BallTemplates.h"
 #include "game/content/characters/CharacterMotions.h"
 #include "game/content/characters/CharacterTemplates.h"
+#include "game/content/characters/RagdollPreview.h"
 #include "game/content/court/CourtKit.h"
 #include "game/content/court/CourtTemplates.h"
 
@@ -65,6 +66,13 @@ Color4 Jersey(int role) {
 ContentPreview BuildContentPreview(const ContentPreviewOptions& o) {
     ContentPreview p;
     using View = ContentPreviewOptions::View;
+    if (o.view == View::Ragdoll) {
+        RagdollPreviewOptions ro;
+        ro.courtId = o.courtId;
+        ro.quality = o.quality;
+        p.camera = BuildRagdollPreview(ro);
+        return p;
+    }
     if (o.view != View::Closeup) {
         p.court = CourtTemplates::BuildCourtForQuality(o.courtId, o.quality);
         p.courtView = p.court ? p.court->GetComponent<CourtView>() : nullptr;

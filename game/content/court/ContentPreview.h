@@ -5,8 +5,10 @@
 // a broadcast camera behind the player's team. Or a line-up of all twelve roles, or one role up
 // close. Or the dunk's slow motion, moving: on the court at a time scale of 0.2, a ball dropped
 // with its trail and a role's ragdoll knocked flying (the scene gets a physics world of its own
-// and a floor to land on), for looking at how bodies move between physics steps. Needs the
-// character, ball and court templates registered; builds into the current scene.
+// and a floor to land on), for looking at how bodies move between physics steps. Or the
+// knock-out ragdolls thrown again and again (RagdollPreview.h, which also needs the table
+// queries loaded). Needs the character, ball and court templates registered; builds into the
+// current scene.
 #include <vector>
 
 namespace rr {
@@ -16,7 +18,7 @@ class CourtView;
 class GameObject;
 
 struct ContentPreviewOptions {
-    enum class View { Match, Lineup, Closeup, SlowMotion };
+    enum class View { Match, Lineup, Closeup, SlowMotion, Ragdoll };
     View view = View::Match;
     int courtId = 1;
     int quality = 3;  // 0 Worst .. 3 High: which extras are shown

@@ -21,6 +21,7 @@
 #include "game/gameplay/HelpUtil.h"
 #include "game/gameplay/MatchRecord.h"
 #include "game/gameplay/PointManager.h"
+#include "game/gameplay/RagdollManager.h"
 #include "game/gameplay/Wall.h"
 
 namespace rr {
@@ -139,6 +140,7 @@ MainScene BuildMainScene(const MainSceneOptions& o) {
     m.root->AddComponent<UnlockManager>();
     m.root->AddComponent<ModeStateManager>();
     m.root->AddComponent<MatchRecord>();
+    m.root->AddComponent<RagdollManager>();
     GameObject* tutor = GameObject::Create("Tutor", m.root->transform());
     tutor->AddComponent<TutorMananger>()->ts = tutor->transform();
     m.gameManager = m.root->AddComponent<GameManager>();

@@ -3,7 +3,9 @@
 #include "engine/host/ScriptedHost.h"
 #include "game/data/LocalDataManager.h"
 #include "game/gameplay/MatchHash.h"
+#include "engine/physics/Collider.h"
 #include "game/gameplay/PointManager.h"
+#include "game/gameplay/RagdollManager.h"
 #include "game/platform/Platform.h"
 #include "tests/game/gameplay/MatchFixture.h"
 
@@ -120,6 +122,12 @@ TEST_F(MatchTest, TheDunkImpactKnocksEveryOtherActorWithinAHundredFlying) {
     EXPECT_EQ(enemy->MoveType(), E_MoveType::Fly);
     EXPECT_FLOAT_EQ(enemy->bumpController->bumpSpeed, enemy->roleAttri->m_HeavyHitStr);
     EXPECT_NE(me->MoveType(), E_MoveType::Fly) << "never the dunker";
+    // The knocked player flies as a ragdoll of his role while he stands again on his spawn point.
+    ASSERT_NE(gm->ragdollManager, nullptr);
+    size_t shown = 0;
+    for (auto& [id, pool] : gm->ragdollManager->ragdollCache) shown += pool.inSceneCount();
+    EXPECT_EQ(shown, 1u);
+    EXPECT_FALSE(enemy->GetComponent<SphereCollider>()->enabled()) << "his collider stays off while he is out";
 }
 
 TEST_F(MatchTest, TheKeyShowsByTaskLevelAndNeverTwice) {
