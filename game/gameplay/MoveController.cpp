@@ -46,14 +46,15 @@ void MoveController::OnInputUp(Vec2) {
     if (!Platform::GetVersion32()) return;
     Ball* b = ball.Get();
     if (!b || !actor->isMyPlayer() || b->isDunk || !b->IsBallCatcher(actor)) return;
+    // TODO(merge) the tutorial's step 0 never shoots (tutorial mode with ModeStateManager tutorNum 0)
     if (!HelpUtil::IsCanShot(actor->transform()->position(), actor->teamType == E_TeamType::Player)) return;
-    // TODO(merge) the tutorial's step 0 never shoots; then b->Shot(actor) (the shot meter)
+    b->Shot(actor);
 }
 
 void MoveController::ShotAction() {
     if (!actor) return;
     if (!HelpUtil::IsCanShot(actor->transform()->position(), actor->teamType == E_TeamType::Player)) return;
-    // TODO(merge) Ball::Shot(actor), with the shot meter
+    if (Ball* b = ball.Get()) b->Shot(actor);
 }
 
 void MoveController::OnMoveType(E_MoveType v) {
