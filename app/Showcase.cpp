@@ -21,11 +21,14 @@
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
 #include "game/content/ball/BallTemplates.h"
 #include "game/content/characters/CharacterTemplates.h"
 #include "game/content/court/ContentPreview.h"
 #include "game/content/court/CourtTemplates.h"
 #include "game/content/models/ShowcaseScene.h"
+#include "game/content/scene/ShotPreview.h"
 #include "game/content/sprites/GameAtlases.h"
 #include "game/data/Csv.h"
 #include "game/data/TableError.h"
@@ -60,6 +63,7 @@ public:
         CourtTemplates::Register(*csv_);
         return true;
     }
+    const Csv& tables() const { return *csv_; }
     ~ContentLibrary() {
         if (!csv_) return;
         CharacterTemplates::Reset();
@@ -73,7 +77,7 @@ private:
 }  // namespace
 
 bool IsPreviewView(const std::string& view) {
-    return view == "match" || view == "lineup" || view == "closeup" || view == "slowmo";
+    return view == "match" || view == "lineup" || view == "closeup" || view == "slowmo" || view == "shot";
 }
 
 int RunShowcase(const ShowcaseOptions& opt) {
@@ -112,6 +116,11 @@ int RunShowcase(const ShowcaseOptions& opt) {
             show = BuildShowcaseScene(&atlases);
             renderer.AddOverlay(&show->overlay);
             camera = show->camera;
+        } else if (opt.preview == "shot") {
+            UISprite::SetAtlases(&atlases);
+            ShotPreview shot = BuildShotPreview(content.tables());
+            renderer.AddOverlay(&shot.ui->drawList(), shot.ui->gameObject());
+            camera = shot.camera;
         } else {
             ContentPreviewOptions po;
             po.view = opt.preview == "lineup"    ? ContentPreviewOptions::View::Lineup
@@ -150,6 +159,7 @@ int RunShowcase(const ShowcaseOptions& opt) {
         if (show) renderer.RemoveOverlay(&show->overlay);
         show.reset();
         scene.Clear();
+        UISprite::SetAtlases(nullptr);
     }
     FontLibrary::Shutdown();
     Input::SetSource(nullptr);

@@ -123,7 +123,9 @@ void Ball::Update() {
                 body->SetAngularVelocity({});
                 if (!body->isKinematic()) body->SetKinematic(true);
             }
-            transform()->SetParent(bone, false);
+            // Keeping its world size: the hand bone carries the character's display scale (3), which
+            // the ball must not take on (and keep after it is let go).
+            transform()->SetParent(bone, true);
             transform()->SetLocalPosition({0, 0, 0});
         } else if (bone && transform()->localPosition().SqrMagnitude() > 0.f) {
             transform()->SetLocalPosition({0, 0, 0});

@@ -72,6 +72,7 @@ void ShotItem::Show() {
     realDeltaTime = 0;
     if (view) Replay(view);
     if (tapArea) tapArea->SetActive(true);
+    if (caption) caption->gameObject()->SetActive(true);
     // TODO(merge) the current mode's level: ModeStateManager.GetLevel() (1 without a mode)
     level = 1;
 
@@ -203,6 +204,7 @@ void ShotItem::PlayTapFeedback() {
     const bool perfect = x >= static_cast<float>(pL) && x <= static_cast<float>(pR);
     const bool good = x >= static_cast<float>(gL) && x <= static_cast<float>(gR);
     const float barY = view ? view->transform()->localPosition().y : 0.f;
+    if (caption) caption->gameObject()->SetActive(false);
     if (tapRing) {
         tapRing->transform()->SetLocalPosition({x, barY, 0});
         tapRing->color = perfect ? kPerfect : good ? kGood : Color4::White();

@@ -68,6 +68,7 @@ public:
     // the linear meter has hidden).
     GameObject* view = nullptr;
     GameObject* tapArea = nullptr;
+    UILabel* caption = nullptr;  // the call to tap, replaced by the tap word once tapped
     UISprite* tapRing = nullptr;
     UILabel* tapWord = nullptr;
 

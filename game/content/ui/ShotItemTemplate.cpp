@@ -80,7 +80,7 @@ GameObject* Build(Transform* parent) {
     ring->gameObject()->SetActive(false);
 
     UILabel* word = Label("TapWord", root->transform(), "", 48, 6);
-    word->transform()->SetLocalPosition({0, ShotItemTemplate::kBarY + 150, 0});
+    word->transform()->SetLocalPosition({0, ShotItemTemplate::kBarY + 84, 0});
     auto* jump = Tween<TweenScale>(word->gameObject(), 0.3f, Ease::BackOut);
     jump->from = {0.5f, 0.5f, 1};
     jump->to = {1, 1, 1};
@@ -101,6 +101,7 @@ GameObject* Build(Transform* parent) {
     item->tapArea = tap;
     item->tapRing = ring;
     item->tapWord = word;
+    item->caption = caption;
     return root;
 }
 

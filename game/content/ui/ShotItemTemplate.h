@@ -13,9 +13,9 @@ namespace rr {
 class ShotItemTemplate {
 public:
     static constexpr const char* kPath = "UI/ShotItem";
-    // The meter's centre line, in layout units from the screen's centre: low enough to leave
-    // the shooter and the basket in view, high enough to stay clear of a thumb at the bottom.
-    static constexpr float kBarY = -330.f;
+    // The meter's centre line, in layout units from the screen's centre: below the shooter,
+    // whom the shot's camera keeps in the lower middle with the basket above him.
+    static constexpr float kBarY = -440.f;
     // Above the match interface (the HUD's panels draw below 50).
     static constexpr int kPanelDepth = 50;
 
