@@ -50,12 +50,15 @@ void ShotItem::Awake() {
             if (down) ClickAction();
         };
     }
-    for (GameObject* o :
-         {tapRing ? tapRing->gameObject() : nullptr, tapWord ? tapWord->gameObject() : nullptr}) {
-        if (!o) continue;
-        // The feedback goes away by itself once its last animation (the fade) has run.
-        if (auto* fade = o->GetComponent<TweenAlpha>())
-            fade->onFinished.push_back([o] { o->SetActive(false); });
+}
+
+void ShotItem::PutAwayFeedback() {
+    // The feedback goes once its fade has run. Looked at here rather than in a finished callback:
+    // a tweener copies its callbacks when it ends, and this frame must not allocate.
+    for (UIWidget* w : {static_cast<UIWidget*>(tapRing), static_cast<UIWidget*>(tapWord)}) {
+        if (!w || !w->gameObject()->activeSelf()) continue;
+        auto* fade = w->GetComponent<TweenAlpha>();
+        if (!fade || !fade->enabled()) w->gameObject()->SetActive(false);
     }
 }
 
@@ -117,6 +120,7 @@ void ShotItem::Show() {
 }
 
 void ShotItem::Update() {
+    PutAwayFeedback();
     if (!IsShown()) return;
     waitTime += Time::deltaTime;
     realDeltaTime += Time::unscaledDeltaTime;

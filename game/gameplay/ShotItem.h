@@ -90,6 +90,7 @@ private:
     void Hide();
     void MoveThumb(float x);
     void PlayTapFeedback();
+    void PutAwayFeedback();
     bool swept_ = true;
 };
 
