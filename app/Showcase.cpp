@@ -22,11 +22,15 @@
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Font.h"
 #include "game/content/GameEngineContent.h"
+#include "engine/core/Image.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
 #include "game/content/ball/BallTemplates.h"
 #include "game/content/characters/CharacterTemplates.h"
 #include "game/content/court/ContentPreview.h"
 #include "game/content/court/CourtTemplates.h"
 #include "game/content/models/ShowcaseScene.h"
+#include "game/content/scene/ShotPreview.h"
 #include "game/content/sprites/GameAtlases.h"
 #include "game/data/Csv.h"
 #include "game/data/CsvUtils.h"
@@ -71,6 +75,7 @@ public:
         }
         return true;
     }
+    const Csv& tables() const { return *csv_; }
     ~ContentLibrary() {
         if (!csv_) return;
         CharacterTemplates::Reset();
@@ -84,8 +89,8 @@ private:
 }  // namespace
 
 bool IsPreviewView(const std::string& view) {
-    return view == "match" || view == "lineup" || view == "closeup" || view == "slowmo" ||
-           view == "ragdoll";
+    return view == "match" || view == "lineup" || view == "closeup" || view == "slowmo" || view == "ragdoll" ||
+           view == "shot";
 }
 
 int RunShowcase(const ShowcaseOptions& opt) {
@@ -125,6 +130,11 @@ int RunShowcase(const ShowcaseOptions& opt) {
             show = BuildShowcaseScene(&atlases);
             renderer.AddOverlay(&show->overlay);
             camera = show->camera;
+        } else if (opt.preview == "shot") {
+            UISprite::SetAtlases(&atlases);
+            ShotPreview shot = BuildShotPreview(content.tables());
+            renderer.AddOverlay(&shot.ui->drawList(), shot.ui->gameObject());
+            camera = shot.camera;
         } else {
             ContentPreviewOptions po;
             po.view = opt.preview == "lineup"    ? ContentPreviewOptions::View::Lineup
@@ -164,6 +174,7 @@ int RunShowcase(const ShowcaseOptions& opt) {
         if (show) renderer.RemoveOverlay(&show->overlay);
         show.reset();
         scene.Clear();
+        UISprite::SetAtlases(nullptr);
     }
     FontLibrary::Shutdown();
     Input::SetSource(nullptr);

@@ -11,6 +11,7 @@
 #include "engine/host/Host.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
@@ -27,6 +28,7 @@
 #include "game/content/scene/MiscTemplates.h"
 #include "game/content/sounds/GameSounds.h"
 #include "game/content/sprites/GameAtlases.h"
+#include "game/content/ui/ShotItemTemplate.h"
 #include "game/data/Csv.h"
 #include "game/data/CsvUtils.h"
 #include "game/data/GlobalCsv.h"
@@ -92,6 +94,7 @@ bool LoadTables(std::string* error) {
         BallTemplates::Register(*csv);
         CourtTemplates::Register(*csv);
         MiscTemplates::Register();
+        ShotItemTemplate::Register();
         Tables() = std::move(csv);
         const auto& area = GlobalCsv::Get().dunkAreaNum;
         HelpUtil::ApplyDunkArea(area[0], area[1]);
@@ -140,6 +143,9 @@ bool GameApp::Boot(Scene& scene, const GameOptions& opt, std::string* error) {
     GameObject* ui = GameObject::Create("UI Root");
     auto* root = ui->AddComponent<UIRoot>();
     renderer->AddOverlay(&root->drawList(), ui);
+    // The shot meter of the in-match menu, hidden until the user's player shoots (the shell
+    // will hold it inside that menu once the screens exist).
+    Resources::Instantiate(ShotItemTemplate::kPath, ui->transform());
     return true;
 }
 

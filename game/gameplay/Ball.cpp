@@ -19,6 +19,8 @@
 #include "game/gameplay/HelpUtil.h"
 #include "game/gameplay/MoveController.h"
 #include "game/modes/ModeStateManager.h"
+#include "game/gameplay/ShotItem.h"
+#include "game/gameplay/TrajectoryManager.h"
 #include "game/platform/AudioManager.h"
 #include "game/platform/Platform.h"
 #include "game/platform/QualityManager.h"
@@ -125,7 +127,8 @@ void Ball::Update() {
                 body->SetAngularVelocity({});
                 if (!body->isKinematic()) body->SetKinematic(true);
             }
-            // The world size is kept: the hand's bone carries the character's display scale.
+            // Keeping its world size: the hand bone carries the character's display scale (3), which
+            // the ball must not take on (and keep after it is let go).
             transform()->SetParent(bone, true);
             transform()->SetLocalPosition({0, 0, 0});
         } else if (bone && transform()->localPosition().SqrMagnitude() > 0.f) {
@@ -262,6 +265,7 @@ void Ball::HideTrail() {
 }
 
 void Ball::Reset() {
+    StopShot();
     HideTrail();
     isTimeChange = false;
     SetCatcher(nullptr);
@@ -292,6 +296,130 @@ void Ball::ResetResult() {
     transform()->SetPosition({0, -9, 100});
     if (body) body->SetKinematic(true);
     HideTrail();
+}
+
+// --- the shot -------------------------------------------------------------------------------------
+
+void Ball::Shot(Actor* actor) {
+    // A second start while one is on would throw the ball twice: the computer players' timer
+    // runs through the shot turn, and the dunk area is inside the closest band.
+    if (!actor || isDunk) return;
+    // TODO(merge) the shell shows it (ShellManager.ShowShotTime); until then the scene's meter
+    ShotItem* meter = actor->isMyPlayer() ? ShotItem::Instance.Get() : nullptr;
+    if (actor->isMyPlayer() && !meter) {
+        Log::Warn("shot: no shot meter in the scene; the shot is not taken");
+        return;
+    }
+    shotPlayer = actor;
+    actor->StopWhite();
+    actor->ResetSpeed();
+    isDunk = true;
+    // TODO(merge) the shot turn: the shooter's AnimatorController.StartShot()
+    if (meter) {
+        meter->Show();
+        return;
+    }
+    _index = Random::Range(0, 100) > 49 ? 1 : 0;
+    CancelInvoke("ShotAction");
+    Invoke("ShotAction", 0.9f, [this] { ShotAction(_index); });
+}
+
+void Ball::ShotAction(int index) {
+    if (index < 0 || index > 3) {
+        Log::Error("shot: result ", index, " is not one of 0 to 3; it flies as an air ball");
+        index = 0;
+    }
+    // TODO(merge) for the user's own player the camera's shot view (CameraBehaviour.SwitchShot)
+    StopShot();
+    flight_ = StartRoutine(Flight(index));
+}
+
+void Ball::StopShot() {
+    CancelInvoke("ShotAction");
+    if (flight_) StopRoutine(flight_);
+    flight_ = 0;
+}
+
+Routine Ball::Flight(int index) {
+    // The rim's height: every aim point lies on the hoop's plane.
+    constexpr float kRimY = 48.f;
+    const Actor* shooter = shotPlayer.Get();
+    const bool playerTeam = !shooter || shooter->teamType == E_TeamType::Player;
+    const Vec3 B = playerTeam ? HelpUtil::defPlayerPos : HelpUtil::defEnemyPos;
+    const Vec3 start = transform()->position();
+    const Vec3 d = (B - Vec3{start.x, 0, start.z}).Normalized();
+    const float r = HelpUtil::radius;
+    Vec3 aim{B.x, kRimY, B.z};
+    if (index == 0) {
+        aim = B - d * r;
+        aim.y = kRimY;
+        aim.x += Random::Range(0, 2) == 0 ? 10.f : -10.f;
+    } else if (index == 2) {
+        aim = B - d * r;
+        aim.y = kRimY;
+    } else if (index == 3) {
+        aim = B - d * (r - 2.f);
+        aim.y = kRimY;
+    }
+    aimPoint = aim;
+
+    SetCatcher(nullptr);
+    if (attached()) Detach();
+    // Kinematic for the whole flight, also when a knock made the shooter drop it during his turn:
+    // the path places it, and a dynamic body would fall away from it between steps.
+    if (body) {
+        body->SetVelocity({});
+        body->SetAngularVelocity({});
+        if (!body->isKinematic()) body->SetKinematic(true);
+    }
+    TrajectoryManager::CalculateTrajectory(positions, start, aim, speed);
+    const float T = TrajectoryManager::CalculateTotalTime(start, aim, speed);
+    float t = 0.f;
+    while (t < T) {
+        t += Time::deltaTime;
+        transform()->SetPosition(TrajectoryManager::CalculateTrajectoryPosition(positions, T, t));
+        co_await NextFrame();
+    }
+    if (!positions.empty()) transform()->SetPosition(positions.back());
+
+    if (body) {
+        body->SetKinematic(false);
+        body->SetAngularVelocity({});
+    }
+    // The score is the shooter's; a new line-up in the meantime would have taken the ball with it.
+    auto score = [this] {
+        GameManager* gm = GameManager::Instance;
+        if (Actor* a = shotPlayer.Get(); a && gm) gm->OnExitDunkAction.Invoke(a);
+    };
+    switch (index) {
+        case 0:
+            if (body) body->SetVelocity(-d * Random::Range(10.f, 40.f));
+            isDunk = false;  // the ball is live again
+            // TODO(merge) 0.5 s later the camera back to third person, slowly (Switch3RDSlow)
+            break;
+        case 1:
+            if (body) body->SetVelocity({0, -1, 0});
+            // TODO(merge) the shot effect: FxManager.ShotAction(shooter)
+            co_await Seconds(1.f);
+            score();
+            break;
+        case 2: {
+            const float turn = Random::Range(-5.f, 5.f);
+            const float push = Random::Range(50.f, 70.f);
+            if (body) body->SetVelocity(Vec3{0, 50, 0} - (Quat::AngleAxis(turn, Vec3::Up()) * d) * push);
+            isDunk = false;
+            // TODO(merge) 0.5 s later the camera back to third person, slowly (Switch3RDSlow)
+            break;
+        }
+        default:  // 3: up off the rim, and down through it
+            if (body) body->SetVelocity({0, 50, 0});
+            co_await Seconds(1.f);
+            // TODO(merge) the shot effect: FxManager.ShotAction(shooter)
+            co_await Seconds(1.f);
+            score();
+            break;
+    }
+    flight_ = 0;
 }
 
 }  // namespace rr

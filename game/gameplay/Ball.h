@@ -10,6 +10,7 @@
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/SceneInstance.h"
 #include "game/gameplay/MatchTypes.h"
 
@@ -40,6 +41,13 @@ public:
     float ballY = 0.f;
     float shotTime = 5.f, shotAimTime = 0.f;
     bool isTimeChange = false;
+    // The shot: its path, horizontal flight speed, target, shooter and (for a computer shooter)
+    // its drawn result.
+    std::vector<Vec3> positions;
+    float speed = 170.f;
+    Vec3 aimPoint{};
+    Handle<Actor> shotPlayer;
+    int _index = 0;
 
     void Awake() override;
     void Update() override;
@@ -53,6 +61,13 @@ public:
     void Reset();
     void ResetDunk(int type = 0);
     void ResetResult();
+    // Starts a shot by the holder: he stops, the ball is taken out of play (isDunk), and the
+    // user's player gets the meter while a computer shooter scores or misses at even odds and
+    // lets go 0.9 s later. Nothing while a dunk or shot is on, or for the user without a meter.
+    void Shot(Actor* actor);
+    // Lets go of the ball on its arc to the point the result chooses: 0 air ball, 1 clean score,
+    // 2 off the rim and out, 3 off the rim and in.
+    void ShotAction(int index);
     void StartBlink();
     void StopBlink();
 
@@ -69,6 +84,9 @@ private:
     void DunkAreaCheck();
     void UpdateBlink();
     void ShotTimer();
+    Routine Flight(int index);
+    void StopShot();
+    RoutineId flight_ = 0;
     Handle<Actor> catcher_;
 };
 

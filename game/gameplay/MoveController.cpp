@@ -52,13 +52,13 @@ void MoveController::OnInputUp(Vec2) {
     ModeStateManager* modes = ModeStateManager::Instance;
     if (modes && modes->type == E_ModeStateType::Tutorial && modes->tutorNum == 0) return;
     if (!HelpUtil::IsCanShot(actor->transform()->position(), actor->teamType == E_TeamType::Player)) return;
-    // TODO(merge) b->Shot(actor) (the shot meter)
+    b->Shot(actor);
 }
 
 void MoveController::ShotAction() {
     if (!actor) return;
     if (!HelpUtil::IsCanShot(actor->transform()->position(), actor->teamType == E_TeamType::Player)) return;
-    // TODO(merge) Ball::Shot(actor), with the shot meter
+    if (Ball* b = ball.Get()) b->Shot(actor);
 }
 
 void MoveController::OnMoveType(E_MoveType v) {

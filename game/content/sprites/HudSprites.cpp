@@ -1,4 +1,5 @@
-// In-match pieces: the floating joystick and the shot meter (bar, good zone, perfect zone, needle).
+// In-match pieces: the floating joystick and the shot meter (bar, good zone, perfect zone, needle,
+// and the ring that bursts from the needle at the tap).
 // The zones are stretched to widths the shot data decides, so they are 9-sliced; the perfect zone
 // carries bright edge ticks and a gold top line, so it stands apart from the good zone by more than
 // its green.
@@ -101,6 +102,22 @@ void PaintNeedle(cairo_t* cr, double w, double h) {
     FillAndOutline(cr, kWhite, 2.5);
 }
 
+// White, so the meter tints it by the zone the tap landed in: a bright rim over a soft halo.
+void PaintTapRing(cairo_t* cr, double w, double h) {
+    const double cx = w / 2, cy = h / 2, r = w / 2 - 10;
+    cairo_pattern_t* halo = cairo_pattern_create_radial(cx, cy, r * 0.55, cx, cy, w / 2);
+    cairo_pattern_add_color_stop_rgba(halo, 0, 1, 1, 1, 0);
+    cairo_pattern_add_color_stop_rgba(halo, 0.6, 1, 1, 1, 0.45);
+    cairo_pattern_add_color_stop_rgba(halo, 1, 1, 1, 1, 0);
+    cairo_set_source(cr, halo);
+    cairo_paint(cr);
+    cairo_pattern_destroy(halo);
+    Circle(cr, cx, cy, r);
+    Colour(cr, kWhite);
+    cairo_set_line_width(cr, 7);
+    cairo_stroke(cr);
+}
+
 }  // namespace
 
 void AddHudSprites(AtlasBuilder& b) {
@@ -112,6 +129,7 @@ void AddHudSprites(AtlasBuilder& b) {
     b.Add("ui_shot_zone_perfect", 24, 32,
           [](cairo_t* cr, double w, double h) { PaintZone(cr, w, h, kGreen, true); }, {4, 4, 4, 0});
     b.Add("ui_shot_needle", 24, 72, PaintNeedle);
+    b.Add("ui_shot_tap", 128, 128, PaintTapRing);
 }
 
 }  // namespace rr

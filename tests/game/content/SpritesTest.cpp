@@ -114,7 +114,8 @@ std::vector<std::string> NamesTheGameUses() {
                           "ui_shot_bar",
                           "ui_shot_zone_good",
                           "ui_shot_zone_perfect",
-                          "ui_shot_needle"})
+                          "ui_shot_needle",
+                          "ui_shot_tap"})
         n.push_back(s);
     return n;
 }
