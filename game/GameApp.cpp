@@ -21,6 +21,7 @@
 #include "game/content/ball/BallTemplates.h"
 #include "game/content/characters/CharacterTemplates.h"
 #include "game/content/court/CourtTemplates.h"
+#include "game/content/fx/FxTemplates.h"
 #include "game/content/sounds/GameSounds.h"
 #include "game/content/sprites/GameAtlases.h"
 #include "game/data/Csv.h"
@@ -86,6 +87,7 @@ bool LoadTables(std::string* error) {
         CharacterTemplates::Register(*csv);
         BallTemplates::Register(*csv);
         CourtTemplates::Register(*csv);
+        FxTemplates::Register();
         Tables() = std::move(csv);
         const auto& area = GlobalCsv::Get().dunkAreaNum;
         HelpUtil::ApplyDunkArea(area[0], area[1]);
