@@ -25,6 +25,8 @@
 #include "game/content/characters/CharacterTemplates.h"
 #include "game/content/court/ContentPreview.h"
 #include "game/content/court/CourtTemplates.h"
+#include "game/content/fx/FxPreview.h"
+#include "game/content/fx/FxTemplates.h"
 #include "game/content/models/ShowcaseScene.h"
 #include "game/content/sprites/GameAtlases.h"
 #include "game/data/Csv.h"
@@ -58,12 +60,14 @@ public:
         CharacterTemplates::Register(*csv_);
         BallTemplates::Register(*csv_);
         CourtTemplates::Register(*csv_);
+        FxTemplates::Register();
         return true;
     }
     ~ContentLibrary() {
         if (!csv_) return;
         CharacterTemplates::Reset();
         BallTemplates::Reset();
+        FxTemplates::Reset();
     }
 
 private:
@@ -73,7 +77,7 @@ private:
 }  // namespace
 
 bool IsPreviewView(const std::string& view) {
-    return view == "match" || view == "lineup" || view == "closeup";
+    return view == "match" || view == "lineup" || view == "closeup" || view == "fx";
 }
 
 int RunShowcase(const ShowcaseOptions& opt) {
@@ -112,6 +116,8 @@ int RunShowcase(const ShowcaseOptions& opt) {
             show = BuildShowcaseScene(&atlases);
             renderer.AddOverlay(&show->overlay);
             camera = show->camera;
+        } else if (opt.preview == "fx") {
+            camera = BuildFxPreview().camera;
         } else {
             ContentPreviewOptions po;
             po.view = opt.preview == "lineup"    ? ContentPreviewOptions::View::Lineup

@@ -34,7 +34,7 @@ const char* kUsage =
     "  --headless           run without window, audio or GPU\n"
     "  --frames N           stop after N frames\n"
     "  --showcase           draw the look-test scene (court, players, ball, effects, UI)\n"
-    "  --preview VIEW       the game's own content: match, lineup or closeup\n"
+    "  --preview VIEW       the game's own content: match, lineup, closeup or fx\n"
     "  --screenshot FILE    with --showcase or --preview: save the last frame as a PNG and exit\n"
     "  --dump-atlases DIR   write every sprite atlas as a PNG into DIR and exit\n";
 
@@ -108,7 +108,7 @@ int Parse(int argc, char** argv, Options* o) {
             o->showcase = true;
         } else if (a == "--preview") {
             const char* v = value("--preview");
-            if (!v || !rr::IsPreviewView(v)) return UsageError("--preview needs match, lineup or closeup", v);
+            if (!v || !rr::IsPreviewView(v)) return UsageError("--preview needs match, lineup, closeup or fx", v);
             o->preview = v;
         } else if (a == "--screenshot") {
             const char* v = value("--screenshot");

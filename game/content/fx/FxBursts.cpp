@@ -66,16 +66,16 @@ GameObject* BuildDunkBurst(const char* name, Transform* parent) {
 
     ParticleSystem* sparks =
         Emitter("Sparks", t, {0, -2, -3}, Blend::Additive, BuiltinTextures::SoftDot(), 48, false);
-    sparks->bursts = {{0.f, 40}};
+    sparks->bursts = {{0.f, 44}};
     sparks->shape = ParticleShape::Sphere;
     sparks->shapeRadius = 4.f;
     sparks->startSpeed = {70.f, 160.f};
     sparks->startLifetime = {0.35f, 0.7f};
-    sparks->startSize = {2.5f, 4.5f};
+    sparks->startSize = {3.5f, 6.f};
     sparks->gravityModifier = 0.55f;
     sparks->drag = 2.5f;
     sparks->renderMode = ParticleRenderMode::Stretched;
-    sparks->lengthScale = 2.f;
+    sparks->lengthScale = 2.5f;
     sparks->velocityScale = 0.07f;
     sparks->startColor = kGold;
     sparks->startColor2 = Color4::White();
@@ -102,8 +102,8 @@ GameObject* BuildShotBurst(const char* name, Transform* parent) {
     glow->sizeOverLifetime = Curve({{0.f, 0.6f}, {1.f, 1.2f}});
     glow->colorOverLifetime = FadeOut();
 
-    ParticleSystem* ring =
-        Emitter("RimRing", t, {0, -2, 0}, Blend::Additive, BuiltinTextures::Ring(), 2, false);
+    // Blended, not added: the ring is seen against the white board.
+    ParticleSystem* ring = Emitter("RimRing", t, {0, -2, 0}, Blend::Alpha, BuiltinTextures::Ring(), 2, false);
     ring->renderMode = ParticleRenderMode::Horizontal;
     ring->bursts = {{0.f, 1}};
     ring->startLifetime = 0.4f;
@@ -129,13 +129,13 @@ GameObject* BuildShotBurst(const char* name, Transform* parent) {
     swish->startColor = Color4::White();
     swish->colorOverLifetime = FadeOut(0.4f);
 
-    ParticleSystem* confetti = Emitter("Confetti", t, {0, -1, 0}, Blend::Alpha, fxtex::Star(), 28, false);
-    confetti->bursts = {{0.f, 22}};
+    ParticleSystem* confetti = Emitter("Confetti", t, {0, -1, 0}, Blend::Alpha, fxtex::Star(), 32, false);
+    confetti->bursts = {{0.f, 26}};
     confetti->shape = ParticleShape::Hemisphere;
     confetti->shapeRadius = 4.f;
-    confetti->startSpeed = {35.f, 75.f};
+    confetti->startSpeed = {45.f, 90.f};
     confetti->startLifetime = {0.7f, 1.05f};
-    confetti->startSize = {3.f, 4.5f};
+    confetti->startSize = {4.f, 6.f};
     confetti->startRotation = {0.f, 72.f};
     confetti->rotationSpeed = {-320.f, 320.f};
     confetti->gravityModifier = 0.4f;
@@ -159,18 +159,18 @@ GameObject* BuildHitStars(const char* name, Transform* parent) {
     flash->startSize = 34.f;
     flash->startColor = Color4::White();
 
-    ParticleSystem* stars = Emitter("Stars", t, {0, 16, 0}, Blend::Alpha, fxtex::Star(), 8, false);
+    ParticleSystem* stars = Emitter("Stars", t, {0, 20, 0}, Blend::Alpha, fxtex::Star(), 8, false);
     stars->bursts = {{0.f, 7}};
     stars->shape = ParticleShape::Sphere;
     stars->shapeRadius = 2.f;
-    stars->startSpeed = {55.f, 85.f};
+    stars->startSpeed = {75.f, 110.f};
     stars->startLifetime = {0.22f, 0.3f};
-    stars->startSize = {6.f, 8.5f};
+    stars->startSize = {7.f, 10.f};
     stars->startRotation = {0.f, 72.f};
     stars->rotationSpeed = {-260.f, 260.f};
-    stars->drag = 4.f;
+    stars->drag = 5.f;
     stars->startColor = kGold;
-    stars->startColor2 = Color4::Hex(0xFFF6C8);
+    stars->startColor2 = Color4::Hex(0xFF8A1F);
     stars->sizeOverLifetime = Curve({{0.f, 0.55f}, {0.2f, 1.1f}, {1.f, 0.8f}});
     stars->colorOverLifetime = FadeOut(0.7f);
 

@@ -49,13 +49,13 @@ GameObject* BuildRunDust(const char* name, Transform* parent) {
         Emitter("Dust", units, {0, 1, -3}, Blend::Alpha, BuiltinTextures::SoftDot(), 16, true);
     dust->shape = ParticleShape::Hemisphere;
     dust->shapeRadius = 3.5f;
-    dust->rateOverTime = 16.f;
+    dust->rateOverTime = 18.f;
     dust->startSpeed = {4.f, 10.f};
-    dust->startLifetime = {0.45f, 0.8f};
-    dust->startSize = {4.f, 7.f};
+    dust->startLifetime = {0.5f, 0.85f};
+    dust->startSize = {6.f, 10.f};
     dust->gravityModifier = -0.03f;
     dust->drag = 1.f;
-    dust->startColor = Color4{0.94f, 0.91f, 0.86f, 0.6f};
+    dust->startColor = Color4{0.96f, 0.93f, 0.86f, 0.75f};
     dust->sizeOverLifetime = Curve({{0.f, 0.5f}, {1.f, 1.7f}});
     dust->colorOverLifetime = ColorGradient::Fade(Color4::White(), Color4::White().WithAlpha(0));
     return root;
@@ -70,31 +70,35 @@ GameObject* BuildSprintFire(const char* name, Transform* parent) {
     GameObject* ribbon = GameObject::Create("FireTrail", units);
     ribbon->transform()->SetLocalPosition({0, 13, -1});
     auto* trail = ribbon->AddComponent<TrailRenderer>();
-    trail->SetSharedMaterial(SharedMaterial(Blend::Additive, fxtex::Band()));
+    // Blended, not added, like the flames: added orange over a teal or sand floor turns pale
+    // yellow, and the fire must stay orange and red on every court.
+    trail->SetSharedMaterial(SharedMaterial(Blend::Alpha, fxtex::Band()));
     trail->SetMaxPoints(48);
-    trail->time = 0.35f;
-    trail->startWidth = 14.f;
-    trail->endWidth = 3.f;
+    trail->time = 0.5f;
+    trail->startWidth = 20.f;
+    trail->endWidth = 4.f;
     trail->minVertexDistance = 2.f;
-    trail->colorGradient = {{0.f, Color4{1.f, 0.95f, 0.6f, 0.95f}},
-                            {0.3f, Color4{1.f, 0.55f, 0.1f, 0.8f}},
-                            {0.7f, Color4{0.9f, 0.15f, 0.05f, 0.4f}},
-                            {1.f, Color4{0.6f, 0.05f, 0.02f, 0.f}}};
+    trail->colorGradient = {{0.f, Color4{1.f, 0.55f, 0.12f, 0.75f}},
+                            {0.3f, Color4{0.95f, 0.3f, 0.05f, 0.6f}},
+                            {0.65f, Color4{0.8f, 0.12f, 0.03f, 0.35f}},
+                            {1.f, Color4{0.6f, 0.04f, 0.02f, 0.f}}};
 
+    // Blended, like the ribbon.
     ParticleSystem* flames =
-        Emitter("Flames", units, {0, 12, 0}, Blend::Additive, BuiltinTextures::SoftDot(), 24, true);
+        Emitter("Flames", units, {0, 12, 0}, Blend::Alpha, BuiltinTextures::SoftDot(), 28, true);
     flames->shape = ParticleShape::Sphere;
     flames->shapeRadius = 5.f;
-    flames->rateOverTime = 45.f;
+    flames->rateOverTime = 55.f;
     flames->startSpeed = {4.f, 12.f};
-    flames->startLifetime = {0.22f, 0.38f};
-    flames->startSize = {9.f, 13.f};
-    flames->gravityModifier = -0.35f;
+    flames->startLifetime = {0.25f, 0.42f};
+    flames->startSize = {10.f, 15.f};
+    flames->gravityModifier = -0.6f;
     flames->drag = 1.f;
     flames->sizeOverLifetime = Curve({{0.f, 1.f}, {1.f, 0.25f}});
-    flames->colorOverLifetime = {{0.f, Color4{1.f, 0.9f, 0.5f, 0.9f}},
-                                 {0.4f, Color4{1.f, 0.45f, 0.1f, 0.7f}},
-                                 {1.f, Color4{0.8f, 0.1f, 0.05f, 0.f}}};
+    flames->colorOverLifetime = {{0.f, Color4{1.f, 0.7f, 0.2f, 0.9f}},
+                                 {0.25f, Color4{1.f, 0.5f, 0.1f, 0.85f}},
+                                 {0.6f, Color4{0.92f, 0.25f, 0.05f, 0.6f}},
+                                 {1.f, Color4{0.6f, 0.08f, 0.03f, 0.f}}};
 
     ParticleSystem* embers =
         Emitter("Embers", units, {0, 6, 0}, Blend::Additive, BuiltinTextures::SoftDot(), 12, true);
