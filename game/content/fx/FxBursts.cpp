@@ -191,7 +191,9 @@ GameObject* BuildHitStars(const char* name, Transform* parent) {
 
 GameObject* BuildSpawnGlow(const char* name, Transform* parent) {
     // Placed just above a court point for the 2.5 s a player stands there after a respawn: a
-    // steady disc, rings that open every 0.8 s and motes rising, in the secondary accent.
+    // steady disc, rings that open every 0.8 s and motes rising, in the secondary accent. Kept
+    // about a player's width: on a software rasteriser the blended floor quads cost by their area
+    // (three glows of 42 and 50 across cost 0.6 ms a frame at 720 x 1280).
     GameObject* root = GameObject::Create(name, parent);
     Transform* t = root->transform();
 
@@ -200,7 +202,7 @@ GameObject* BuildSpawnGlow(const char* name, Transform* parent) {
     disc->duration = 2.5f;
     disc->bursts = {{0.f, 1}};
     disc->startLifetime = 2.6f;
-    disc->startSize = 42.f;
+    disc->startSize = 32.f;
     disc->startColor = kTeal.WithAlpha(0.55f);
     disc->sizeOverLifetime = Curve({{0.f, 0.6f}, {0.1f, 1.05f}, {0.3f, 0.95f}, {0.6f, 1.02f}, {1.f, 0.97f}});
     disc->colorOverLifetime = FadeInOut(0.06f, 0.85f);
@@ -211,7 +213,7 @@ GameObject* BuildSpawnGlow(const char* name, Transform* parent) {
     ring->duration = 0.8f;
     ring->bursts = {{0.f, 1}};
     ring->startLifetime = 0.8f;
-    ring->startSize = 50.f;
+    ring->startSize = 44.f;
     ring->startColor = Color4::Hex(0x7FF5EA);
     ring->sizeOverLifetime = Curve({{0.f, 0.4f}, {1.f, 1.f}});
     ring->colorOverLifetime = FadeInOut(0.15f, 0.5f);
