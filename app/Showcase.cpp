@@ -29,6 +29,8 @@
 #include "game/content/characters/CharacterTemplates.h"
 #include "game/content/court/ContentPreview.h"
 #include "game/content/court/CourtTemplates.h"
+#include "game/content/fx/FxPreview.h"
+#include "game/content/fx/FxTemplates.h"
 #include "game/content/models/ShowcaseScene.h"
 #include "game/content/scene/ShotPreview.h"
 #include "game/content/sprites/GameAtlases.h"
@@ -73,6 +75,7 @@ public:
             *error = e.what();
             return false;
         }
+        FxTemplates::Register();
         return true;
     }
     const Csv& tables() const { return *csv_; }
@@ -80,6 +83,7 @@ public:
         if (!csv_) return;
         CharacterTemplates::Reset();
         BallTemplates::Reset();
+        FxTemplates::Reset();
     }
 
 private:
@@ -90,7 +94,7 @@ private:
 
 bool IsPreviewView(const std::string& view) {
     return view == "match" || view == "lineup" || view == "closeup" || view == "slowmo" || view == "ragdoll" ||
-           view == "shot";
+           view == "shot" || view == "fx";
 }
 
 int RunShowcase(const ShowcaseOptions& opt) {
@@ -135,6 +139,8 @@ int RunShowcase(const ShowcaseOptions& opt) {
             ShotPreview shot = BuildShotPreview(content.tables());
             renderer.AddOverlay(&shot.ui->drawList(), shot.ui->gameObject());
             camera = shot.camera;
+        } else if (opt.preview == "fx") {
+            camera = BuildFxPreview().camera;
         } else {
             ContentPreviewOptions po;
             po.view = opt.preview == "lineup"    ? ContentPreviewOptions::View::Lineup

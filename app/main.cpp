@@ -43,7 +43,8 @@ const char* kUsage =
     "  --preview VIEW       the game's own content: match, lineup or closeup; or slowmo,\n"
     "                       a ball dropped and a ragdoll thrown at a time scale of 0.2;\n"
     "                       or ragdoll, knock-outs thrown again and again;\n"
-    "                       or shot, the user's player shooting from range (meter, flight)\n"
+    "                       or shot, the user's player shooting from range (meter, flight);\n"
+    "                       or fx, every effect of the match on the court\n"
     "  --screenshot FILE    with --showcase or --preview: save the last frame as a PNG and exit\n"
     "  --dump-atlases DIR   write every sprite atlas as a PNG into DIR and exit\n";
 
@@ -122,7 +123,7 @@ int Parse(int argc, char** argv, Options* o) {
         } else if (a == "--preview") {
             const char* v = value("--preview");
             if (!v || !rr::IsPreviewView(v))
-                return UsageError("--preview needs match, lineup, closeup, slowmo, ragdoll or shot", v);
+                return UsageError("--preview needs match, lineup, closeup, slowmo, ragdoll, shot or fx", v);
             o->preview = v;
         } else if (a == "--screenshot") {
             const char* v = value("--screenshot");

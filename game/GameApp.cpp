@@ -26,6 +26,7 @@
 #include "game/bot/AutoScreens.h"
 #include "game/content/scene/MainScene.h"
 #include "game/content/scene/MiscTemplates.h"
+#include "game/content/fx/FxTemplates.h"
 #include "game/content/sounds/GameSounds.h"
 #include "game/content/sprites/GameAtlases.h"
 #include "game/content/ui/ShotItemTemplate.h"
@@ -95,6 +96,7 @@ bool LoadTables(std::string* error) {
         CourtTemplates::Register(*csv);
         MiscTemplates::Register();
         ShotItemTemplate::Register();
+        FxTemplates::Register();
         Tables() = std::move(csv);
         const auto& area = GlobalCsv::Get().dunkAreaNum;
         HelpUtil::ApplyDunkArea(area[0], area[1]);

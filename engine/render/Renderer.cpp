@@ -17,6 +17,7 @@
 #include "engine/render/Gpu.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ShaderHeader.h"
 #include "engine/render/TrailRenderer.h"
@@ -412,7 +413,8 @@ void Renderer::Impl::Collect(Scene& scene, Camera& cam, const CameraBasis& basis
                     if (m->shader()->hasOutline() && m->GetFloat(kOnOff) > 0.5f && m->GetFloat(kOutline) > 0.f)
                         outlines.push_back(it);
                 }
-                if (rc->castShadows)
+                if (rc->castShadows && QualitySettings::shadowDistance > 0.f &&
+                    depth <= QualitySettings::shadowDistance)
                     shadows.push_back({0, depth, rc, mesh, shadowMaterial.get(), 0, 0, 0, mesh->silhouetteIndices()});
                 break;
             }

@@ -59,9 +59,15 @@ void GameObject::RefreshActive(bool parentActive) {
     activeInHierarchy_ = now;
     scene_->OnActiveChanged(this, now);
     if (activeInHierarchy_ != now) return;  // a hook changed it again and handled the subtree
-    // Copy: an enable hook may re-parent children.
-    std::vector<Transform*> kids = transform_.children();
-    for (Transform* k : kids) k->gameObject()->RefreshActive(activeInHierarchy_);
+    // Over a copy, since an enable hook may re-parent children. The copies of every level share
+    // one stack that keeps its capacity: showing an effect (activating its tree) happens many
+    // times a match and must not allocate. Read by index, as deeper levels may grow it.
+    static std::vector<Transform*> stack;
+    const size_t from = stack.size();
+    stack.insert(stack.end(), transform_.children().begin(), transform_.children().end());
+    const size_t to = stack.size();
+    for (size_t i = from; i < to; ++i) stack[i]->gameObject()->RefreshActive(activeInHierarchy_);
+    stack.resize(from);
 }
 
 void GameObject::OnParentChanged() {
