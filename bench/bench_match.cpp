@@ -57,7 +57,7 @@ struct Match {
         scene = std::make_unique<Scene>();
         scene->MakeCurrent();
         world = scene->Own<PhysicsWorld>();
-        gm = BuildMainScene({1, 0}).gameManager;
+        gm = BuildMainScene({1}).gameManager;
         GameManager::isFirst = false;
         scene->Frame(1.f / 60.f);
         gm->SetState(GameManager::E_State::GAME);

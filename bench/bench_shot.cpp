@@ -64,7 +64,7 @@ struct ShotMatch {
         scene = std::make_unique<Scene>();
         scene->MakeCurrent();
         scene->Own<PhysicsWorld>();
-        gm = BuildMainScene({1, 0}).gameManager;
+        gm = BuildMainScene({1}).gameManager;
         GameObject* ui = GameObject::Create("UI Root");
         ui->AddComponent<UIRoot>();
         meter = Resources::Instantiate(ShotItemTemplate::kPath, ui->transform())->GetComponent<ShotItem>();

@@ -15,6 +15,7 @@
 #include "game/gameplay/PointManager.h"
 #include "game/modes/ModeStateManager.h"
 #include "game/platform/QualityManager.h"
+#include "game/presentation/FxManager.h"
 
 namespace rr {
 namespace {
@@ -92,7 +93,14 @@ void Actor::ResetPos(bool isNeedFx) {
         if (look.SqrMagnitude() > 0.f) transform()->SetRotation(Quat::LookRotation(look, Vec3::Up()));
     }
     if (bumpController) bumpController->desiredDir = transform()->forward();
-    // TODO(merge) AIDirection::Reset for a computer player; FxManager ShowBornFx / HideBornInFx
+    // TODO(merge) AIDirection::Reset for a computer player
+    if (FxManager* fx = FxManager::Instance) {
+        if (isNeedFx) {
+            fx->ShowBornFx(actorId);
+        } else {
+            fx->HideBornInFx(actorId);
+        }
+    }
     ShowShadow();
 }
 

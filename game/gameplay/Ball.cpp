@@ -19,6 +19,7 @@
 #include "game/gameplay/HelpUtil.h"
 #include "game/gameplay/MoveController.h"
 #include "game/modes/ModeStateManager.h"
+#include "game/presentation/FxManager.h"
 #include "game/gameplay/ShotItem.h"
 #include "game/gameplay/TrajectoryManager.h"
 #include "game/platform/AudioManager.h"
@@ -71,7 +72,9 @@ void Ball::SetCatcher(Actor* v) {
         if (teamType == E_TeamType::Player) audio->PlaySound(SoundIds::Game_cheer);
         if (teamType == E_TeamType::Enmey) audio->PlaySound(SoundIds::Game_humming);
     }
-    // TODO(merge) the user's player taking the ball puts out his knock-down fire (FxManager.HideFire)
+    // The user's player taking the ball puts out his fire.
+    if (v && v->isMyPlayer())
+        if (FxManager* fx = FxManager::Instance) fx->HideFire();
 }
 
 void Ball::OnCollisionEnter(const Collision& c) {
@@ -399,7 +402,8 @@ Routine Ball::Flight(int index) {
             break;
         case 1:
             if (body) body->SetVelocity({0, -1, 0});
-            // TODO(merge) the shot effect: FxManager.ShotAction(shooter)
+            if (FxManager* fx = FxManager::Instance; fx && shotPlayer)
+                fx->ShotAction(shotPlayer->teamType == E_TeamType::Player);
             co_await Seconds(1.f);
             score();
             break;
@@ -414,7 +418,8 @@ Routine Ball::Flight(int index) {
         default:  // 3: up off the rim, and down through it
             if (body) body->SetVelocity({0, 50, 0});
             co_await Seconds(1.f);
-            // TODO(merge) the shot effect: FxManager.ShotAction(shooter)
+            if (FxManager* fx = FxManager::Instance; fx && shotPlayer)
+                fx->ShotAction(shotPlayer->teamType == E_TeamType::Player);
             co_await Seconds(1.f);
             score();
             break;

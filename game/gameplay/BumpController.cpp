@@ -18,6 +18,7 @@
 #include "game/gameplay/Ball.h"
 #include "game/gameplay/GameManager.h"
 #include "game/platform/AudioManager.h"
+#include "game/presentation/FxManager.h"
 
 namespace rr {
 
@@ -150,7 +151,7 @@ void BumpController::CollisionTest(float dt) {
         BumpController* ob = other->bumpController;
         const Vec3 v = myVel + ob->GetVelocity(dt);
         const Vec3 hit = myPos + d.Normalized() * radius;
-        // TODO(merge) FxManager ShowBump(hit)
+        if (FxManager* fx = FxManager::Instance) fx->ShowBump(hit);
         BumpData a, b;
         a.velocity = b.velocity = v;
         a.hitPoint = b.hitPoint = hit;
@@ -191,7 +192,7 @@ void BumpController::React(const BumpData& data) {
     };
     auto burn = [&] {
         speed = GlobalCsv::Get().role_fireSpeed;
-        // TODO(merge) FxManager ShowFire(actor)
+        if (FxManager* fx = FxManager::Instance) fx->ShowFire();
         actor->SetMoveType(E_MoveType::Sprinting);
     };
 

@@ -20,6 +20,8 @@
 #include "game/data/LocalDataManager.h"
 #include "game/data/StatusManager.h"
 #include "game/modes/ModeStateManager.h"
+#include "game/presentation/BgManager.h"
+#include "game/presentation/FxManager.h"
 #include "game/gameplay/Actor.h"
 #include "game/gameplay/Ball.h"
 #include "game/gameplay/BumpController.h"
@@ -40,7 +42,8 @@ namespace rr {
 
 void GameManager::Awake() {
     Instance.Set(this);
-    // TODO(merge) the siblings: FxManager, FakeRankManager
+    // TODO(merge) the siblings: FakeRankManager
+    fxManager = GetComponent<FxManager>();
     statusManager = GetComponent<StatusManager>();
     modeManager = GetComponent<ModeStateManager>();
     ragdollManager = GetComponent<RagdollManager>();
@@ -63,8 +66,9 @@ void GameManager::Start() {
     footObj1 = MakeMarker("Misc/ballShape1");
     ballShadow = MakeMarker("Misc/BallShadow");
     keyObj = MakeMarker("Misc/keyObj");
-    // The scene manager chooses the arrow by court; until it has, the usual one.
-    if (!dirObj) dirObj = dirObj0;
+    // The court manager chooses the arrow by court: the fourth court's reads on its dark floor.
+    BgManager* bg = BgManager::Instance;
+    dirObj = bg && BgManager::UsesDirObj1(bg->ShownSlot()) && dirObj1 ? dirObj1 : dirObj0;
 }
 
 void GameManager::OnDestroy() {
@@ -122,12 +126,13 @@ void GameManager::FirstInit() {
 void GameManager::Init() {
     InitCsv();
     FirstInit();
-    // TODO(merge) FxManager.InitFx, FakeRankManager.Init
+    if (fxManager) fxManager->InitFx();
+    // TODO(merge) FakeRankManager.Init
     if (statusManager) statusManager->FlurryRank();
     // TODO(merge) AnimationPos.Init
     const auto& area = GlobalCsv::Get().dunkAreaNum;
     if (area.size() >= 2) HelpUtil::ApplyDunkArea(area[0], area[1]);
-    // TODO(merge) BgManager.InitColor
+    if (BgManager* bg = BgManager::Instance) bg->InitColor();
     // An old saved experience becomes a league tier, at every start-up.
     const int exp = LocalDataManager::GetLocalData(LocalDataType::Exp, 0);
     if (exp > 0) {
@@ -232,7 +237,7 @@ void GameManager::InitBall() {
 }
 
 void GameManager::DestroyTeams() {
-    // TODO(merge) FxManager.RemoveFire
+    if (fxManager) fxManager->RemoveFire();
     for (Actor* a : actorList)
         if (a) GameObject::Destroy(a->gameObject());
     actorList.clear();
@@ -337,7 +342,7 @@ void GameManager::GenKey() {
 
 void GameManager::ResetGame() {
     SetState(E_State::GAME);
-    // TODO(merge) FxManager.Reset
+    if (fxManager) fxManager->Reset();
     for (Actor* a : actorList) a->ResetHalf();
     const int level = modeManager ? modeManager->GetLevel() : 1;
     for (Actor* a : actorList)
@@ -346,7 +351,9 @@ void GameManager::ResetGame() {
             a->SetTeam();
         }
     if (Ball* b = Ball::Instance) b->Reset();
-    // TODO(merge) CameraBehaviour.Switch3RD, BgManager.SetBasketAlpha(saved SceneId, true)
+    // TODO(merge) CameraBehaviour.Switch3RD
+    if (BgManager* bg = BgManager::Instance)
+        bg->SetBasketAlpha(LocalDataManager::GetLocalData(LocalDataType::SceneId, 0), true);
     SetSkinInDunk(true);
 }
 

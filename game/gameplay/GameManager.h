@@ -26,6 +26,7 @@ class Actor;
 class GameObject;
 class ModeStateManager;
 class RagdollManager;
+class FxManager;
 class StatusManager;
 class Transform;
 struct Rank;
@@ -55,6 +56,7 @@ public:
     StatusManager* statusManager = nullptr;
     ModeStateManager* modeManager = nullptr;
     RagdollManager* ragdollManager = nullptr;
+    FxManager* fxManager = nullptr;
 
     bool isStop = false;             // every actor idles, bumps suspended
     bool isTimeStop = false;         // the match clock stands

@@ -15,9 +15,14 @@
 #include "game/data/LocalDataManager.h"
 #include "game/data/StatusManager.h"
 #include "game/data/UnlockManager.h"
+#include "game/content/scene/CourtRoots.h"
+#include "game/content/scene/ModelStage.h"
+#include "game/gameplay/Actor.h"
 #include "game/gameplay/GameManager.h"
 #include "game/modes/ModeStateManager.h"
 #include "game/modes/TutorMananger.h"
+#include "game/presentation/BgManager.h"
+#include "game/presentation/FxManager.h"
 #include "game/gameplay/HelpUtil.h"
 #include "game/gameplay/MatchRecord.h"
 #include "game/gameplay/PointManager.h"
@@ -75,8 +80,20 @@ MainScene BuildMainScene(const MainSceneOptions& o) {
     m.shopRoot = GameObject::Create("shopRoot")->transform();
     m.shopRoot->SetPosition({0, 0, -2000});  // the menus' stage, out of the court camera's sight
 
-    // The court of the saved choice, with a solid floor for the ball (the court's meshes have no
-    // colliders: the players are moved by code and only the ball falls).
+    // The four courts under their manager (all hidden, the road background shown, as on the
+    // start screens); the court of the saved choice is shown below. A solid floor for the ball:
+    // the courts' meshes have no colliders (the players are moved by code and only the ball and
+    // the ragdolls fall).
+    BgManager::MatchLinks courtLinks;
+    courtLinks.showPoints = [](int slot) {
+        if (PointManager* p = PointManager::Instance) p->Show(slot);
+    };
+    courtLinks.chooseDirObj = [](bool useDirObj1) {
+        if (GameManager* gm = GameManager::Instance; gm && gm->dirObj0)
+            gm->dirObj = useDirObj1 && gm->dirObj1 ? gm->dirObj1 : gm->dirObj0;
+    };
+    m.courts = BuildCourtRoots(m.root->transform(), courtLinks);
+    m.stage = BuildModelStage(m.root->transform());
     int courtId = o.courtId;
     if (courtId <= 0) {
         courtId = LocalDataManager::GetInventoryId(E_InventoryType::Scene);
@@ -86,18 +103,7 @@ MainScene BuildMainScene(const MainSceneOptions& o) {
             courtId = first;
         }
     }
-    m.court = CourtTemplates::BuildCourtForQuality(courtId, o.quality);
-    if (!m.court) Log::Error("main scene: no court ", courtId);
-    if (auto* view = m.court ? m.court->GetComponent<CourtView>() : nullptr) {
-        view->ApplyLight();
-        // The player's own colour on his end; the opponents' zone in the accent teal until a
-        // match says who they are.
-        const BasicRole* role = CsvUtils::GetRole(LocalDataManager::GetInventoryId(E_InventoryType::Role));
-        Color4 mine = role && role->colorValue.size() >= 3
-                          ? HelpUtil::GetColor(role->colorValue[0], role->colorValue[1], role->colorValue[2])
-                          : Color4::Hex(0xFF8A1F);
-        view->SetZoneColors(mine, Color4::Hex(0x19C3B3));
-    }
+    m.courtId = courtId;
     GameObject* floor = GameObject::Create("Floor", m.root->transform());
     floor->transform()->SetPosition({0, -10, 0});
     floor->AddComponent<BoxCollider>()->SetSize({HelpUtil::sizeX * 2 + 200, 20, HelpUtil::sizeY * 2 + 200});
@@ -132,10 +138,25 @@ MainScene BuildMainScene(const MainSceneOptions& o) {
     m.camera->nearClipPlane = 1.f;
     m.camera->farClipPlane = 4000.f;
     m.camera->SetAsMain();
-    if (m.court)
-        if (auto* view = m.court->GetComponent<CourtView>()) m.camera->backgroundColor = view->mood.sky;
 
     // The match manager's siblings first: it takes them when it wakes.
+    auto* fx = m.root->AddComponent<FxManager>();
+    fx->match.subscribeHighest = [](std::function<void(bool)> handler) {
+        if (GameManager* gm = GameManager::Instance)
+            gm->OnHighestAction.Add([handler](Actor* a) { handler(a && a->teamType == E_TeamType::Player); });
+    };
+    fx->match.playerObject = []() -> GameObject* {
+        GameManager* gm = GameManager::Instance;
+        return gm && !gm->actorList.empty() ? gm->actorList[0]->gameObject() : nullptr;
+    };
+    fx->match.courtPoint = [](int i) -> Transform* {
+        PointManager* p = PointManager::Instance;
+        return p && i >= 0 && i < PointManager::kPointCount ? p->point[static_cast<size_t>(i)] : nullptr;
+    };
+    fx->match.currentPointId = [](int actorId) {
+        PointManager* p = PointManager::Instance;
+        return p ? p->GetCurrentId(actorId) : actorId;
+    };
     m.root->AddComponent<StatusManager>();
     m.root->AddComponent<UnlockManager>();
     m.root->AddComponent<ModeStateManager>();
@@ -148,6 +169,8 @@ MainScene BuildMainScene(const MainSceneOptions& o) {
     m.gameManager->shopRoot = m.shopRoot;
 
     scene->EndBatch();
+    // Everything is awake: the court manager shows the saved court and tells the match.
+    if (BgManager* bg = BgManager::Instance) bg->Show(BgManager::Slot(m.courtId));
     return m;
 }
 

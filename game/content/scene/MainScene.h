@@ -26,12 +26,13 @@ struct MainScene {
     Transform* actorRoot = nullptr;
     Transform* shopRoot = nullptr;
     Camera* camera = nullptr;
-    GameObject* court = nullptr;
+    GameObject* courts = nullptr;  // the court manager's object, with the four court roots
+    GameObject* stage = nullptr;   // the menus' model stage
+    int courtId = 0;               // the court shown
 };
 
 struct MainSceneOptions {
     int courtId = 0;  // 0: the saved choice (the first court when the saved one is unknown)
-    int quality = 3;  // which court extras are shown (0 Worst .. 3 High)
 };
 
 // Where the spawn points and key places stand (court units).

@@ -56,7 +56,7 @@ protected:
         Input::SetSource(input.get());
         GameManager::isFirst = true;
         scene->Own<PhysicsWorld>();
-        main = BuildMainScene({1, 0});
+        main = BuildMainScene({1});
         gm = main.gameManager;
     }
     void TearDown() override {
