@@ -7,6 +7,7 @@
 #include "engine/scene/Resources.h"
 #include "game/data/CsvRecords.h"
 #include "game/data/CsvUtils.h"
+#include "game/gameplay/AIDirection.h"
 #include "game/gameplay/BumpController.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/HelpUtil.h"
@@ -51,8 +52,11 @@ void Actor::Init() {
     SetTeam();
     if (actorType == E_ActorType::MyPlayer) {
         directionController = gameObject()->AddComponent<PlayerDirection>();
+    } else {
+        AIDirection* ai = gameObject()->AddComponent<AIDirection>();
+        directionController = ai;
+        ai->Init();
     }
-    // (Computer players get their steering source with the AI state machine.)
     moveController->Init();
 }
 
@@ -89,7 +93,9 @@ void Actor::ResetPos(bool isNeedFx) {
         if (look.SqrMagnitude() > 0.f) transform()->SetRotation(Quat::LookRotation(look, Vec3::Up()));
     }
     if (bumpController) bumpController->desiredDir = transform()->forward();
-    // TODO(merge) AIDirection::Reset for a computer player; FxManager ShowBornFx / HideBornInFx
+    if (actorType == E_ActorType::Ai)
+        if (auto* ai = dynamic_cast<AIDirection*>(directionController)) ai->Reset();
+    // TODO(merge) FxManager ShowBornFx / HideBornInFx
     ShowShadow();
 }
 
