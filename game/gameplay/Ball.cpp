@@ -121,7 +121,9 @@ void Ball::Update() {
                 body->SetAngularVelocity({});
                 if (!body->isKinematic()) body->SetKinematic(true);
             }
-            transform()->SetParent(bone, false);
+            // Keeping its size in the world: taken without it, the ball would wear the hand's
+            // scale (3) and keep it when dropped, growing threefold with every catch.
+            transform()->SetParent(bone, true);
             transform()->SetLocalPosition({0, 0, 0});
         } else if (bone && transform()->localPosition().SqrMagnitude() > 0.f) {
             transform()->SetLocalPosition({0, 0, 0});
