@@ -1,5 +1,7 @@
 #include "engine/scene/GameObject.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 
@@ -59,8 +61,19 @@ void GameObject::RefreshActive(bool parentActive) {
     activeInHierarchy_ = now;
     scene_->OnActiveChanged(this, now);
     if (activeInHierarchy_ != now) return;  // a hook changed it again and handled the subtree
-    // Copy: an enable hook may re-parent children.
-    std::vector<Transform*> kids = transform_.children();
+    // Copy: an enable hook may re-parent children. On the stack for the usual few, so that
+    // showing and hiding a marker in play (the ball's ring under each new holder) allocates
+    // nothing; on the heap past that.
+    const std::vector<Transform*>& children = transform_.children();
+    constexpr size_t kOnStack = 16;
+    if (children.size() <= kOnStack) {
+        Transform* kids[kOnStack];
+        const size_t n = children.size();
+        std::copy(children.begin(), children.end(), kids);
+        for (size_t i = 0; i < n; ++i) kids[i]->gameObject()->RefreshActive(activeInHierarchy_);
+        return;
+    }
+    std::vector<Transform*> kids = children;
     for (Transform* k : kids) k->gameObject()->RefreshActive(activeInHierarchy_);
 }
 
