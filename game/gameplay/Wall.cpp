@@ -16,8 +16,8 @@ void Wall::OnTriggerEnter(Collider* other) {
     // The wall's side of the court decides which way is in: a side wall lies farther out
     // across the court than along it, a baseline wall the other way round.
     const Vec3 w = transform()->position();
-    const Vec3 inward = std::fabs(w.x) > std::fabs(w.z) ? Vec3{w.x > 0 ? -1.f : 1.f, 0, 0}
-                                                        : Vec3{0, 0, w.z > 0 ? -1.f : 1.f};
+    const Vec3 inward =
+        std::fabs(w.x) > std::fabs(w.z) ? Vec3{w.x > 0 ? -1.f : 1.f, 0, 0} : Vec3{0, 0, w.z > 0 ? -1.f : 1.f};
     KnockBack(actor, inward);
 }
 
