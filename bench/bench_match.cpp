@@ -3,7 +3,12 @@
 // and collide as in open play; the court's walls turn them back).
 //   BM_MatchFixedStep  one fixed step: every actor's bump component, then the physics step
 //   BM_MatchFrame      one 60 Hz frame of everything (logic, about 0.83 fixed steps, no drawing)
-// Both report heap allocations per iteration, which must be 0 in steady play.
+//   BM_MatchFrameAI    the same frame with the nine computer players steered by their AI (the
+//                      bench steers only the user's own player): they chase the ball, knock the
+//                      holder down and carry it to the dunk area, and a dunk area entered starts
+//                      the next attack on the next frame, as a mode does after a score
+// All report heap allocations per iteration, which must be 0 in steady play (BM_MatchFrameAI
+// leaves out the frames that start a new attack and reports how many there were).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -27,6 +32,7 @@
 #include "game/data/CsvSaved.h"
 #include "game/data/CsvUtils.h"
 #include "game/data/GlobalCsv.h"
+#include "game/gameplay/AIDirection.h"
 #include "game/gameplay/Actor.h"
 #include "game/gameplay/BumpController.h"
 #include "game/gameplay/GameManager.h"
@@ -41,8 +47,11 @@ struct Match {
     PhysicsWorld* world = nullptr;
     GameManager* gm = nullptr;
     int frame = 0;
+    bool aiSteers = false;
+    bool scored = false;  // a dunk area was entered: the next frame starts a new attack
+    int attacks = 0;
 
-    Match() {
+    explicit Match(bool ai = false) : aiSteers(ai) {
         Time::Reset();
         Input::Reset();
         Prefs::Install(KeyValueStore::InMemory());
@@ -63,7 +72,15 @@ struct Match {
         gm->SetState(GameManager::E_State::GAME);
         gm->GenBall();
         gm->GenTeams(5, 5, 1);
-        for (int i = 0; i < 120; ++i) Tick(1.f / 60.f);  // past every first-use cost
+        for (Actor* a : gm->actorList)
+            if (auto* ai = dynamic_cast<AIDirection*>(a->directionController)) ai->SetEnabled(aiSteers);
+        gm->OnEnterDunkAction.Add([this](Actor*) { scored = true; });
+        if (aiSteers) gm->ResetGame();  // as an attack starts: everyone sprinting, the ball dropping
+        // Past every first-use cost: with the AI, a minute of play, so that every player has
+        // held the ball, been knocked down and recovered (containers reach their working size).
+        const int warmUp = aiSteers ? 3600 : 120;
+        for (int i = 0; i < warmUp; ++i) Tick(1.f / 60.f);
+        attacks = 0;
     }
     ~Match() {
         scene.reset();
@@ -71,17 +88,26 @@ struct Match {
         BallTemplates::Reset();
         Prefs::Install(nullptr);
     }
-    // Steers everyone round his own circle, as a finger would.
+    // Steers everyone the AI does not round his own circle, as a finger would.
     void Steer() {
         for (Actor* a : gm->actorList) {
+            if (aiSteers && !a->isMyPlayer()) continue;
             const float t = static_cast<float>(frame) * 0.02f + static_cast<float>(a->actorId) * 0.63f;
             a->SetMaxSpeed({std::cos(t), std::sin(t)});
         }
     }
-    void Tick(float dt) {
+    // Whether this tick started a new attack.
+    bool Tick(float dt) {
+        const bool reset = scored;
+        if (reset) {
+            scored = false;
+            gm->ResetGame();
+            ++attacks;
+        }
         Steer();
         scene->Frame(dt);
         ++frame;
+        return reset;
     }
 };
 
@@ -115,5 +141,23 @@ void BM_MatchFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocs) / state.iterations());
 }
 BENCHMARK(BM_MatchFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_MatchFrameAI(benchmark::State& state) {
+    Match m(true);
+    size_t allocs = 0, steady = 0;
+    for (auto _ : state) {
+        const size_t before = bench::Allocations();
+        if (!m.Tick(1.f / 60.f)) {
+            allocs += bench::Allocations() - before;
+            ++steady;
+        }
+    }
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(steady ? static_cast<double>(allocs) / steady : 0.0);
+    state.counters["attacks"] = benchmark::Counter(static_cast<double>(m.attacks));
+    state.counters["frames_per_attack"] =
+        benchmark::Counter(m.attacks ? static_cast<double>(state.iterations()) / m.attacks : 0.0);
+}
+BENCHMARK(BM_MatchFrameAI)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

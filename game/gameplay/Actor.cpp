@@ -7,6 +7,7 @@
 #include "engine/scene/Resources.h"
 #include "game/data/CsvRecords.h"
 #include "game/data/CsvUtils.h"
+#include "game/gameplay/AIDirection.h"
 #include "game/gameplay/BumpController.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/HelpUtil.h"
@@ -53,8 +54,11 @@ void Actor::Init() {
     SetTeam();
     if (actorType == E_ActorType::MyPlayer) {
         directionController = gameObject()->AddComponent<PlayerDirection>();
+    } else {
+        AIDirection* ai = gameObject()->AddComponent<AIDirection>();
+        directionController = ai;
+        ai->Init();
     }
-    // (Computer players get their steering source with the AI state machine.)
     moveController->Init();
 }
 
@@ -93,7 +97,8 @@ void Actor::ResetPos(bool isNeedFx) {
         if (look.SqrMagnitude() > 0.f) transform()->SetRotation(Quat::LookRotation(look, Vec3::Up()));
     }
     if (bumpController) bumpController->desiredDir = transform()->forward();
-    // TODO(merge) AIDirection::Reset for a computer player
+    if (actorType == E_ActorType::Ai)
+        if (auto* ai = dynamic_cast<AIDirection*>(directionController)) ai->Reset();
     if (FxManager* fx = FxManager::Instance) {
         if (isNeedFx) {
             fx->ShowBornFx(actorId);

@@ -164,6 +164,35 @@ TEST_F(Lifecycle, InactiveObjectWakesOnFirstActivationAndDeactivationPropagates)
     EXPECT_FALSE(child->activeInHierarchy());
 }
 
+TEST_F(Lifecycle, ActivationReachesEveryChildEvenWhenAHookReparentsOne) {
+    // Few children and many (the walk copies them to the stack or the heap); the first child's
+    // enable hook takes the last one out from under the parent halfway through the walk.
+    for (int n : {2, 16, 17, 40}) {
+        SCOPED_TRACE(std::to_string(n) + " children");
+        g_log.clear();
+        GameObject* parent = GameObject::Create("p");
+        parent->SetActive(false);
+        std::vector<GameObject*> kids;
+        for (int i = 0; i < n; ++i) {
+            kids.push_back(GameObject::Create("k" + std::to_string(i), parent->transform()));
+            kids.back()->AddComponent<Counter>("k" + std::to_string(i));
+        }
+        struct Mover : Component {
+            Transform* away = nullptr;
+            void OnEnable() override {
+                if (away) away->SetParent(nullptr);
+            }
+        };
+        kids.front()->AddComponent<Mover>()->away = kids.back()->transform();
+        parent->SetActive(true);
+        for (int i = 0; i < n; ++i) {
+            EXPECT_TRUE(kids[static_cast<size_t>(i)]->activeInHierarchy()) << i;
+            EXPECT_EQ(Count("k" + std::to_string(i) + ".OnEnable"), 1) << i;
+        }
+        EXPECT_EQ(kids.back()->transform()->parent(), nullptr);
+    }
+}
+
 struct Waiter : Component {
     int steps = 0;
     Routine Loop() {

@@ -106,5 +106,20 @@ TEST_F(MatchTest, TheBallComesBackIntoTheCourtOrLeavesItsHolder) {
     EXPECT_EQ(me->MoveType(), E_MoveType::Idle);
 }
 
+TEST_F(MatchTest, TheBallKeepsItsSizeThroughCatchesAndDrops) {
+    StartMatch();
+    Actor* me = Me();
+    for (int i = 0; i < 3; ++i) {
+        ball()->SetCatcher(me);
+        me->SetMoveType(E_MoveType::Hold);
+        Step();
+        ASSERT_TRUE(ball()->attached());
+        EXPECT_NEAR(ball()->transform()->lossyScale().x, 1.f, 1e-4f) << "in the hand, catch " << i + 1;
+        ball()->DropBall(me);
+        Step();
+        EXPECT_NEAR(ball()->transform()->lossyScale().x, 1.f, 1e-4f) << "dropped, catch " << i + 1;
+    }
+}
+
 }  // namespace
 }  // namespace rr

@@ -176,5 +176,27 @@ TEST_F(BumpTest, RunningIntoTheSideWallKnocksBackThroughItsTrigger) {
     EXPECT_LT(me->transform()->position().x, HelpUtil::sizeX);
 }
 
+TEST_F(BumpTest, APlayerKnockedBackwardIntoAWallSlidesBackIntoTheCourt) {
+    // Facing the middle while a push carries him out: the wall sends him back in, whichever wall.
+    struct Case {
+        Vec3 at;
+        float yaw;
+        Vec3 push;
+    } cases[] = {{{160, 0, 0}, -90, {1, 0, 0}}, {{-160, 0, 0}, 90, {-1, 0, 0}}, {{0, 0, 490}, 180, {0, 0, 1}}};
+    for (const Case& c : cases) {
+        enemy->transform()->SetPosition({0, 0, -300});
+        Place(me, c.at, c.yaw, E_MoveType::Bump, 0);
+        me->bumpController->bumpDir = c.push;
+        me->bumpController->bumpSpeed = 110;
+        float farthest = -HelpUtil::sizeY;  // how far past the edge he got (negative: inside)
+        for (int i = 0; i < 30; ++i) {
+            Step();
+            const Vec3 p = me->transform()->position();
+            farthest = std::max({farthest, std::fabs(p.x) - HelpUtil::sizeX, std::fabs(p.z) - HelpUtil::sizeY});
+        }
+        EXPECT_LT(farthest, 0.f) << "pushed out from " << c.at.x << ", " << c.at.z;
+    }
+}
+
 }  // namespace
 }  // namespace rr
