@@ -168,7 +168,9 @@ TEST(AtlasBuildTest, KeepsNamesBordersAndPivotsAndDropsRepeatsAndOversizedCells)
 
 TEST(AtlasBuildTest, ContentBeyondOnePageGoesOnNumberedPages) {
     AtlasBuilder b("big", 256, 2);
-    for (int i = 0; i < 6; ++i) b.Add("c" + std::to_string(i), 120, 120, Solid(0, 0, 1));
+    // Appended rather than "c" + ...: GCC 12 at -O3 reports a false -Wrestrict inside the
+    // operator+ that prepends to a temporary string.
+    for (int i = 0; i < 6; ++i) b.Add(std::string("c").append(std::to_string(i)), 120, 120, Solid(0, 0, 1));
     std::vector<Atlas> pages = b.Build();
     ASSERT_EQ(pages.size(), 2u);  // four 124-pixel cells fill a 256 page
     EXPECT_EQ(pages[0].Name(), "big");
