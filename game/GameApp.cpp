@@ -98,17 +98,19 @@ bool LoadTables(std::string* error) {
 }
 }  // namespace
 
-bool GameApp::Boot(Scene& scene, const GameOptions& opt, std::string* error) {
+bool GameApp::Boot(Scene& scene, const GameOptions& opt, BootedGame* booted, std::string* error) {
     scene.MakeCurrent();
     Random::Seed(opt.seed);
-    Log::Info("boot: seed ", opt.seed, opt.headless ? ", headless" : "");
+    Log::Info("boot: seed ", opt.seed, opt.headless ? ", headless" : "", opt.startScreen ? "" : ", no start screen");
     // Sounds are synthesised while the atlases are drawn: start-up pays for the longer of the two.
-    auto sounds = std::async(std::launch::async, [] { return SynthesiseGameSounds(); });
-    AudioEngine::Install(AudioEngine::Create(opt.headless ? AudioEngine::Kind::Silent : AudioEngine::Kind::Device));
+    std::future<GameSoundClips> sounds;
+    if (opt.startScreen) sounds = std::async(std::launch::async, [] { return SynthesiseGameSounds(); });
+    const bool sound = opt.startScreen && !opt.headless;
+    AudioEngine::Install(AudioEngine::Create(sound ? AudioEngine::Kind::Device : AudioEngine::Kind::Silent));
     // Text is part of every screen: without a font the game cannot be played, so say which
     // setting fixes it and stop.
     if (!FontLibrary::Init(error) || !LoadTables(error)) {
-        sounds.wait();
+        if (sounds.valid()) sounds.wait();
         return false;
     }
     if (Atlases().Atlases().empty()) BuildGameAtlases(Atlases());
@@ -118,13 +120,14 @@ bool GameApp::Boot(Scene& scene, const GameOptions& opt, std::string* error) {
     Renderer* renderer = scene.Own<Renderer>(!opt.headless);
     scene.Own<PhysicsWorld>();
     scene.Own<AnimationSystem>();
-    AddAudioManager(GameObject::Create("AudioManager"), sounds.get());
-
     // The host bridge: the desktop stands in for the phone's activity (ads as placeholders,
     // analytics to the log folder), headless too, so a test run goes through the same calls.
     Host::Install(std::make_unique<DesktopHost>());
-    Platform::Instance();
+    if (booted) *booted = {renderer, &Atlases()};
+    if (!opt.startScreen) return true;
 
+    AddAudioManager(GameObject::Create("AudioManager"), sounds.get());
+    Platform::Instance();
     StartBackdrop::Build();
     GameObject* ui = GameObject::Create("UI Root");
     auto* root = ui->AddComponent<UIRoot>();

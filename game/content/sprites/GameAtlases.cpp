@@ -40,10 +40,4 @@ void BuildGameAtlases(AtlasRegistry& registry) {
         for (Atlas& page : f.get()) registry.Add(std::move(page));
 }
 
-int DumpGameAtlases(const std::string& dir) {
-    AtlasRegistry registry;
-    BuildGameAtlases(registry);
-    return WriteAtlasPngs(registry, dir);
-}
-
 }  // namespace rr

@@ -6,7 +6,6 @@
 //   "ui_rank"    the tier badges (the shell's badge atlas)
 //   "ui_scenes"  the team score backgrounds and the court pictures
 // A sprite is found by its name alone (AtlasRegistry::Find); which atlas holds it is a detail.
-#include <string>
 #include <vector>
 
 #include "engine/ui/Atlas.h"
@@ -24,9 +23,5 @@ std::vector<AtlasBuilder> GameAtlasBuilders();
 // Draws all atlases (in parallel) and adds them to `registry`. The score backgrounds need the role table
 // ("data/BasicRole"); without it they are left out with a warning and everything else is drawn.
 void BuildGameAtlases(AtlasRegistry& registry);
-
-// Draws all atlases into a registry of its own and writes each as DIR/<atlas>.png with a sprite
-// listing DIR/<atlas>.txt (for a --dump-atlases flag). Returns the number of atlases written.
-int DumpGameAtlases(const std::string& dir);
 
 }  // namespace rr
