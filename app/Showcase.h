@@ -13,9 +13,9 @@ class Window;
 struct ShowcaseOptions {
     std::string screenshot;  // PNG path; empty: just show it in the window
     int width = 720, height = 1280;
-    int frames = 60;         // frames drawn before the screenshot is taken
+    int frames = 60;               // frames drawn before the screenshot is taken
     bool stopAfterFrames = false;  // without a screenshot: close after `frames` (else when asked)
-    std::string preview;     // "match", "lineup" or "closeup": the game's content instead
+    std::string preview;           // "match", "lineup" or "closeup": the game's content instead
 };
 
 // Whether `view` names a content preview.

@@ -147,7 +147,8 @@ int main(int argc, char** argv) {
     if (opt.showcase && !opt.preview.empty())
         return UsageError("--showcase and --preview are two views: take one", nullptr);
     if (opt.headless && (opt.showcase || !opt.preview.empty()))
-        return UsageError("--showcase and --preview draw in a window: they do not go with --headless", nullptr);
+        return UsageError("--showcase and --preview draw in a window: they do not go with --headless",
+                          nullptr);
     const bool dumping = !opt.dumpAtlases.empty();
     const bool view = opt.showcase || !opt.preview.empty();
 
@@ -198,7 +199,8 @@ int main(int argc, char** argv) {
         } else if (dumping) {
             const int n = rr::WriteAtlasPngs(*booted.atlases, opt.dumpAtlases);
             if (n <= 0) {
-                fprintf(stderr, "rimrumble: could not write the atlases into '%s'\n", opt.dumpAtlases.c_str());
+                fprintf(stderr, "rimrumble: could not write the atlases into '%s'\n",
+                        opt.dumpAtlases.c_str());
                 status = 1;
             } else {
                 printf("wrote %d atlases into %s\n", n, opt.dumpAtlases.c_str());

@@ -1,23 +1,22 @@
 #include "game/GameApp.h"
 
-#include <future>
-
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
+#include "engine/host/DesktopHost.h"
+#include "engine/host/Host.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/WarmUp.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
-#include "engine/host/DesktopHost.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Renderer.h"
-#include "engine/host/Host.h"
 #include "game/content/ball/BallTemplates.h"
 #include "game/content/characters/CharacterTemplates.h"
 #include "game/content/court/CourtTemplates.h"
@@ -63,7 +62,9 @@ bool GameApp::PrepareFiles(const GameOptions& opt, std::string* error) {
 }
 
 namespace {
-// Drawn once at start-up and kept for the whole run: every sprite widget points into it.
+// Laid out once at start-up and kept for the whole run: every sprite widget points into it.
+// An atlas is drawn when a frame first shows one of its sprites, or ahead of that in the
+// background once the window's first frame is up; headless, never.
 AtlasRegistry& Atlases() {
     static AtlasRegistry r;
     return r;
@@ -96,24 +97,38 @@ bool LoadTables(std::string* error) {
     }
     return true;
 }
+
+// In the window, what the first frame did not need is made ready behind it: the sounds a player
+// hears first, then every atlas, then the other sounds. Each would otherwise be made at its first
+// use, on the main thread: the menu music alone is about 10 ms, a hitch when it starts.
+void WarmUpBehindTheFirstFrame(Scene& scene, const GameSoundClips& sounds) {
+    auto* warm = scene.Own<WarmUp>(1);
+    const auto& order = GameSoundsByFirstUse();
+    constexpr size_t kHeardFirst = 4;  // the menu music and the three interface sounds
+    auto addSound = [&](SoundIds id) {
+        if (auto clip = sounds[static_cast<size_t>(id)]) warm->Add([clip] { clip->Render(); });
+    };
+    for (size_t i = 0; i < kHeardFirst; ++i) addSound(order[i]);
+    for (const Atlas& atlas : Atlases().Atlases()) warm->Add([&atlas] { atlas.GetImage(); });
+    for (size_t i = kHeardFirst; i < order.size(); ++i) addSound(order[i]);
+}
 }  // namespace
 
 bool GameApp::Boot(Scene& scene, const GameOptions& opt, BootedGame* booted, std::string* error) {
     scene.MakeCurrent();
     Random::Seed(opt.seed);
-    Log::Info("boot: seed ", opt.seed, opt.headless ? ", headless" : "", opt.startScreen ? "" : ", no start screen");
-    // Sounds are synthesised while the atlases are drawn: start-up pays for the longer of the two.
-    std::future<GameSoundClips> sounds;
-    if (opt.startScreen) sounds = std::async(std::launch::async, [] { return SynthesiseGameSounds(); });
+    Log::Info("boot: seed ", opt.seed, opt.headless ? ", headless" : "",
+              opt.startScreen ? "" : ", no start screen");
+    // Measured, not rendered: the silent backend needs only their lengths, the device renders
+    // each at its first play unless the warm-up got there first.
+    GameSoundClips sounds;
+    if (opt.startScreen) sounds = DeferredGameSounds();
     const bool sound = opt.startScreen && !opt.headless;
     AudioEngine::Install(AudioEngine::Create(sound ? AudioEngine::Kind::Device : AudioEngine::Kind::Silent));
     // Text is part of every screen: without a font the game cannot be played, so say which
     // setting fixes it and stop.
-    if (!FontLibrary::Init(error) || !LoadTables(error)) {
-        if (sounds.valid()) sounds.wait();
-        return false;
-    }
-    if (Atlases().Atlases().empty()) BuildGameAtlases(Atlases());
+    if (!FontLibrary::Init(error) || !LoadTables(error)) return false;
+    if (Atlases().Atlases().empty()) LayOutGameAtlases(Atlases());
     UISprite::SetAtlases(&Atlases());
 
     // Headless, the renderer keeps its maths and draws nothing.
@@ -126,12 +141,13 @@ bool GameApp::Boot(Scene& scene, const GameOptions& opt, BootedGame* booted, std
     if (booted) *booted = {renderer, &Atlases()};
     if (!opt.startScreen) return true;
 
-    AddAudioManager(GameObject::Create("AudioManager"), sounds.get());
+    AddAudioManager(GameObject::Create("AudioManager"), sounds);
     Platform::Instance();
     StartBackdrop::Build();
     GameObject* ui = GameObject::Create("UI Root");
     auto* root = ui->AddComponent<UIRoot>();
     renderer->AddOverlay(&root->drawList());
+    if (!opt.headless) WarmUpBehindTheFirstFrame(scene, sounds);
     return true;
 }
 
@@ -139,6 +155,9 @@ void GameApp::Shutdown() {
     // The scene is gone by now; the host goes after the Platform that held it.
     Host::Install(nullptr);
     AudioEngine::Install(nullptr);  // closes the sound device
+    // The templates were built from the tables: they go first.
+    CharacterTemplates::Reset();
+    BallTemplates::Reset();
     Tables().reset();
     UISprite::SetAtlases(nullptr);
     FontLibrary::Shutdown();

@@ -20,6 +20,7 @@
 #include "engine/render/ShaderHeader.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Atlas.h"
 #include "engine/ui/UIDrawList.h"
 
 namespace rr {
@@ -505,14 +506,17 @@ void Renderer::Impl::DrawDynamicItem(const DrawItem& it, const Material& m) {
 
 const Texture* Renderer::Impl::TextureFor(const UITextureRef& ref) {
     if (ref.renderTarget) return static_cast<const Texture*>(ref.renderTarget);
-    if (!ref.image || ref.image->Empty()) return BuiltinTextures::White().get();
-    auto it = imageTextures.find(ref.image);
+    // An atlas is drawn here, the first time a frame shows one of its sprites (or waits for the
+    // background thread already drawing it): the first screen pays only for what it shows.
+    const Image* image = ref.atlas ? &ref.atlas->GetImage() : ref.image;
+    if (!image || image->Empty()) return BuiltinTextures::White().get();
+    auto it = imageTextures.find(image);
     if (it == imageTextures.end()) {
-        auto t = std::make_shared<Texture>("ui image", ref.image->width, ref.image->height);
-        t->SetExternalImage(ref.image, ref.version);
-        it = imageTextures.emplace(ref.image, ImageTexture{ref.version, std::move(t), frameNumber}).first;
+        auto t = std::make_shared<Texture>("ui image", image->width, image->height);
+        t->SetExternalImage(image, ref.version);
+        it = imageTextures.emplace(image, ImageTexture{ref.version, std::move(t), frameNumber}).first;
     } else if (it->second.version != ref.version) {
-        it->second.texture->SetExternalImage(ref.image, ref.version);
+        it->second.texture->SetExternalImage(image, ref.version);
         it->second.version = ref.version;
     }
     it->second.lastUsed = frameNumber;

@@ -1,9 +1,12 @@
 #include "engine/ui/Atlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <mutex>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
@@ -12,9 +15,60 @@ namespace rr {
 
 // --- Atlas -----------------------------------------------------------------------------------------
 
+struct Atlas::Pixels {
+    Image image;
+    std::function<Image()> draw;  // empty once drawn
+    std::once_flag once;
+    std::atomic<bool> drawn{false};
+};
+
+Atlas::Atlas() : pixels_(std::make_unique<Pixels>()) { pixels_->drawn = true; }
+
+Atlas::Atlas(std::string name, Image image)
+    : name_(std::move(name)),
+      width_(image.width),
+      height_(image.height),
+      pixels_(std::make_unique<Pixels>()) {
+    pixels_->image = std::move(image);
+    pixels_->drawn = true;
+}
+
+Atlas::Atlas(std::string name, int width, int height, std::function<Image()> draw)
+    : name_(std::move(name)), width_(width), height_(height), pixels_(std::make_unique<Pixels>()) {
+    pixels_->draw = std::move(draw);
+    pixels_->drawn = !pixels_->draw;
+}
+
+Atlas::Atlas(Atlas&&) noexcept = default;
+Atlas& Atlas::operator=(Atlas&&) noexcept = default;
+Atlas::~Atlas() = default;
+
+const Image& Atlas::GetImage() const {
+    static const Image kNone;
+    if (!pixels_) return kNone;  // moved from
+    Pixels& p = *pixels_;
+    std::call_once(p.once, [this, &p] {
+        if (!p.draw) return;
+        Image drawn = p.draw();
+        // Sprites were placed for the laid-out size; a picture of another size would put every
+        // texture coordinate in the wrong place, so it is refused rather than shown.
+        if (drawn.width != width_ || drawn.height != height_) {
+            Log::Error("atlas '", name_, "': drawn ", drawn.width, "x", drawn.height, " but laid out ",
+                       width_, "x", height_, "; left blank");
+            drawn = Image(width_, height_);
+        }
+        p.image = std::move(drawn);
+        p.draw = nullptr;  // lets go of the painters and what they captured
+        p.drawn.store(true, std::memory_order_release);
+    });
+    return p.image;
+}
+
+bool Atlas::IsDrawn() const { return !pixels_ || pixels_->drawn.load(std::memory_order_acquire); }
+
 bool Atlas::Add(SpriteRect rect) {
     if (rect.name.empty() || rect.w <= 0 || rect.h <= 0 || rect.x < 0 || rect.y < 0 ||
-        rect.x + rect.w > image_.width || rect.y + rect.h > image_.height)
+        rect.x + rect.w > width_ || rect.y + rect.h > height_)
         return false;
     if (index_.find(rect.name) != index_.end()) return false;
     index_.emplace(rect.name, sprites_.size());
@@ -28,8 +82,8 @@ const SpriteRect* Atlas::Find(std::string_view sprite) const {
 }
 
 UvRect Atlas::Uv(const SpriteRect& r) const {
-    if (image_.Empty()) return {};
-    float iw = 1.0f / static_cast<float>(image_.width), ih = 1.0f / static_cast<float>(image_.height);
+    if (width_ <= 0 || height_ <= 0) return {};
+    float iw = 1.0f / static_cast<float>(width_), ih = 1.0f / static_cast<float>(height_);
     return {static_cast<float>(r.x) * iw, static_cast<float>(r.y) * ih, static_cast<float>(r.x + r.w) * iw,
             static_cast<float>(r.y + r.h) * ih};
 }
@@ -61,6 +115,15 @@ const Atlas* AtlasRegistry::FindAtlas(std::string_view name) const {
     for (const Atlas& a : atlases_)
         if (a.Name() == name) return &a;
     return nullptr;
+}
+
+void AtlasRegistry::DrawAll() const {
+    std::vector<std::future<void>> pending;
+    for (const Atlas& a : atlases_)
+        if (!a.IsDrawn())
+            // Deferred as well: without a spare thread libstdc++ falls back to drawing on this one.
+            pending.push_back(std::async(std::launch::async | std::launch::deferred, [&a] { a.GetImage(); }));
+    for (auto& f : pending) f.get();
 }
 
 void AtlasRegistry::Clear() {
@@ -236,7 +299,52 @@ void AtlasBuilder::Add(std::string sprite, int w, int h, CellPainter paint, Spri
     cells_.push_back({std::move(sprite), w, h, std::move(paint), border, pivot});
 }
 
-std::vector<Atlas> AtlasBuilder::Build() const {
+namespace {
+
+// One cell where the packer put it, with its own copy of the painter: a laid-out page is drawn
+// long after the builder that listed the cells has gone.
+struct PlacedCell {
+    std::string name;
+    int x, y, w, h;
+    CellPainter paint;
+};
+
+Image DrawPage(const std::string& atlas, int side, int pad, const std::vector<PlacedCell>& cells) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
+    cairo_t* cr = cairo_create(surface);
+    // Curves flattened to within a third of a pixel: indistinguishable at sprite sizes, and it
+    // halves the segments cairo has to rasterise.
+    cairo_set_tolerance(cr, 0.3);
+    for (const PlacedCell& c : cells) {
+        cairo_save(cr);
+        cairo_translate(cr, c.x, c.y);
+        cairo_rectangle(cr, 0, 0, c.w, c.h);
+        cairo_clip(cr);
+        cairo_new_path(cr);
+        c.paint(cr, c.w, c.h);
+        cairo_restore(cr);
+    }
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
+        Log::Error("atlas '", atlas, "': drawing failed: ", cairo_status_to_string(cairo_status(cr)));
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    uint8_t* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+
+    Image image(side, side);
+    for (const PlacedCell& c : cells) {
+        Extrude(data, stride, c.x, c.y, c.w, c.h, pad);
+        CopyFromArgb32(data, stride, c.x - pad, c.y - pad, c.w + 2 * pad, c.h + 2 * pad, image, c.x - pad,
+                       c.y - pad);
+        BleedColour(image, c.x - pad, c.y - pad, c.x + c.w + pad, c.y + c.h + pad);
+    }
+    cairo_surface_destroy(surface);
+    return image;
+}
+
+}  // namespace
+
+std::vector<Atlas> AtlasBuilder::Layout() const {
     std::vector<const Cell*> cells;
     std::unordered_set<std::string_view> names;
     for (const Cell& c : cells_) {
@@ -256,47 +364,20 @@ std::vector<Atlas> AtlasBuilder::Build() const {
     PackResult packed = PackCells(sizes, maxSize_, padding_);
 
     std::vector<Atlas> pages;
-    const int pad = padding_;
     for (size_t page = 0; page < packed.pageSizes.size(); ++page) {
         const int side = packed.pageSizes[page];
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
-        cairo_t* cr = cairo_create(surface);
-        // Curves flattened to within a third of a pixel: indistinguishable at sprite sizes, and it
-        // halves the segments cairo has to rasterise.
-        cairo_set_tolerance(cr, 0.3);
         std::vector<size_t> onPage;
+        std::vector<PlacedCell> placed;
         for (size_t i = 0; i < cells.size(); ++i) {
             const PackPlacement& at = packed.placements[i];
             if (at.page != static_cast<int>(page)) continue;
             onPage.push_back(i);
-            cairo_save(cr);
-            cairo_translate(cr, at.x, at.y);
-            cairo_rectangle(cr, 0, 0, cells[i]->w, cells[i]->h);
-            cairo_clip(cr);
-            cairo_new_path(cr);
-            cells[i]->paint(cr, cells[i]->w, cells[i]->h);
-            cairo_restore(cr);
+            placed.push_back({cells[i]->name, at.x, at.y, cells[i]->w, cells[i]->h, cells[i]->paint});
         }
-        if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
-            Log::Error("atlas '", name_, "': drawing failed: ", cairo_status_to_string(cairo_status(cr)));
-        cairo_destroy(cr);
-        cairo_surface_flush(surface);
-        uint8_t* data = cairo_image_surface_get_data(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
-
-        Image image(side, side);
-        for (size_t i : onPage) {
-            const PackPlacement& at = packed.placements[i];
-            const Cell& c = *cells[i];
-            Extrude(data, stride, at.x, at.y, c.w, c.h, pad);
-            CopyFromArgb32(data, stride, at.x - pad, at.y - pad, c.w + 2 * pad, c.h + 2 * pad, image,
-                           at.x - pad, at.y - pad);
-            BleedColour(image, at.x - pad, at.y - pad, at.x + c.w + pad, at.y + c.h + pad);
-        }
-        cairo_surface_destroy(surface);
-
         std::string pageName = page == 0 ? name_ : name_ + "_" + std::to_string(page);
-        Atlas atlas(std::move(pageName), std::move(image));
+        Atlas atlas(pageName, side, side, [pageName, side, pad = padding_, placed = std::move(placed)] {
+            return DrawPage(pageName, side, pad, placed);
+        });
         for (size_t i : onPage) {
             const PackPlacement& at = packed.placements[i];
             atlas.Add(
@@ -311,6 +392,12 @@ std::vector<Atlas> AtlasBuilder::Build() const {
     return pages;
 }
 
+std::vector<Atlas> AtlasBuilder::Build() const {
+    std::vector<Atlas> pages = Layout();
+    for (const Atlas& page : pages) page.GetImage();
+    return pages;
+}
+
 int WriteAtlasPngs(const AtlasRegistry& registry, const std::string& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
@@ -318,6 +405,7 @@ int WriteAtlasPngs(const AtlasRegistry& registry, const std::string& dir) {
         Log::Error("cannot create '", dir, "': ", ec.message());
         return 0;
     }
+    registry.DrawAll();
     int written = 0;
     for (const Atlas& a : registry.Atlases()) {
         std::filesystem::path base = std::filesystem::path(dir) / a.Name();

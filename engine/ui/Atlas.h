@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,17 +42,31 @@ struct UvRect {
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
 };
 
+// An atlas knows its size and its sprites from the start; its pixels may come later. A laid-out
+// atlas (AtlasBuilder::Layout) draws itself the first time its pixels are asked for, so a run that
+// never shows a sprite (headless) never pays for drawing one, and the window draws the atlases its
+// first screen uses before the others.
 class Atlas {
 public:
-    Atlas() = default;
-    Atlas(std::string name, Image image) : name_(std::move(name)), image_(std::move(image)) {}
-    Atlas(Atlas&&) = default;
-    Atlas& operator=(Atlas&&) = default;
+    Atlas();
+    // Drawn already.
+    Atlas(std::string name, Image image);
+    // Laid out: `draw` makes the width x height picture when it is first needed.
+    Atlas(std::string name, int width, int height, std::function<Image()> draw);
+    Atlas(Atlas&&) noexcept;
+    Atlas& operator=(Atlas&&) noexcept;
+    ~Atlas();
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
 
     const std::string& Name() const { return name_; }
-    const Image& GetImage() const { return image_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // The pixels, drawn on the first call. Safe from several threads at once: one of them draws,
+    // the others wait for it. Layout and hit-testing never need this: sizes come from Width,
+    // Height and the sprites' rectangles.
+    const Image& GetImage() const;
+    bool IsDrawn() const;
     const std::vector<SpriteRect>& Sprites() const { return sprites_; }
 
     // False (and nothing added) for an empty or taken name or a rectangle outside the image.
@@ -64,8 +79,12 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
+    // On the heap: its address stays put when the atlas moves (textures and sprites point at
+    // the image), and the once-flag that guards drawing cannot move at all.
+    struct Pixels;
     std::string name_;
-    Image image_;
+    int width_ = 0, height_ = 0;
+    std::unique_ptr<Pixels> pixels_;
     std::vector<SpriteRect> sprites_;
     std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> index_;
 };
@@ -90,6 +109,8 @@ public:
     // In the order added; the references stay valid until Clear.
     const std::deque<Atlas>& Atlases() const { return atlases_; }
     size_t SpriteCount() const { return sprites_.size(); }
+    // Draws every atlas not drawn yet, several at a time (the tools that need every pixel).
+    void DrawAll() const;
     void Clear();
 
 private:
@@ -135,9 +156,12 @@ public:
              Vec2 pivot = {0.5f, 0.5f});
     size_t CellCount() const { return cells_.size(); }
 
-    // Packs and draws every cell. The first page carries the builder's name, later ones the name
-    // followed by "_1", "_2"... A cell too large for a page, or repeating an earlier cell's name, is
-    // left out and logged.
+    // Packs every cell into pages that draw themselves when their pixels are first asked for
+    // (each keeps a copy of its cells' painters). The first page carries the builder's name,
+    // later ones the name followed by "_1", "_2"... A cell too large for a page, or repeating an
+    // earlier cell's name, is left out and logged.
+    std::vector<Atlas> Layout() const;
+    // The same pages, drawn now.
     std::vector<Atlas> Build() const;
 
 private:
@@ -155,7 +179,8 @@ private:
 };
 
 // Writes every atlas as DIR/<atlas name>.png with a DIR/<atlas name>.txt listing its sprites
-// (name x y w h, border l r t b). Creates DIR. Returns the number of atlases written.
+// (name x y w h, border l r t b), drawing those not drawn yet. Creates DIR. Returns the number of
+// atlases written.
 int WriteAtlasPngs(const AtlasRegistry& registry, const std::string& dir);
 
 }  // namespace rr

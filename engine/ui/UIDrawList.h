@@ -9,6 +9,7 @@
 
 namespace rr {
 
+class Atlas;
 struct Image;
 
 struct UIRect {
@@ -22,14 +23,16 @@ struct UIRect {
     static UIRect Infinite() { return {-1e9f, -1e9f, 1e9f, 1e9f}; }
 };
 
-// A texture the renderer can bind: an image in memory (atlas, label, picture; `version` changes
-// when its pixels do), or a render target of the renderer's own.
+// A texture the renderer can bind: an image in memory (label, picture; `version` changes when
+// its pixels do), a sprite atlas (its pixels drawn when the renderer first binds it: a draw list
+// built headless never draws one), or a render target of the renderer's own.
 struct UITextureRef {
     const Image* image = nullptr;
     const void* renderTarget = nullptr;
     uint32_t version = 0;
+    const Atlas* atlas = nullptr;
     bool operator==(const UITextureRef& o) const {
-        return image == o.image && renderTarget == o.renderTarget && version == o.version;
+        return image == o.image && renderTarget == o.renderTarget && version == o.version && atlas == o.atlas;
     }
 };
 

@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Atlas.h"
 #include "engine/ui/UIDrawList.h"
 #include "support/SceneFixture.h"
 
@@ -276,6 +277,38 @@ TEST_F(RenderGl, InterfaceQuadsAreCutAtTheirClipRectangle) {
     EXPECT_LT(at(75, 75)[0], 20) << "drawn past the clip rectangle";
     EXPECT_GT(at(-90, -75)[0], 200);
     EXPECT_GT(at(90, -75)[0], 200);
+}
+
+TEST_F(RenderGl, AnAtlasIsDrawnWhenTheInterfaceFirstShowsIt) {
+    MakeCamera();
+    AtlasBuilder b("late", 256, 2);
+    b.Add("green", 16, 16, [](cairo_t* cr, double, double) {
+        cairo_set_source_rgb(cr, 0, 1, 0);
+        cairo_paint(cr);
+    });
+    std::vector<Atlas> pages = b.Layout();
+    const Atlas& atlas = pages.at(0);
+    const UvRect uv = atlas.Uv(*atlas.Find("green"));
+    UIDrawList ui;
+    ui.layoutWidth = 270;
+    ui.layoutHeight = 480;
+    UIQuad q;
+    q.texture.atlas = &atlas;
+    q.v[0] = {{-50, -50}, {uv.u0, uv.v1}};
+    q.v[1] = {{50, -50}, {uv.u1, uv.v1}};
+    q.v[2] = {{50, 50}, {uv.u1, uv.v0}};
+    q.v[3] = {{-50, 50}, {uv.u0, uv.v0}};
+    q.color = Color4::White();
+    q.clip = UIRect::Infinite();
+    ui.quads.push_back(q);
+    ASSERT_FALSE(atlas.IsDrawn());
+    renderer->AddOverlay(&ui);
+    auto px = Frame();
+    renderer->RemoveOverlay(&ui);
+    EXPECT_TRUE(atlas.IsDrawn());
+    const unsigned char* centre = At(px, 135, 240);
+    EXPECT_GT(centre[1], 200);
+    EXPECT_LT(centre[0], 40);
 }
 
 TEST_F(RenderGl, ARenderTargetGetsItsCameraAndTheInterfaceShowsIt) {

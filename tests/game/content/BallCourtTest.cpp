@@ -53,10 +53,12 @@ TEST_F(BallTest, BallsLookApartAndBlinkOnTheirOwn) {
     // at -O3 reports as a false -Wstringop-overread), which also names the two that match.
     const std::vector<int>& ids = csv().KeysOfBasicBall();
     std::vector<std::vector<uint8_t>> pictures;
-    for (int id : ids) pictures.push_back(BallTemplates::PaintPanels(BallTemplates::LookOf(id), 32, 16).pixels);
+    for (int id : ids)
+        pictures.push_back(BallTemplates::PaintPanels(BallTemplates::LookOf(id), 32, 16).pixels);
     for (size_t i = 0; i < pictures.size(); ++i)
         for (size_t j = i + 1; j < pictures.size(); ++j)
-            EXPECT_FALSE(pictures[i] == pictures[j]) << "balls " << ids[i] << " and " << ids[j] << " look alike";
+            EXPECT_FALSE(pictures[i] == pictures[j])
+                << "balls " << ids[i] << " and " << ids[j] << " look alike";
     // The tutorial's blink writes "_LightFlash" on one ball's renderer: it must not light the
     // shop's other balls, which share the template's material.
     GameObject* a = Resources::Instantiate("Ball/ball1");
