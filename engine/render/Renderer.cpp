@@ -64,6 +64,7 @@ struct Renderer::Impl {
     };
     std::unordered_map<const Image*, ImageTexture> imageTextures;
     int frameNumber = 0;
+    bool compilingAhead = true;  // programs are left that nothing has drawn with yet
     bool softwareRasteriser = false;
     bool fog = false;  // this frame's RenderSettings::fog: which shader variants draw
 
@@ -115,7 +116,9 @@ Renderer::Renderer(Scene& scene, bool useGpu) : scene_(scene), impl_(std::make_u
     if (useGpu) {
         Gpu::BeginEpoch();
         impl_->InitGl();
-        Shader::CompileAll();  // a broken shader stops the program here
+        // No shader is compiled here: each compiles at its first use, and the rest a few a
+        // frame from the second frame on (see Render), so the first frame waits only for what
+        // it draws. A broken shader still stops the program within the first frames of any run.
     }
     scene_.AddSystem(this);
 }
@@ -237,6 +240,11 @@ void Renderer::Render() {
     glViewport(I.screenArea[0], I.screenArea[1], I.screenArea[2], I.screenArea[3]);
     I.DrawOverlays();
     glViewport(I.screenArea[0], I.screenArea[1], I.screenArea[2], I.screenArea[3]);
+    // The programs nothing has drawn with yet, a few a frame once the first frame is up: a
+    // software driver takes about half a millisecond for one, so this stays well inside a
+    // frame, and a program is ready before a new effect or screen first needs it.
+    constexpr int kProgramsPerFrame = 4;
+    if (I.compilingAhead && I.frameNumber > 1) I.compilingAhead = Shader::CompileSome(kProgramsPerFrame);
     Gpu::CheckErrors("frame");
 }
 

@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Window.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Atlas.h"
@@ -279,6 +280,21 @@ TEST_F(RenderGl, InterfaceQuadsAreCutAtTheirClipRectangle) {
     EXPECT_GT(at(90, -75)[0], 200);
 }
 
+TEST_F(RenderGl, ProgramsNotDrawnWithAreCompiledAFewAFrameFromTheSecondFrameOn) {
+    // A new renderer starts a new context epoch: nothing is compiled for it yet.
+    EXPECT_TRUE(Shader::CompileSome(0));
+    MakeCamera();
+    Frame();
+    EXPECT_TRUE(Shader::CompileSome(0)) << "the first frame compiled more than it drew with";
+    int frames = 0;
+    while (Shader::CompileSome(0) && frames < 1000) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_FALSE(Shader::CompileSome(0));
+    EXPECT_GT(frames, 1) << "everything left was compiled in one frame";
+}
+
 TEST_F(RenderGl, AnAtlasIsDrawnWhenTheInterfaceFirstShowsIt) {
     MakeCamera();
     AtlasBuilder b("late", 256, 2);
@@ -372,7 +388,10 @@ void ExitOnBrokenShader() {
     d.main.fragment = "void main() { fragColor = undefinedThing; }\n";
     Shader::Register(std::move(d));
     Scene scene;
-    Renderer r(scene, true);  // compiles every shader: the broken one must stop us here
+    Renderer r(scene, true);
+    // Nothing draws with it, yet the renderer compiles every shader within its first frames:
+    // the broken one must stop us there.
+    for (int frame = 0; frame < 1000; ++frame) scene.Frame(1.f / 60.f);
     std::exit(0);
 }
 
