@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -167,6 +168,13 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The game loads while the window opens, on a thread of its own: each takes about as long
+    // as the other, and neither touches what the other does (see GameApp::Load). Headless there
+    // is nothing to wait for at the same time, so it loads right here.
+    std::string loadError;
+    auto loaded = std::async(game.headless ? std::launch::deferred : std::launch::async,
+                             [&] { return rr::GameApp::Load(game, &loadError); });
+
     std::unique_ptr<rr::Window> window;
     // The keyboard and a game controller play as the finger too; it wraps the window's events.
     rr::VirtualFinger finger;
@@ -180,6 +188,7 @@ int main(int argc, char** argv) {
         window = rr::Window::Open(wc, &error);
         if (!window) {
             fprintf(stderr, "rimrumble: %s\n", error.c_str());
+            loaded.wait();
             rr::GameApp::Shutdown();
             return 1;
         }
@@ -190,13 +199,14 @@ int main(int argc, char** argv) {
     }
 
     int status = 0;
-    {
+    if (!loaded.get()) {
+        fprintf(stderr, "rimrumble: %s\n", loadError.c_str());
+        status = 1;
+    } else {
         rr::Scene scene;
         rr::BootedGame booted;
-        if (!rr::GameApp::Boot(scene, game, &booted, &error)) {
-            fprintf(stderr, "rimrumble: %s\n", error.c_str());
-            status = 1;
-        } else if (dumping) {
+        rr::GameApp::Boot(scene, game, &booted);
+        if (dumping) {
             const int n = rr::WriteAtlasPngs(*booted.atlases, opt.dumpAtlases);
             if (n <= 0) {
                 fprintf(stderr, "rimrumble: could not write the atlases into '%s'\n",

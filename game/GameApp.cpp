@@ -70,6 +70,12 @@ AtlasRegistry& Atlases() {
     return r;
 }
 
+// The game's sounds, measured by Load for the scene Boot builds.
+GameSoundClips& Sounds() {
+    static GameSoundClips s;
+    return s;
+}
+
 // The tuning tables, read once and shared read-only by every query for the whole run.
 std::unique_ptr<Csv>& Tables() {
     static std::unique_ptr<Csv> t;
@@ -114,21 +120,29 @@ void WarmUpBehindTheFirstFrame(Scene& scene, const GameSoundClips& sounds) {
 }
 }  // namespace
 
-bool GameApp::Boot(Scene& scene, const GameOptions& opt, BootedGame* booted, std::string* error) {
-    scene.MakeCurrent();
+bool GameApp::Load(const GameOptions& opt, std::string* error) {
     Random::Seed(opt.seed);
     Log::Info("boot: seed ", opt.seed, opt.headless ? ", headless" : "",
               opt.startScreen ? "" : ", no start screen");
-    // Measured, not rendered: the silent backend needs only their lengths, the device renders
-    // each at its first play unless the warm-up got there first.
-    GameSoundClips sounds;
-    if (opt.startScreen) sounds = DeferredGameSounds();
-    const bool sound = opt.startScreen && !opt.headless;
-    AudioEngine::Install(AudioEngine::Create(sound ? AudioEngine::Kind::Device : AudioEngine::Kind::Silent));
     // Text is part of every screen: without a font the game cannot be played, so say which
     // setting fixes it and stop.
     if (!FontLibrary::Init(error) || !LoadTables(error)) return false;
     if (Atlases().Atlases().empty()) LayOutGameAtlases(Atlases());
+    if (opt.startScreen) {
+        // Measured, not rendered: the silent backend needs only their lengths, the device
+        // renders each at its first play unless the warm-up got there first.
+        Sounds() = DeferredGameSounds();
+        // The one heavy piece of the start screen that needs no scene: the player's character
+        // (its clips above all), made here while the window opens instead of after it.
+        StartBackdrop::Prepare();
+    }
+    return true;
+}
+
+void GameApp::Boot(Scene& scene, const GameOptions& opt, BootedGame* booted) {
+    scene.MakeCurrent();
+    const bool sound = opt.startScreen && !opt.headless;
+    AudioEngine::Install(AudioEngine::Create(sound ? AudioEngine::Kind::Device : AudioEngine::Kind::Silent));
     UISprite::SetAtlases(&Atlases());
 
     // Headless, the renderer keeps its maths and draws nothing.
@@ -139,16 +153,15 @@ bool GameApp::Boot(Scene& scene, const GameOptions& opt, BootedGame* booted, std
     // analytics to the log folder), headless too, so a test run goes through the same calls.
     Host::Install(std::make_unique<DesktopHost>());
     if (booted) *booted = {renderer, &Atlases()};
-    if (!opt.startScreen) return true;
+    if (!opt.startScreen) return;
 
-    AddAudioManager(GameObject::Create("AudioManager"), sounds);
+    AddAudioManager(GameObject::Create("AudioManager"), Sounds());
     Platform::Instance();
     StartBackdrop::Build();
     GameObject* ui = GameObject::Create("UI Root");
     auto* root = ui->AddComponent<UIRoot>();
     renderer->AddOverlay(&root->drawList());
-    if (!opt.headless) WarmUpBehindTheFirstFrame(scene, sounds);
-    return true;
+    if (!opt.headless) WarmUpBehindTheFirstFrame(scene, Sounds());
 }
 
 void GameApp::Shutdown() {
@@ -159,6 +172,7 @@ void GameApp::Shutdown() {
     CharacterTemplates::Reset();
     BallTemplates::Reset();
     Tables().reset();
+    Sounds() = {};
     UISprite::SetAtlases(nullptr);
     FontLibrary::Shutdown();
     Prefs::Install(nullptr);

@@ -24,7 +24,7 @@ struct GameOptions {
 
 // What a booted game offers to the mode that runs it.
 struct BootedGame {
-    Renderer* renderer = nullptr;  // the scene's; headless it keeps its maths and draws nothing
+    Renderer* renderer = nullptr;            // the scene's; headless it keeps its maths and draws nothing
     const AtlasRegistry* atlases = nullptr;  // every sprite of the game, by name
 };
 
@@ -33,9 +33,18 @@ public:
     // Folders, log file and saved data. False with a message naming the folder when the data
     // folder cannot be created or written.
     static bool PrepareFiles(const GameOptions& opt, std::string* error);
-    // Builds the game into the scene: everything that exists before the first frame. Every mode
-    // of the executable comes through here, so what one of them shows is what the game loads.
-    static bool Boot(Scene& scene, const GameOptions& opt, BootedGame* booted, std::string* error);
+    // The game's content: the font, the tables and the templates made from them, the sprites
+    // laid out, the sounds measured, and what the start screen will show made ahead. False with
+    // the message (a table that does not parse, no font) when the game cannot start.
+    //
+    // It touches no window, GL context, input or scene, so the app runs it on another thread
+    // while the window opens (the two take about as long); nothing else of the game may run
+    // until it has returned.
+    static bool Load(const GameOptions& opt, std::string* error);
+    // Builds the loaded game into the scene: everything that exists before the first frame.
+    // Every mode of the executable comes through Load and here, so what one of them shows is
+    // what the game loads.
+    static void Boot(Scene& scene, const GameOptions& opt, BootedGame* booted);
     static void Shutdown();
 };
 

@@ -14,6 +14,18 @@
 
 namespace rr {
 
+namespace {
+// The saved role when the table still has it, else the first one.
+int BackdropRole() {
+    const int roleId = LocalDataManager::GetInventoryId(E_InventoryType::Role);
+    return CsvUtils::GetRole(roleId) ? roleId : 1;
+}
+}  // namespace
+
+// Asking for the role's controller makes everything the role shares (its mesh, pictures and
+// the clips under the controller), the same that its first instance would make.
+void StartBackdrop::Prepare() { CharacterTemplates::RoleController(BackdropRole()); }
+
 GameObject* StartBackdrop::Build() {
     GameObject* root = GameObject::Create("StartBackdrop");
     int courtId = LocalDataManager::GetInventoryId(E_InventoryType::Scene);
@@ -23,12 +35,8 @@ GameObject* StartBackdrop::Build() {
         Log::Warn("start backdrop: no court ", courtId);
         return root;
     }
-    int roleId = LocalDataManager::GetInventoryId(E_InventoryType::Role);
+    const int roleId = BackdropRole();
     const BasicRole* role = CsvUtils::GetRole(roleId);
-    if (!role) {
-        roleId = 1;
-        role = CsvUtils::GetRole(1);
-    }
     if (auto* view = court->GetComponent<CourtView>()) {
         view->ApplyLight();
         // The player's own colour on his end; the opponents' zone in the accent teal.

@@ -7,6 +7,9 @@ class GameObject;
 
 class StartBackdrop {
 public:
+    // Makes ahead, without a scene, what Build will show that takes long to make: the player's
+    // character (mesh, pictures and animation clips). Build does without it, only later.
+    static void Prepare();
     // Builds it in the current scene; returns its root (nothing when the tables lack the court).
     static GameObject* Build();
 };

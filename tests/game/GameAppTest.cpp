@@ -31,7 +31,8 @@ TEST(GameAppTest, AHeadlessBootKnowsEverySpriteAndSoundWithoutDrawingOrRendering
     {
         Scene scene;
         BootedGame booted;
-        ASSERT_TRUE(GameApp::Boot(scene, opt, &booted, &error)) << error;
+        ASSERT_TRUE(GameApp::Load(opt, &error)) << error;
+        GameApp::Boot(scene, opt, &booted);
         for (int frame = 0; frame < 120; ++frame) {
             Input::BeginFrame();
             scene.Frame(1.f / 60.f);
