@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -240,11 +241,17 @@ void Renderer::Render() {
     glViewport(I.screenArea[0], I.screenArea[1], I.screenArea[2], I.screenArea[3]);
     I.DrawOverlays();
     glViewport(I.screenArea[0], I.screenArea[1], I.screenArea[2], I.screenArea[3]);
-    // The programs nothing has drawn with yet, a few a frame once the first frame is up: a
-    // software driver takes about half a millisecond for one, so this stays well inside a
-    // frame, and a program is ready before a new effect or screen first needs it.
-    constexpr int kProgramsPerFrame = 4;
-    if (I.compilingAhead && I.frameNumber > 1) I.compilingAhead = Shader::CompileSome(kProgramsPerFrame);
+    // The programs nothing has drawn with yet, once the first frame is up: at least one a frame
+    // and more while they fit in a small budget, so a program is ready before a new effect or
+    // screen first needs it. A budget, not a count: one takes half a millisecond on a software
+    // driver whose shader cache knows it, several milliseconds on a first run.
+    if (I.compilingAhead && I.frameNumber > 1) {
+        using Clock = std::chrono::steady_clock;
+        const auto until = Clock::now() + std::chrono::microseconds(2000);
+        do {
+            I.compilingAhead = Shader::CompileSome(1);
+        } while (I.compilingAhead && Clock::now() < until);
+    }
     Gpu::CheckErrors("frame");
 }
 

@@ -280,7 +280,7 @@ TEST_F(RenderGl, InterfaceQuadsAreCutAtTheirClipRectangle) {
     EXPECT_GT(at(90, -75)[0], 200);
 }
 
-TEST_F(RenderGl, ProgramsNotDrawnWithAreCompiledAFewAFrameFromTheSecondFrameOn) {
+TEST_F(RenderGl, ProgramsNotDrawnWithAreCompiledFromTheSecondFrameOn) {
     // A new renderer starts a new context epoch: nothing is compiled for it yet.
     EXPECT_TRUE(Shader::CompileSome(0));
     MakeCamera();
@@ -292,7 +292,6 @@ TEST_F(RenderGl, ProgramsNotDrawnWithAreCompiledAFewAFrameFromTheSecondFrameOn) 
         ++frames;
     }
     EXPECT_FALSE(Shader::CompileSome(0));
-    EXPECT_GT(frames, 1) << "everything left was compiled in one frame";
 }
 
 TEST_F(RenderGl, AnAtlasIsDrawnWhenTheInterfaceFirstShowsIt) {
