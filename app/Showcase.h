@@ -11,8 +11,7 @@ struct BootedGame;
 class Window;
 
 struct ShowcaseOptions {
-    std::string screenshot;  // PNG path; empty: just show it in the window
-    int width = 720, height = 1280;
+    std::string screenshot;        // PNG path; empty: just show it in the window
     int frames = 60;               // frames drawn before the screenshot is taken
     bool stopAfterFrames = false;  // without a screenshot: close after `frames` (else when asked)
     std::string preview;           // "match", "lineup" or "closeup": the game's content instead

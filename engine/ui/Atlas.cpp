@@ -304,7 +304,6 @@ namespace {
 // One cell where the packer put it, with its own copy of the painter: a laid-out page is drawn
 // long after the builder that listed the cells has gone.
 struct PlacedCell {
-    std::string name;
     int x, y, w, h;
     CellPainter paint;
 };
@@ -372,7 +371,7 @@ std::vector<Atlas> AtlasBuilder::Layout() const {
             const PackPlacement& at = packed.placements[i];
             if (at.page != static_cast<int>(page)) continue;
             onPage.push_back(i);
-            placed.push_back({cells[i]->name, at.x, at.y, cells[i]->w, cells[i]->h, cells[i]->paint});
+            placed.push_back({at.x, at.y, cells[i]->w, cells[i]->h, cells[i]->paint});
         }
         std::string pageName = page == 0 ? name_ : name_ + "_" + std::to_string(page);
         Atlas atlas(pageName, side, side, [pageName, side, pad = padding_, placed = std::move(placed)] {
