@@ -90,10 +90,11 @@ int RunAutoplay(const AutoplayOptions& o) {
     int status = 0;
     {
         Scene scene;
-        if (!GameApp::Boot(scene, game, &error)) {
+        if (!GameApp::Load(game, &error)) {
             std::fprintf(stderr, "rimrumble: %s\n", error.c_str());
             status = 1;
         } else {
+            GameApp::Boot(scene, game, nullptr);
             GameLoop loop(scene, nullptr);
             GameObject* root = GameObject::Find("Game");
             auto* screens = root ? root->GetComponent<AutoScreens>() : nullptr;

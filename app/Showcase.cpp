@@ -11,32 +11,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Image.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
+#include "engine/input/GameArea.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "engine/scene/GameLoop.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Atlas.h"
-#include "engine/ui/Font.h"
-#include "game/content/GameEngineContent.h"
 #include "engine/core/Image.h"
 #include "engine/ui/UIRoot.h"
-#include "engine/ui/UISprite.h"
-#include "game/content/ball/BallTemplates.h"
-#include "game/content/characters/CharacterTemplates.h"
+#include "game/GameApp.h"
 #include "game/content/court/ContentPreview.h"
-#include "game/content/court/CourtTemplates.h"
 #include "game/content/fx/FxPreview.h"
-#include "game/content/fx/FxTemplates.h"
 #include "game/content/models/ShowcaseScene.h"
 #include "game/content/scene/ShotPreview.h"
-#include "game/content/sprites/GameAtlases.h"
-#include "game/data/Csv.h"
-#include "game/data/CsvUtils.h"
-#include "game/data/TableError.h"
 
 namespace rr {
 namespace {
@@ -53,42 +41,16 @@ bool WriteScreenshot(Window& window, const std::string& path) {
     return false;
 }
 
-// The game's templates, registered from the shipped tables for a preview; gone with it.
-class ContentLibrary {
-public:
-    bool Load(std::string* error) {
-        try {
-            csv_ = std::make_unique<Csv>();
-        } catch (const TableError& e) {
-            *error = e.what();
-            return false;
-        }
-        CharacterTemplates::Register(*csv_);
-        BallTemplates::Register(*csv_);
-        CourtTemplates::Register(*csv_);
-        // The ragdoll view's pools find their templates through the role rows. Over the saved
-        // data's stand-in store: a preview reads no player's progress and writes none.
-        try {
-            CsvUtils::SetSaved(CsvSaved::FromLocalData(nullptr));
-            CsvUtils::Load(*csv_);
-        } catch (const TableError& e) {
-            *error = e.what();
-            return false;
-        }
-        FxTemplates::Register();
-        return true;
+// Where the camera maths puts each probe, for the window test to check against the picture.
+void WriteProbes(const ShowcaseScene& show, const GameArea& area, const std::string& path) {
+    std::ofstream probes(path);
+    for (const ShowcaseScene::Probe& p : show.probes) {
+        Vec3 s = show.camera->WorldToScreenPoint(p.world);
+        probes << p.name << ' ' << static_cast<int>(s.x) << ' ' << static_cast<int>(area.h - 1 - s.y) << ' '
+               << static_cast<int>(p.expected.r * 255) << ' ' << static_cast<int>(p.expected.g * 255) << ' '
+               << static_cast<int>(p.expected.b * 255) << '\n';
     }
-    const Csv& tables() const { return *csv_; }
-    ~ContentLibrary() {
-        if (!csv_) return;
-        CharacterTemplates::Reset();
-        BallTemplates::Reset();
-        FxTemplates::Reset();
-    }
-
-private:
-    std::unique_ptr<Csv> csv_;
-};
+}
 
 }  // namespace
 
@@ -97,93 +59,47 @@ bool IsPreviewView(const std::string& view) {
            view == "shot" || view == "fx";
 }
 
-int RunShowcase(const ShowcaseOptions& opt) {
-    RegisterGameEngineContent();
-    std::string error;
-    WindowConfig wc;
-    wc.width = opt.width;
-    wc.height = opt.height;
-    wc.title = "Rim Rumble showcase";
-    auto window = Window::Open(wc, &error);
-    if (!window) {
-        fprintf(stderr, "rimrumble: %s\n", error.c_str());
-        return 1;
+int RunShowcase(Window& window, const BootedGame& game, const ShowcaseOptions& opt) {
+    Scene& scene = *Scene::Current();
+    std::unique_ptr<ShowcaseScene> show;
+    Camera* camera = nullptr;
+    if (opt.preview.empty()) {
+        show = BuildShowcaseScene(game.atlases);
+        game.renderer->AddOverlay(&show->overlay);
+        camera = show->camera;
+    } else if (opt.preview == "shot") {
+        ShotPreview shot = BuildShotPreview();
+        game.renderer->AddOverlay(&shot.ui->drawList(), shot.ui->gameObject());
+        camera = shot.camera;
+    } else if (opt.preview == "fx") {
+        camera = BuildFxPreview().camera;
+    } else {
+        ContentPreviewOptions po;
+        po.view = opt.preview == "lineup"    ? ContentPreviewOptions::View::Lineup
+                  : opt.preview == "closeup" ? ContentPreviewOptions::View::Closeup
+                  : opt.preview == "slowmo"  ? ContentPreviewOptions::View::SlowMotion
+                  : opt.preview == "ragdoll" ? ContentPreviewOptions::View::Ragdoll
+                                             : ContentPreviewOptions::View::Match;
+        camera = BuildContentPreview(po).camera;
     }
-    Input::SetSource(window.get());
-    Time::Reset();
-
-    AtlasRegistry atlases;
-    BuildGameAtlases(atlases);
-    if (!FontLibrary::Init(&error)) Log::Warn("showcase: no font, labels left out: ", error);
-
     int status = 0;
-    ContentLibrary content;
-    if (!opt.preview.empty() && !content.Load(&error)) {
-        fprintf(stderr, "rimrumble: %s\n", error.c_str());
-        FontLibrary::Shutdown();
-        Input::SetSource(nullptr);
-        return 1;
+    const int frames = opt.frames > 0 ? opt.frames : 1;
+    GameLoop loop(scene, &window);
+    loop.SetClearColor(camera ? camera->backgroundColor : Color4::Black());
+    if (!opt.screenshot.empty()) {
+        loop.SetBeforePresent([&](int frame) {
+            if (frame != frames) return;
+            if (!WriteScreenshot(window, opt.screenshot)) status = 1;
+            if (show) WriteProbes(*show, window.gameArea(), opt.screenshot + ".probes");
+            const auto& st = game.renderer->stats();
+            Log::Info(show ? "showcase: " : "preview: ", st.drawCalls, " draw calls, ", st.triangles,
+                      " triangles, ", st.uiQuads, " interface quads");
+        });
     }
-    {
-        Scene scene;
-        scene.MakeCurrent();
-        Renderer renderer(scene, true);
-        std::unique_ptr<ShowcaseScene> show;
-        Camera* camera = nullptr;
-        if (opt.preview.empty()) {
-            show = BuildShowcaseScene(&atlases);
-            renderer.AddOverlay(&show->overlay);
-            camera = show->camera;
-        } else if (opt.preview == "shot") {
-            UISprite::SetAtlases(&atlases);
-            ShotPreview shot = BuildShotPreview(content.tables());
-            renderer.AddOverlay(&shot.ui->drawList(), shot.ui->gameObject());
-            camera = shot.camera;
-        } else if (opt.preview == "fx") {
-            camera = BuildFxPreview().camera;
-        } else {
-            ContentPreviewOptions po;
-            po.view = opt.preview == "lineup"    ? ContentPreviewOptions::View::Lineup
-                      : opt.preview == "closeup" ? ContentPreviewOptions::View::Closeup
-                      : opt.preview == "slowmo"  ? ContentPreviewOptions::View::SlowMotion
-                      : opt.preview == "ragdoll" ? ContentPreviewOptions::View::Ragdoll
-                                                 : ContentPreviewOptions::View::Match;
-            camera = BuildContentPreview(po).camera;
-        }
-        const Color4 background = camera ? camera->backgroundColor : Color4::Black();
-        const int frames = opt.frames > 0 ? opt.frames : 1;
-        const bool endless = opt.screenshot.empty() && !opt.stopAfterFrames;
-        for (int f = 1; endless || f <= frames; ++f) {
-            Input::BeginFrame();
-            if (Input::quitRequested()) break;
-            window->BeginFrame(background);
-            scene.Frame(1.f / 60.f);
-            if (f == frames && !opt.screenshot.empty()) {
-                if (!WriteScreenshot(*window, opt.screenshot)) status = 1;
-                const GameArea& area = window->gameArea();
-                std::ofstream probes;
-                if (show) probes.open(opt.screenshot + ".probes");
-                for (const auto& p : show ? show->probes : std::vector<ShowcaseScene::Probe>{}) {
-                    Vec3 s = show->camera->WorldToScreenPoint(p.world);
-                    probes << p.name << ' ' << static_cast<int>(s.x) << ' '
-                           << static_cast<int>(area.h - 1 - s.y) << ' '
-                           << static_cast<int>(p.expected.r * 255) << ' '
-                           << static_cast<int>(p.expected.g * 255) << ' '
-                           << static_cast<int>(p.expected.b * 255) << '\n';
-                }
-                const auto& st = renderer.stats();
-                Log::Info(show ? "showcase: " : "preview: ", st.drawCalls, " draw calls, ", st.triangles,
-                          " triangles, ", st.uiQuads, " interface quads");
-            }
-            window->EndFrame();
-        }
-        if (show) renderer.RemoveOverlay(&show->overlay);
-        show.reset();
-        scene.Clear();
-        UISprite::SetAtlases(nullptr);
-    }
-    FontLibrary::Shutdown();
-    Input::SetSource(nullptr);
+    // A fixed frame time: the picture is the same on every machine, however fast it draws.
+    const bool endless = opt.screenshot.empty() && !opt.stopAfterFrames;
+    loop.Run(endless ? -1 : frames, 1.f / 60.f);
+    if (show) game.renderer->RemoveOverlay(&show->overlay);
     return status;
 }
 

@@ -8,10 +8,12 @@
 
 namespace rr {
 
+struct BootedGame;
+class Window;
+
 struct ShowcaseOptions {
-    std::string screenshot;  // PNG path; empty: just show it in the window
-    int width = 720, height = 1280;
-    int frames = 60;         // frames drawn before the screenshot is taken
+    std::string screenshot;        // PNG path; empty: just show it in the window
+    int frames = 60;               // frames drawn before the screenshot is taken
     bool stopAfterFrames = false;  // without a screenshot: close after `frames` (else when asked)
     std::string preview;     // "match", "lineup", "closeup", "slowmo", "ragdoll", "shot" or "fx"
 };
@@ -19,7 +21,8 @@ struct ShowcaseOptions {
 // Whether `view` names a content preview.
 bool IsPreviewView(const std::string& view);
 
-// Opens its own window. Returns the process exit status.
-int RunShowcase(const ShowcaseOptions& opt);
+// Builds the showcase (or the preview) into the current scene of a game booted without its
+// start screen, and runs it in `window`. Returns the process exit status.
+int RunShowcase(Window& window, const BootedGame& game, const ShowcaseOptions& opt);
 
 }  // namespace rr

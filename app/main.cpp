@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,8 +20,8 @@
 #include "engine/render/Window.h"
 #include "engine/scene/GameLoop.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Atlas.h"
 #include "game/GameApp.h"
-#include "game/content/sprites/GameAtlases.h"
 
 namespace {
 
@@ -174,30 +175,10 @@ int main(int argc, char** argv) {
     if (opt.showcase && !opt.preview.empty())
         return UsageError("--showcase and --preview are two views: take one", nullptr);
     if (opt.headless && (opt.showcase || !opt.preview.empty()))
-        return UsageError("--showcase and --preview draw in a window: they do not go with --headless", nullptr);
-    if (!opt.dumpAtlases.empty()) {
-        int n = rr::DumpGameAtlases(opt.dumpAtlases);
-        if (n <= 0) {
-            fprintf(stderr, "rimrumble: could not write the atlases into '%s'\n", opt.dumpAtlases.c_str());
-            return 1;
-        }
-        printf("wrote %d atlases into %s\n", n, opt.dumpAtlases.c_str());
-        return 0;
-    }
-    if (opt.showcase || !opt.preview.empty()) {
-        rr::ShowcaseOptions so;
-        so.screenshot = opt.screenshot;
-        so.preview = opt.preview;
-        if (opt.sizeGiven) {
-            so.width = opt.width;
-            so.height = opt.height;
-        }
-        if (opt.frames >= 0) {
-            so.frames = opt.frames;
-            so.stopAfterFrames = true;
-        }
-        return rr::RunShowcase(so);
-    }
+        return UsageError("--showcase and --preview draw in a window: they do not go with --headless",
+                          nullptr);
+    const bool dumping = !opt.dumpAtlases.empty();
+    const bool view = opt.showcase || !opt.preview.empty();
 
     if (!opt.record.empty() && !opt.autoplay) return UsageError("--record goes with --autoplay", nullptr);
     if (opt.autoplay || !opt.replay.empty()) {
@@ -213,12 +194,14 @@ int main(int argc, char** argv) {
         return rr::RunAutoplay(ao);
     }
 
+    // Every mode boots the same game; they differ in the window and in what the scene shows.
     rr::GameOptions game;
-    game.headless = opt.headless;
+    game.headless = opt.headless || dumping;
     game.dataDir = opt.dataDir;
+    game.startScreen = !view && !dumping;
     game.seed = opt.seed ? *opt.seed
                          : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    if (opt.headless) rr::Log::SetTerminalLevel(rr::LogLevel::Warn);
+    if (game.headless) rr::Log::SetTerminalLevel(rr::LogLevel::Warn);
 
     std::string error;
     if (!rr::GameApp::PrepareFiles(game, &error)) {
@@ -226,17 +209,27 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The game loads while the window opens, on a thread of its own: each takes about as long
+    // as the other, and neither touches what the other does (see GameApp::Load). Headless there
+    // is nothing to wait for at the same time, so it loads right here.
+    std::string loadError;
+    auto loaded = std::async(game.headless ? std::launch::deferred : std::launch::async,
+                             [&] { return rr::GameApp::Load(game, &loadError); });
+
     std::unique_ptr<rr::Window> window;
     // The keyboard and a game controller play as the finger too; it wraps the window's events.
     rr::VirtualFinger finger;
-    if (!opt.headless) {
+    if (!game.headless) {
         rr::WindowConfig wc;
-        wc.width = opt.width;
-        wc.height = opt.height;
+        // The look tests draw at the layout's own size unless told otherwise.
+        wc.width = view && !opt.sizeGiven ? 720 : opt.width;
+        wc.height = view && !opt.sizeGiven ? 1280 : opt.height;
         wc.fullscreen = opt.fullscreen;
+        if (view) wc.title = opt.showcase ? "Rim Rumble showcase" : "Rim Rumble preview";
         window = rr::Window::Open(wc, &error);
         if (!window) {
             fprintf(stderr, "rimrumble: %s\n", error.c_str());
+            loaded.wait();
             rr::GameApp::Shutdown();
             return 1;
         }
@@ -247,11 +240,31 @@ int main(int argc, char** argv) {
     }
 
     int status = 0;
-    {
+    if (!loaded.get()) {
+        fprintf(stderr, "rimrumble: %s\n", loadError.c_str());
+        status = 1;
+    } else {
         rr::Scene scene;
-        if (!rr::GameApp::Boot(scene, game, &error)) {
-            fprintf(stderr, "rimrumble: %s\n", error.c_str());
-            status = 1;
+        rr::BootedGame booted;
+        rr::GameApp::Boot(scene, game, &booted);
+        if (dumping) {
+            const int n = rr::WriteAtlasPngs(*booted.atlases, opt.dumpAtlases);
+            if (n <= 0) {
+                fprintf(stderr, "rimrumble: could not write the atlases into '%s'\n",
+                        opt.dumpAtlases.c_str());
+                status = 1;
+            } else {
+                printf("wrote %d atlases into %s\n", n, opt.dumpAtlases.c_str());
+            }
+        } else if (view) {
+            rr::ShowcaseOptions so;
+            so.screenshot = opt.screenshot;
+            so.preview = opt.preview;
+            if (opt.frames >= 0) {
+                so.frames = opt.frames;
+                so.stopAfterFrames = true;
+            }
+            status = rr::RunShowcase(*window, booted, so);
         } else {
             rr::GameLoop loop(scene, window.get());
             // In the background the loop stops the clocks; the sound holds where it is and the

@@ -1,5 +1,6 @@
-// Drawing the game's sprite atlases at start-up: the whole set as the game does it (the atlases in
-// parallel), the same one atlas after another (what a single-core phone pays), and each atlas alone.
+// Drawing the game's sprite atlases: the whole set at once (the atlases in parallel), the same one
+// atlas after another (what a single-core phone pays), each atlas alone (what the window pays when
+// a screen first shows one), and laying them out without drawing (what start-up pays).
 // Goal: the whole set within 100 ms.
 #include <benchmark/benchmark.h>
 
@@ -55,5 +56,17 @@ void BM_BuildOneAtlas(benchmark::State& state) {
 }
 // 0 ui_common, 1 ui_players, 2 ui_rank, 3 ui_scenes.
 BENCHMARK(BM_BuildOneAtlas)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// What every start-up pays: the cells listed and packed, every sprite's place known, no pixel
+// drawn (a headless run never draws one; the window draws an atlas when it first shows it).
+void BM_LayOutGameAtlases(benchmark::State& state) {
+    EnsureRoleTable();
+    for (auto _ : state) {
+        rr::AtlasRegistry registry;
+        rr::LayOutGameAtlases(registry);
+        benchmark::DoNotOptimize(registry.SpriteCount());
+    }
+}
+BENCHMARK(BM_LayOutGameAtlases)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Start-up synthesis of the game's sounds (the goal: all of them within 50 ms), and the
-// heaviest single sounds on their own.
+// Synthesis of the game's sounds (the goal: all of them within 50 ms), the heaviest single
+// sounds on their own, and what start-up pays now: measuring every sound without rendering it.
 #include <benchmark/benchmark.h>
 
 #include <thread>
@@ -39,5 +39,12 @@ BENCHMARK(BM_SynthesiseOneSound)
     ->Arg(static_cast<int>(rr::SoundIds::dunkCheer))
     ->Arg(static_cast<int>(rr::SoundIds::Game_dunk))
     ->Unit(benchmark::kMillisecond);
+
+// What every start-up pays: each sound's length found by a measuring pass of its recipe, no
+// sample made (a headless run never makes one).
+void BM_MeasureAllSounds(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(rr::DeferredGameSounds());
+}
+BENCHMARK(BM_MeasureAllSounds)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

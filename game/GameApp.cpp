@@ -1,7 +1,5 @@
 #include "game/GameApp.h"
 
-#include <future>
-
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
@@ -11,29 +9,30 @@
 #include "engine/host/Host.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/WarmUp.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
+#include "engine/scene/Resources.h"
+#include "game/bot/AutoScreens.h"
 #include "game/content/GameEngineContent.h"
 #include "game/content/ball/BallTemplates.h"
 #include "game/content/characters/CharacterTemplates.h"
 #include "game/content/court/CourtTemplates.h"
-#include "game/bot/AutoScreens.h"
+#include "game/content/fx/FxTemplates.h"
 #include "game/content/scene/MainScene.h"
 #include "game/content/scene/MiscTemplates.h"
-#include "game/content/fx/FxTemplates.h"
+#include "game/content/ui/ShotItemTemplate.h"
 #include "game/content/sounds/GameSounds.h"
 #include "game/content/sprites/GameAtlases.h"
-#include "game/content/ui/ShotItemTemplate.h"
 #include "game/data/Csv.h"
 #include "game/data/CsvUtils.h"
-#include "game/data/GlobalCsv.h"
 #include "game/data/LocalDataManager.h"
+#include "game/data/GlobalCsv.h"
 #include "game/data/TableError.h"
 #include "game/gameplay/HelpUtil.h"
 #include "game/platform/Platform.h"
@@ -71,10 +70,18 @@ bool GameApp::PrepareFiles(const GameOptions& opt, std::string* error) {
 }
 
 namespace {
-// Drawn once at start-up and kept for the whole run: every sprite widget points into it.
+// Laid out once at start-up and kept for the whole run: every sprite widget points into it.
+// An atlas is drawn when a frame first shows one of its sprites, or ahead of that in the
+// background once the window's first frame is up; headless, never.
 AtlasRegistry& Atlases() {
     static AtlasRegistry r;
     return r;
+}
+
+// The game's sounds, measured by Load for the scene Boot builds.
+GameSoundClips& Sounds() {
+    static GameSoundClips s;
+    return s;
 }
 
 // The tuning tables, read once and shared read-only by every query for the whole run.
@@ -107,38 +114,65 @@ bool LoadTables(std::string* error) {
     }
     return true;
 }
+
+// In the window, what the first frame did not need is made ready behind it: the sounds a player
+// hears first, then every atlas, then the other sounds. Each would otherwise be made at its first
+// use, on the main thread: the menu music alone is about 10 ms, a hitch when it starts.
+void WarmUpBehindTheFirstFrame(Scene& scene, const GameSoundClips& sounds) {
+    auto* warm = scene.Own<WarmUp>(1);
+    const auto& order = GameSoundsByFirstUse();
+    constexpr size_t kHeardFirst = 4;  // the menu music and the three interface sounds
+    auto addSound = [&](SoundIds id) {
+        if (auto clip = sounds[static_cast<size_t>(id)]) warm->Add([clip] { clip->Render(); });
+    };
+    for (size_t i = 0; i < kHeardFirst; ++i) addSound(order[i]);
+    for (const Atlas& atlas : Atlases().Atlases()) warm->Add([&atlas] { atlas.GetImage(); });
+    for (size_t i = kHeardFirst; i < order.size(); ++i) addSound(order[i]);
+}
 }  // namespace
 
-bool GameApp::Boot(Scene& scene, const GameOptions& opt, std::string* error) {
+bool GameApp::Load(const GameOptions& opt, std::string* error) {
+    // The game's shaders, court units and layers go into the engine before anything uses them.
     RegisterGameEngineContent();
-    scene.MakeCurrent();
     Random::Seed(opt.seed);
-    Log::Info("boot: seed ", opt.seed, opt.headless ? ", headless" : "");
-    // Sounds are synthesised while the atlases are drawn: start-up pays for the longer of the two.
-    auto sounds = std::async(std::launch::async, [] { return SynthesiseGameSounds(); });
-    AudioEngine::Install(AudioEngine::Create(opt.headless ? AudioEngine::Kind::Silent : AudioEngine::Kind::Device));
+    Log::Info("boot: seed ", opt.seed, opt.headless ? ", headless" : "",
+              opt.startScreen ? "" : ", no start screen");
     // Text is part of every screen: without a font the game cannot be played, so say which
     // setting fixes it and stop.
-    if (!FontLibrary::Init(error) || !LoadTables(error)) {
-        sounds.wait();
-        return false;
+    if (!FontLibrary::Init(error) || !LoadTables(error)) return false;
+    if (Atlases().Atlases().empty()) LayOutGameAtlases(Atlases());
+    if (opt.startScreen) {
+        // Measured, not rendered: the silent backend needs only their lengths, the device
+        // renders each at its first play unless the warm-up got there first.
+        Sounds() = DeferredGameSounds();
+        // The one heavy piece of the first match that needs no scene: the player's character
+        // (its clips above all), made here while the window opens instead of after it.
+        const int role = LocalDataManager::GetInventoryId(E_InventoryType::Role);
+        CharacterTemplates::RoleController(CsvUtils::GetRole(role) ? role : 1);
     }
-    if (Atlases().Atlases().empty()) BuildGameAtlases(Atlases());
+    return true;
+}
+
+void GameApp::Boot(Scene& scene, const GameOptions& opt, BootedGame* booted) {
+    scene.MakeCurrent();
+    const bool sound = opt.startScreen && !opt.headless;
+    AudioEngine::Install(AudioEngine::Create(sound ? AudioEngine::Kind::Device : AudioEngine::Kind::Silent));
     UISprite::SetAtlases(&Atlases());
 
     // Headless, the renderer keeps its maths and draws nothing.
     Renderer* renderer = scene.Own<Renderer>(!opt.headless);
     scene.Own<PhysicsWorld>();
     scene.Own<AnimationSystem>();
-    // The host bridge and the audio manager read and credit the saved data through this.
-    LocalDataManager::ConnectPlatform();
-    AddAudioManager(GameObject::Create("AudioManager"), sounds.get());
-
     // The host bridge: the desktop stands in for the phone's activity (ads as placeholders,
     // analytics to the log folder), headless too, so a test run goes through the same calls.
     Host::Install(std::make_unique<DesktopHost>());
-    Platform::Instance();
+    if (booted) *booted = {renderer, &Atlases()};
+    if (!opt.startScreen) return;
 
+    // The host bridge and the audio manager read and credit the saved data through this.
+    LocalDataManager::ConnectPlatform();
+    AddAudioManager(GameObject::Create("AudioManager"), Sounds());
+    Platform::Instance();
     MainScene mainScene = BuildMainScene({});
     // Until the start and in-match screens exist the game goes straight into its matches.
     if (mainScene.root) mainScene.root->AddComponent<AutoScreens>();
@@ -148,14 +182,18 @@ bool GameApp::Boot(Scene& scene, const GameOptions& opt, std::string* error) {
     // The shot meter of the in-match menu, hidden until the user's player shoots (the shell
     // will hold it inside that menu once the screens exist).
     Resources::Instantiate(ShotItemTemplate::kPath, ui->transform());
-    return true;
+    if (!opt.headless) WarmUpBehindTheFirstFrame(scene, Sounds());
 }
 
 void GameApp::Shutdown() {
     // The scene is gone by now; the host goes after the Platform that held it.
     Host::Install(nullptr);
     AudioEngine::Install(nullptr);  // closes the sound device
+    // The templates were built from the tables: they go first.
+    CharacterTemplates::Reset();
+    BallTemplates::Reset();
     Tables().reset();
+    Sounds() = {};
     UISprite::SetAtlases(nullptr);
     FontLibrary::Shutdown();
     Prefs::Install(nullptr);

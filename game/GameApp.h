@@ -7,12 +7,25 @@
 
 namespace rr {
 
+class AtlasRegistry;
+class Renderer;
 class Scene;
 
 struct GameOptions {
     uint64_t seed = 0;
     bool headless = false;
     std::string dataDir;  // empty: the XDG default
+    // The game's own start screen (its backdrop, interface, sounds and the host's Platform).
+    // Off: the same booted game (tables, templates, atlases, renderer, physics) with an empty
+    // scene, for the showcase, the content previews and the tools to build their pictures in.
+    // Such a scene plays nothing: the silent audio engine stands in and no device is opened.
+    bool startScreen = true;
+};
+
+// What a booted game offers to the mode that runs it.
+struct BootedGame {
+    Renderer* renderer = nullptr;            // the scene's; headless it keeps its maths and draws nothing
+    const AtlasRegistry* atlases = nullptr;  // every sprite of the game, by name
 };
 
 class GameApp {
@@ -20,8 +33,18 @@ public:
     // Folders, log file and saved data. False with a message naming the folder when the data
     // folder cannot be created or written.
     [[nodiscard]] static bool PrepareFiles(const GameOptions& opt, std::string* error);
-    // Builds the game into the scene: everything that exists before the first frame.
-    [[nodiscard]] static bool Boot(Scene& scene, const GameOptions& opt, std::string* error);
+    // The game's content: the font, the tables and the templates made from them, the sprites
+    // laid out, the sounds measured, and what the start screen will show made ahead. False with
+    // the message (a table that does not parse, no font) when the game cannot start.
+    //
+    // It touches no window, GL context, input or scene, so the app runs it on another thread
+    // while the window opens (the two take about as long); nothing else of the game may run
+    // until it has returned.
+    [[nodiscard]] static bool Load(const GameOptions& opt, std::string* error);
+    // Builds the loaded game into the scene: everything that exists before the first frame.
+    // Every mode of the executable comes through Load and here, so what one of them shows is
+    // what the game loads.
+    static void Boot(Scene& scene, const GameOptions& opt, BootedGame* booted);
     static void Shutdown();
 };
 

@@ -13,7 +13,7 @@ if [ ${#targets[@]} -eq 0 ]; then
   echo "fuzz: no targets"
   exit 0
 fi
-if [ ! -f build-fuzz/CMakeCache.txt ]; then
+if [ ! -f build-fuzz/CMakeCache.txt ] || [ CMakePresets.json -nt build-fuzz/CMakeCache.txt ]; then
   cmake --preset fuzz >/dev/null
 fi
 cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]}"

@@ -3,6 +3,7 @@
 // 44100 or 48000 Hz. Clips are immutable once made and shared between the sources that play
 // them (and the backend, which may keep a converted copy for the device).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,15 @@ public:
                                                       int channels, int sampleRate);
     static std::shared_ptr<const AudioClip> FromFloat(std::string name, std::vector<float> samples,
                                                       int channels, int sampleRate);
+    // A float clip known now by its layout and length, its samples made by `render` when they
+    // are first needed (a play on the sound device, a Preload, a read of the samples) on
+    // whichever thread asks first; a thread asking meanwhile waits for it. Until then it costs a
+    // few bytes: a headless run, whose silent backend needs only the length, never renders it.
+    // `render` must make exactly frames * channels samples (more or fewer is logged and cut or
+    // padded with silence: a wrong length is a bug in the recipe, not something to play).
+    static std::shared_ptr<const AudioClip> Deferred(std::string name, int channels, int sampleRate,
+                                                     int64_t frames,
+                                                     std::function<std::vector<float>()> render);
     static bool IsSupportedLayout(int channels, int sampleRate);
 
     const std::string& name() const { return name_; }
@@ -29,7 +39,12 @@ public:
     // Seconds.
     double length() const { return static_cast<double>(frames_) / sampleRate_; }
 
-    // The raw interleaved samples in the clip's own format.
+    // Whether the samples are in memory (always, but for a deferred clip not asked for yet).
+    bool rendered() const;
+    // Makes a deferred clip's samples now (a worker getting clips ready ahead of their play).
+    void Render() const;
+
+    // The raw interleaved samples in the clip's own format (rendered first if deferred).
     const void* data() const;
     size_t byteSize() const;
     // One sample as a float in [-1, 1] whatever the format (slow: tools and tests).
@@ -39,16 +54,20 @@ public:
 
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
+    ~AudioClip();
 
 private:
-    AudioClip() = default;
+    AudioClip();
+    struct Pending;
     std::string name_;
     SampleFormat format_ = SampleFormat::Float32;
     int channels_ = 1;
     int sampleRate_ = 44100;
     int64_t frames_ = 0;
     std::vector<int16_t> pcm16_;
-    std::vector<float> pcmFloat_;
+    // Written once, under the pending render's once-flag, before anyone reads it.
+    mutable std::vector<float> pcmFloat_;
+    std::unique_ptr<Pending> pending_;  // set for a deferred clip
 };
 
 }  // namespace rr

@@ -22,7 +22,9 @@ std::unique_ptr<MixerBackend> MixerBackend::Open(std::string* error) {
     }
     if (Mix_OpenAudio(kDeviceRate, AUDIO_F32SYS, kDeviceChannels, kDeviceChunk) != 0) {
         if (error) *error = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The audio subsystem stays up for the rest of the run, unused: shutting it down joins
+        // SDL's ALSA hot-plug thread, which looks for new cards every 100 ms, so a machine
+        // without a sound card would wait up to that long here, at every start, for nothing.
         return nullptr;
     }
     int rate = 0, channels = 0;

@@ -131,6 +131,10 @@ PitchSweep::PitchSweep(float fromHz, float toHz, float seconds, int sampleRate)
 
 // --- a note --------------------------------------------------------------------------------------
 
+int64_t NoteFrames(const SynthPatch& p, float gateSeconds, int sampleRate) {
+    return Envelope(p.env, gateSeconds, sampleRate).length();
+}
+
 void RenderNote(const SynthPatch& p, float freqHz, float gateSeconds, float velocity, int sampleRate,
                 uint32_t seed, std::vector<float>& out) {
     Envelope env(p.env, gateSeconds, sampleRate);
@@ -224,31 +228,37 @@ void RenderNote(const SynthPatch& p, float freqHz, float gateSeconds, float velo
 
 // --- buffer --------------------------------------------------------------------------------------
 
-SynthBuffer::SynthBuffer(int channels, int sampleRate, double seconds, bool wrap)
-    : channels_(std::clamp(channels, 1, 2)), sampleRate_(sampleRate), wrap_(wrap) {
-    const auto frames = static_cast<size_t>(std::llround(std::max(0.0, seconds) * sampleRate));
-    samples_.assign(frames * static_cast<size_t>(channels_), 0.f);
+SynthBuffer::SynthBuffer(int channels, int sampleRate, double seconds, bool wrap, SynthPass pass)
+    : channels_(std::clamp(channels, 1, 2)), sampleRate_(sampleRate), wrap_(wrap), pass_(pass) {
+    Grow(std::llround(std::max(0.0, seconds) * sampleRate));
+}
+
+void SynthBuffer::Grow(int64_t frames) {
+    if (frames <= frames_) return;
+    frames_ = frames;
+    if (!measuring()) samples_.resize(static_cast<size_t>(frames) * static_cast<size_t>(channels_), 0.f);
 }
 
 void SynthBuffer::Add(const float* mono, size_t count, int64_t atFrame, float gain, float pan) {
     if (count == 0) return;
-    int64_t frames = this->frames();
+    int64_t frames = frames_;
     if (!wrap_) {
         if (atFrame < 0) {
             const auto skip = static_cast<size_t>(-atFrame);
             if (skip >= count) return;
-            mono += skip;
+            if (mono) mono += skip;
             count -= skip;
             atFrame = 0;
         }
         const int64_t end = atFrame + static_cast<int64_t>(count);
         if (end > frames) {
-            samples_.resize(static_cast<size_t>(end) * static_cast<size_t>(channels_), 0.f);
+            Grow(end);
             frames = end;
         }
     } else if (frames == 0) {
         return;
     }
+    if (measuring()) return;
     float gl = gain, gr = gain;
     if (channels_ == 2) {
         const float a = (std::clamp(pan, -1.f, 1.f) + 1.f) * 0.25f * kPi;
@@ -276,6 +286,11 @@ void SynthBuffer::AddVarispeed(const float* mono, size_t count, double atSeconds
                                float pan) {
     if (count < 2 || rate <= 0.f) return;
     const auto outCount = static_cast<size_t>(static_cast<double>(count - 1) / rate);
+    const auto at = static_cast<int64_t>(std::llround(atSeconds * sampleRate_));
+    if (measuring()) {
+        Add(nullptr, outCount, at, gain, pan);
+        return;
+    }
     varispeed_.resize(outCount);
     // The read position in 32.32 fixed point: exact steps, and no float-to-int conversion
     // per sample.
@@ -286,14 +301,18 @@ void SynthBuffer::AddVarispeed(const float* mono, size_t count, double atSeconds
         const float f = static_cast<float>(static_cast<uint32_t>(pos)) * (1.f / 4294967296.f);
         varispeed_[i] = mono[j] + (mono[j + 1] - mono[j]) * f;
     }
-    Add(varispeed_.data(), outCount, static_cast<int64_t>(std::llround(atSeconds * sampleRate_)), gain, pan);
+    Add(varispeed_.data(), outCount, at, gain, pan);
 }
 
 void SynthBuffer::AddNote(const SynthPatch& patch, double atSeconds, float freqHz, float gateSeconds,
                           float velocity, float pan, uint32_t seed) {
+    const auto at = static_cast<int64_t>(std::llround(atSeconds * sampleRate_));
+    if (measuring()) {
+        Add(nullptr, static_cast<size_t>(NoteFrames(patch, gateSeconds, sampleRate_)), at, 1.f, pan);
+        return;
+    }
     RenderNote(patch, freqHz, gateSeconds, velocity, sampleRate_, seed, scratch_);
-    Add(scratch_.data(), scratch_.size(), static_cast<int64_t>(std::llround(atSeconds * sampleRate_)), 1.f,
-        pan);
+    Add(scratch_.data(), scratch_.size(), at, 1.f, pan);
 }
 
 float SynthBuffer::Peak() const {
@@ -328,6 +347,7 @@ void SynthBuffer::NormalizePeak(float dbfs) {
 }
 
 void SynthBuffer::FadeOut(double seconds) {
+    if (measuring()) return;
     const int64_t total = frames();
     const int64_t n = std::min<int64_t>(total, static_cast<int64_t>(std::llround(seconds * sampleRate_)));
     for (int64_t i = 0; i < n; ++i) {
@@ -338,9 +358,14 @@ void SynthBuffer::FadeOut(double seconds) {
 }
 
 std::shared_ptr<const AudioClip> SynthBuffer::ToClip(std::string name) {
+    return AudioClip::FromFloat(std::move(name), TakeSamples(), channels_, sampleRate_);
+}
+
+std::vector<float> SynthBuffer::TakeSamples() {
     std::vector<float> samples;
     samples.swap(samples_);
-    return AudioClip::FromFloat(std::move(name), std::move(samples), channels_, sampleRate_);
+    frames_ = 0;
+    return samples;
 }
 
 }  // namespace rr

@@ -218,17 +218,29 @@ struct SynthPatch {
 // so a buffer's peak is always set at the end (SynthBuffer::NormalizePeak).
 void RenderNote(const SynthPatch& patch, float freqHz, float gateSeconds, float velocity, int sampleRate,
                 uint32_t seed, std::vector<float>& out);
+// How many frames RenderNote makes for that note, without making them.
+int64_t NoteFrames(const SynthPatch& patch, float gateSeconds, int sampleRate);
+
+// What a recipe is run for: the samples, or only the length they will have. A measuring pass
+// goes through exactly the same steps (the same notes at the same times, the same random
+// choices), so the length it finds is the rendered one; it costs next to nothing, which lets a
+// clip be known by its length long before (or without ever) rendering it.
+enum class SynthPass : uint8_t { Render, Measure };
 
 // Interleaved float samples that notes are mixed into. A buffer that wraps is a loop of fixed
 // length: whatever runs past its end comes back in at the start, so the loop is seamless. One
-// that does not wrap grows to fit what is added.
+// that does not wrap grows to fit what is added. A measuring buffer keeps no samples: what is
+// added only moves its end (the signals passed in may then be null), and the level and fade
+// operations do nothing.
 class SynthBuffer {
 public:
-    SynthBuffer(int channels, int sampleRate, double seconds, bool wrap = false);
+    SynthBuffer(int channels, int sampleRate, double seconds, bool wrap = false,
+                SynthPass pass = SynthPass::Render);
 
     int channels() const { return channels_; }
     int sampleRate() const { return sampleRate_; }
-    int64_t frames() const { return static_cast<int64_t>(samples_.size()) / channels_; }
+    bool measuring() const { return pass_ == SynthPass::Measure; }
+    int64_t frames() const { return frames_; }
     double seconds() const { return static_cast<double>(frames()) / sampleRate_; }
     const std::vector<float>& samples() const { return samples_; }
 
@@ -253,10 +265,15 @@ public:
 
     // Hands the samples over to a new clip; the buffer is empty afterwards.
     std::shared_ptr<const AudioClip> ToClip(std::string name);
+    // Hands the samples over; the buffer is empty afterwards.
+    std::vector<float> TakeSamples();
 
 private:
+    void Grow(int64_t frames);
     int channels_, sampleRate_;
     bool wrap_;
+    SynthPass pass_;
+    int64_t frames_ = 0;
     std::vector<float> samples_;
     std::vector<float> scratch_;    // one note at a time
     std::vector<float> varispeed_;  // one resampled signal at a time

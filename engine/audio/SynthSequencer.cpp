@@ -95,8 +95,10 @@ void SynthSong::Add(size_t track, const std::vector<SynthNote>& notes, float bea
     }
 }
 
-SynthBuffer RenderSong(const SynthSong& song, int sampleRate, float peakDbfs) {
-    SynthBuffer out(2, sampleRate, song.seconds(), /*wrap=*/true);
+SynthBuffer RenderSong(const SynthSong& song, int sampleRate, float peakDbfs, SynthPass pass) {
+    SynthBuffer out(2, sampleRate, song.seconds(), /*wrap=*/true, pass);
+    // A loop is its song's length whatever its notes: nothing to measure beyond that.
+    if (out.measuring()) return out;
     const double secondsPerBeat = 60.0 / static_cast<double>(song.bpm);
     // A loop repeats itself: the same hit or stab comes back dozens of times. Each distinct
     // note of a track is rendered once and mixed in wherever it recurs (a noise hit then

@@ -49,7 +49,8 @@ struct SynthSong {
 };
 
 // Stereo, exactly the song's length; tails that ring past the end come in at the start, so
-// playing it on a loop has no seam. The level is set to `peakDbfs`.
-SynthBuffer RenderSong(const SynthSong& song, int sampleRate, float peakDbfs = -1.5f);
+// playing it on a loop has no seam. The level is set to `peakDbfs`. Measuring, only the length.
+SynthBuffer RenderSong(const SynthSong& song, int sampleRate, float peakDbfs = -1.5f,
+                       SynthPass pass = SynthPass::Render);
 
 }  // namespace rr

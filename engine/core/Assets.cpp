@@ -17,15 +17,26 @@ std::unordered_map<std::string, std::string>& Overrides() {
     static std::unordered_map<std::string, std::string> m;
     return m;
 }
+bool HoldsAssets(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_directory(p / "data", ec);
+}
+
 std::string FindRoot() {
     if (const char* env = std::getenv("RR_ASSETS"); env && *env) return env;
     std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    // The executable's own path, symlinks resolved: a copy started through a link in another
+    // folder still finds the assets installed beside its real self.
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        for (fs::path p : {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets"}) {
-            if (fs::is_directory(p / "data", ec)) return p.string();
-        }
+        const fs::path bin = exe.parent_path();
+        // A portable copy (the executable with its assets beside it), then an installed one:
+        // RR_INSTALLED_ASSETS is the data folder relative to the installed executable's folder
+        // ("../share/rimrumble" for the usual prefix layout).
+        for (const fs::path& p : {bin / "assets", (bin / RR_INSTALLED_ASSETS).lexically_normal()})
+            if (HoldsAssets(p)) return p.string();
     }
+    // A developer's build, run from its build folder: the source tree it was made from.
     return RR_SOURCE_ASSETS;
 }
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // Shipped text resources (the tables, the names list) found by path, e.g. "data/BasicRole".
-// The folder is, in order: the one set here, $RR_ASSETS, "assets" next to the executable's
-// folder, then the source tree's assets folder the build was made from.
+// The folder is, in order: the one set here, $RR_ASSETS, "assets" next to the executable,
+// "../share/rimrumble" from the executable's folder (an installed copy), then the source
+// tree's assets folder the build was made from (a developer's build).
 #include <optional>
 #include <string>
 #include <string_view>

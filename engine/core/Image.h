@@ -43,4 +43,13 @@ void CopyToArgb32(const Image& image, uint8_t* data, int stride);
 // picture, a folder that is not there or not writable); the caller says which file failed.
 [[nodiscard]] bool WritePng(const Image& image, const std::string& path);
 
+// Pixels that may be made on first use: a sprite atlas is drawn the first time something
+// needs its pixels (the renderer, when a frame first shows one of its sprites), so a headless run
+// never draws one. Safe to ask from several threads; the first asker makes them.
+class ImageSource {
+public:
+    virtual ~ImageSource() = default;
+    virtual const Image& GetImage() const = 0;
+};
+
 }  // namespace rr

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -70,6 +71,7 @@ struct Renderer::Impl {
     };
     std::unordered_map<const Image*, ImageTexture> imageTextures;
     int frameNumber = 0;
+    bool compilingAhead = true;  // programs are left that nothing has drawn with yet
     bool softwareRasteriser = false;
     bool fog = false;  // this frame's RenderSettings::fog: which shader variants draw
 
@@ -121,7 +123,9 @@ Renderer::Renderer(Scene& scene, bool useGpu) : scene_(scene), impl_(std::make_u
     if (useGpu) {
         Gpu::BeginEpoch();
         impl_->InitGl();
-        Shader::CompileAll();  // a broken shader stops the program here
+        // No shader is compiled here: each compiles at its first use, and the rest a few a
+        // frame from the second frame on (see Render), so the first frame waits only for what
+        // it draws. A broken shader still stops the program within the first frames of any run.
     }
     scene_.AddSystem(this);
 }
@@ -255,6 +259,17 @@ void Renderer::Render() {
     glViewport(I.screenArea[0], I.screenArea[1], I.screenArea[2], I.screenArea[3]);
     I.DrawOverlays();
     glViewport(I.screenArea[0], I.screenArea[1], I.screenArea[2], I.screenArea[3]);
+    // The programs nothing has drawn with yet, once the first frame is up: at least one a frame
+    // and more while they fit in a small budget, so a program is ready before a new effect or
+    // screen first needs it. A budget, not a count: one takes half a millisecond on a software
+    // driver whose shader cache knows it, several milliseconds on a first run.
+    if (I.compilingAhead && I.frameNumber > 1) {
+        using Clock = std::chrono::steady_clock;
+        const auto until = Clock::now() + std::chrono::microseconds(2000);
+        do {
+            I.compilingAhead = Shader::CompileSome(1);
+        } while (I.compilingAhead && Clock::now() < until);
+    }
     Gpu::CheckErrors("frame");
 }
 
@@ -525,14 +540,17 @@ void Renderer::Impl::DrawDynamicItem(const DrawItem& it, const Material& m) {
 
 const Texture* Renderer::Impl::TextureFor(const UITextureRef& ref) {
     if (ref.renderTarget) return static_cast<const Texture*>(ref.renderTarget);
-    if (!ref.image || ref.image->Empty()) return BuiltinTextures::White().get();
-    auto it = imageTextures.find(ref.image);
+    // An atlas is drawn here, the first time a frame shows one of its sprites (or waits for the
+    // background thread already drawing it): the first screen pays only for what it shows.
+    const Image* image = ref.atlas ? &ref.atlas->GetImage() : ref.image;
+    if (!image || image->Empty()) return BuiltinTextures::White().get();
+    auto it = imageTextures.find(image);
     if (it == imageTextures.end()) {
-        auto t = std::make_shared<Texture>("ui image", ref.image->width, ref.image->height);
-        t->SetExternalImage(ref.image, ref.version);
-        it = imageTextures.emplace(ref.image, ImageTexture{ref.version, std::move(t), frameNumber}).first;
+        auto t = std::make_shared<Texture>("ui image", image->width, image->height);
+        t->SetExternalImage(image, ref.version);
+        it = imageTextures.emplace(image, ImageTexture{ref.version, std::move(t), frameNumber}).first;
     } else if (it->second.version != ref.version) {
-        it->second.texture->SetExternalImage(ref.image, ref.version);
+        it->second.texture->SetExternalImage(image, ref.version);
         it->second.version = ref.version;
     }
     it->second.lastUsed = frameNumber;

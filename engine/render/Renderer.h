@@ -25,8 +25,9 @@ struct UIDrawList;
 
 class Renderer : public SceneSystem {
 public:
-    // Adds itself to the scene. With `useGpu` the GL context of the window must be current; every
-    // shader is compiled here, and a broken one stops the program (Shader::SetFatalHandler).
+    // Adds itself to the scene. With `useGpu` the GL context of the window must be current. Each
+    // shader compiles at its first use and every other a few a frame from the second frame on; a
+    // broken one stops the program (Shader::SetFatalHandler).
     Renderer(Scene& scene, bool useGpu);
     ~Renderer() override;
     Renderer(const Renderer&) = delete;

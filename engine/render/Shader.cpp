@@ -148,6 +148,18 @@ const ShaderProperty* Shader::FindProperty(int id) const {
 
 void Shader::SetFatalHandler(FatalHandler h) { g_fatal = h ? h : DefaultFatal; }
 
+int Shader::ProgramSlot(ShaderPass pass, const ShaderVariant& variant) const {
+    if (pass == ShaderPass::Outline && !desc_.outline) return -1;
+    const int pi = static_cast<int>(pass);
+    const bool skinned = variant.skinned && desc_.skinning;
+    const bool rigidSkin = variant.rigidSkin && skinned;
+    const bool untextured = variant.untextured && untexturedVariant_;
+    const bool fog = variant.fog && fogVariant_;
+    const bool flat = variant.flat && flatVariant_ && pass == ShaderPass::Main;  // outlines have no shading
+    const int skin = rigidSkin ? 2 : skinned ? 1 : 0;
+    return (((pi * 3 + skin) * 2 + (untextured ? 1 : 0)) * 2 + (fog ? 1 : 0)) * 2 + (flat ? 1 : 0);
+}
+
 const GpuProgram* Shader::Program(ShaderPass pass, const ShaderVariant& variant) const {
     if (!Gpu::Available()) return nullptr;
     if (epoch_ != Gpu::Epoch()) {
@@ -156,16 +168,14 @@ const GpuProgram* Shader::Program(ShaderPass pass, const ShaderVariant& variant)
         failed_ = false;
     }
     if (failed_) return nullptr;
-    const int pi = static_cast<int>(pass);
     const ShaderPassDesc* pd = pass == ShaderPass::Main ? &desc_.main : (desc_.outline ? &*desc_.outline : nullptr);
-    if (!pd) return nullptr;
+    const int index = ProgramSlot(pass, variant);
+    if (!pd || index < 0) return nullptr;
     const bool skinned = variant.skinned && desc_.skinning;
     const bool rigidSkin = variant.rigidSkin && skinned;
     const bool untextured = variant.untextured && untexturedVariant_;
     const bool fog = variant.fog && fogVariant_;
-    const bool flat = variant.flat && flatVariant_ && pass == ShaderPass::Main;  // outlines have no shading
-    const int skin = rigidSkin ? 2 : skinned ? 1 : 0;
-    const int index = (((pi * 3 + skin) * 2 + (untextured ? 1 : 0)) * 2 + (fog ? 1 : 0)) * 2 + (flat ? 1 : 0);
+    const bool flat = variant.flat && flatVariant_ && pass == ShaderPass::Main;
     auto& slot = programs_[index];
     if (slot) return slot.get();
 
@@ -231,22 +241,45 @@ const GpuProgram* Shader::Program(ShaderPass pass, const ShaderVariant& variant)
     return slot.get();
 }
 
+template <typename F> bool Shader::ForEachProgram(F&& fn) const {
+    for (int pass = 0; pass < 2; ++pass)
+        for (int sk = 0; sk < 3; ++sk)
+            for (int untex = 0; untex < 2; ++untex)
+                for (int fog = 0; fog < 2; ++fog)
+                    for (int flat = 0; flat < 2; ++flat) {
+                        if (sk && !desc_.skinning) continue;
+                        if (pass == 1 && !desc_.outline) continue;
+                        if (untex && !untexturedVariant_) continue;
+                        if (fog && !fogVariant_) continue;
+                        if (flat && (!flatVariant_ || pass == 1)) continue;
+                        const ShaderVariant v{sk != 0, sk == 2, untex != 0, fog != 0, flat != 0};
+                        if (!fn(static_cast<ShaderPass>(pass), v)) return false;
+                    }
+    return true;
+}
+
 void Shader::CompileAll() {
+    for (const auto& s : All())
+        s->ForEachProgram([&](ShaderPass pass, const ShaderVariant& v) {
+            s->Program(pass, v);
+            return true;
+        });
+}
+
+bool Shader::CompileSome(int count) {
+    if (!Gpu::Available()) return false;
     for (const auto& s : All()) {
-        for (int pass = 0; pass < 2; ++pass)
-            for (int sk = 0; sk < 3; ++sk)
-                for (int untex = 0; untex < 2; ++untex)
-                    for (int fog = 0; fog < 2; ++fog)
-                        for (int flat = 0; flat < 2; ++flat) {
-                            if (sk && !s->desc_.skinning) continue;
-                            if (pass == 1 && !s->desc_.outline) continue;
-                            if (untex && !s->untexturedVariant_) continue;
-                            if (fog && !s->fogVariant_) continue;
-                            if (flat && (!s->flatVariant_ || pass == 1)) continue;
-                            const ShaderVariant v{sk != 0, sk == 2, untex != 0, fog != 0, flat != 0};
-                            s->Program(static_cast<ShaderPass>(pass), v);
-                        }
+        if (s->epoch_ == Gpu::Epoch() && s->failed_) continue;  // said so already (or a test let it pass)
+        const bool finished = s->ForEachProgram([&](ShaderPass pass, const ShaderVariant& v) {
+            if (s->epoch_ == Gpu::Epoch() && s->programs_[s->ProgramSlot(pass, v)]) return true;
+            if (count <= 0) return false;
+            --count;
+            s->Program(pass, v);
+            return true;
+        });
+        if (!finished) return true;
     }
+    return false;
 }
 
 }  // namespace rr

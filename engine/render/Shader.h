@@ -139,6 +139,9 @@ public:
     bool hasFlatVariant() const { return flatVariant_; }
     // Compiles every pass and variant of every shader in the current context (fatal on failure).
     static void CompileAll();
+    // Compiles up to `count` of the programs CompileAll would, that are not compiled yet in the
+    // current context (in the order CompileAll goes). False once none is left.
+    static bool CompileSome(int count);
 
     // What happens when a program fails: by default the message (shader name and the driver's
     // log) is logged as an error and the process exits with status 3. Tests may replace it; if
@@ -148,6 +151,11 @@ public:
     static constexpr int kFatalExitStatus = 3;
 
 private:
+    // Calls fn(pass, variant) for every program the shader has, in a fixed order; fn returns
+    // false to stop there. False when it was stopped.
+    template <typename F> bool ForEachProgram(F&& fn) const;
+    // The slot of a pass in a variant (the variant cut down to what the shader has), or -1.
+    int ProgramSlot(ShaderPass pass, const ShaderVariant& variant) const;
     ShaderDesc desc_;
     std::vector<int> propertyIds_;
     bool untexturedVariant_ = false;

@@ -5,11 +5,43 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/Gpu.h"
 
 namespace rr {
+
+namespace {
+// Uploads the levels below level 0 (`pixels`, w x h RGBA rows) down to 1 x 1, each a 2 x 2 box
+// average of the one above (an odd last row or column is folded into its neighbour). Made here
+// rather than by glGenerateMipmap: a software driver builds mips through its blitter, which
+// compiles shaders on first use, about 0.1 s on llvmpipe before the first frame for two small
+// textures, where averaging them on the CPU takes microseconds.
+void UploadMipLevels(const uint8_t* pixels, int w, int h) {
+    std::vector<uint8_t> above(pixels, pixels + static_cast<size_t>(w) * h * 4), below;
+    for (int level = 1; w > 1 || h > 1; ++level) {
+        const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+        below.assign(static_cast<size_t>(nw) * nh * 4, 0);
+        for (int y = 0; y < nh; ++y) {
+            const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
+            for (int x = 0; x < nw; ++x) {
+                const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
+                const uint8_t* a = &above[(static_cast<size_t>(y0) * w + x0) * 4];
+                const uint8_t* b = &above[(static_cast<size_t>(y0) * w + x1) * 4];
+                const uint8_t* c = &above[(static_cast<size_t>(y1) * w + x0) * 4];
+                const uint8_t* d = &above[(static_cast<size_t>(y1) * w + x1) * 4];
+                uint8_t* out = &below[(static_cast<size_t>(y) * nw + x) * 4];
+                for (int k = 0; k < 4; ++k) out[k] = static_cast<uint8_t>((a[k] + b[k] + c[k] + d[k] + 2) / 4);
+            }
+        }
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE, below.data());
+        above.swap(below);
+        w = nw;
+        h = nh;
+    }
+}
+}  // namespace
 
 Texture::Texture(std::string name, int width, int height)
     : name_(std::move(name)), width_(std::max(1, width)), height_(std::max(1, height)) {}
@@ -111,7 +143,7 @@ bool Texture::EnsureUploaded() const {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, src.width, src.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      flipped.data());
-        if (HasMips()) glGenerateMipmap(GL_TEXTURE_2D);
+        if (HasMips()) UploadMipLevels(flipped.data(), src.width, src.height);
     }
     samplerDirty_ = true;
     uploadedVersion_ = version_;

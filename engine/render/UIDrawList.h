@@ -10,6 +10,7 @@
 namespace rr {
 
 struct Image;
+class ImageSource;
 
 struct UIRect {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // left, bottom, right, top
@@ -22,14 +23,16 @@ struct UIRect {
     static UIRect Infinite() { return {-1e9f, -1e9f, 1e9f, 1e9f}; }
 };
 
-// A texture the renderer can bind: an image in memory (atlas, label, picture; `version` changes
-// when its pixels do), or a render target of the renderer's own.
+// A texture the renderer can bind: an image in memory (label, picture; `version` changes when
+// its pixels do), a sprite atlas (its pixels drawn when the renderer first binds it: a draw list
+// built headless never draws one), or a render target of the renderer's own.
 struct UITextureRef {
     const Image* image = nullptr;
     const void* renderTarget = nullptr;
     uint32_t version = 0;
+    const ImageSource* atlas = nullptr;
     bool operator==(const UITextureRef& o) const {
-        return image == o.image && renderTarget == o.renderTarget && version == o.version;
+        return image == o.image && renderTarget == o.renderTarget && version == o.version && atlas == o.atlas;
     }
 };
 

@@ -8,6 +8,7 @@
 // visible pixels next to them, so filtering does not darken antialiased edges either.
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,17 +40,31 @@ struct UvRect {
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
 };
 
-class Atlas {
+// An atlas knows its size and its sprites from the start; its pixels may come later. A laid-out
+// atlas (AtlasBuilder::Layout) draws itself the first time its pixels are asked for, so a run that
+// never shows a sprite (headless) never pays for drawing one, and the window draws the atlases its
+// first screen uses before the others.
+class Atlas final : public ImageSource {
 public:
-    Atlas() = default;
-    Atlas(std::string name, Image image) : name_(std::move(name)), image_(std::move(image)) {}
-    Atlas(Atlas&&) = default;
-    Atlas& operator=(Atlas&&) = default;
+    Atlas();
+    // Drawn already.
+    Atlas(std::string name, Image image);
+    // Laid out: `draw` makes the width x height picture when it is first needed.
+    Atlas(std::string name, int width, int height, std::function<Image()> draw);
+    Atlas(Atlas&&) noexcept;
+    Atlas& operator=(Atlas&&) noexcept;
+    ~Atlas();
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
 
     const std::string& Name() const { return name_; }
-    const Image& GetImage() const { return image_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // The pixels, drawn on the first call. Safe from several threads at once: one of them draws,
+    // the others wait for it. Layout and hit-testing never need this: sizes come from Width,
+    // Height and the sprites' rectangles.
+    const Image& GetImage() const override;
+    bool IsDrawn() const;
     const std::vector<SpriteRect>& Sprites() const { return sprites_; }
 
     // False (and nothing added) for an empty or taken name or a rectangle outside the image.
@@ -63,7 +78,11 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::string name_;
-    Image image_;
+    // On the heap: its address stays put when the atlas moves (textures and sprites point at
+    // the image), and the once-flag that guards drawing cannot move at all.
+    struct Pixels;
+    int width_ = 0, height_ = 0;
+    std::unique_ptr<Pixels> pixels_;
     std::vector<SpriteRect> sprites_;
     std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> index_;
 };
@@ -88,6 +107,8 @@ public:
     // In the order added; the references stay valid until Clear.
     const std::deque<Atlas>& Atlases() const { return atlases_; }
     size_t SpriteCount() const { return sprites_.size(); }
+    // Draws every atlas not drawn yet, several at a time (the tools that need every pixel).
+    void DrawAll() const;
     void Clear();
 
 private:

@@ -178,7 +178,51 @@ void AtlasBuilder::Add(std::string sprite, int w, int h, CellPainter paint, Spri
     cells_.push_back({std::move(sprite), w, h, std::move(paint), border, pivot});
 }
 
-std::vector<Atlas> AtlasBuilder::Build() const {
+namespace {
+
+// One cell where the packer put it, with its own copy of the painter: a laid-out page is drawn
+// long after the builder that listed the cells has gone.
+struct PlacedCell {
+    int x, y, w, h;
+    CellPainter paint;
+};
+
+Image DrawPage(const std::string& atlas, int side, int pad, const std::vector<PlacedCell>& cells) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
+    cairo_t* cr = cairo_create(surface);
+    // Curves flattened to within a third of a pixel: indistinguishable at sprite sizes, and it
+    // halves the segments cairo has to rasterise.
+    cairo_set_tolerance(cr, 0.3);
+    for (const PlacedCell& c : cells) {
+        cairo_save(cr);
+        cairo_translate(cr, c.x, c.y);
+        cairo_rectangle(cr, 0, 0, c.w, c.h);
+        cairo_clip(cr);
+        cairo_new_path(cr);
+        c.paint(cr, c.w, c.h);
+        cairo_restore(cr);
+    }
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
+        Log::Error("atlas '", atlas, "': drawing failed: ", cairo_status_to_string(cairo_status(cr)));
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    uint8_t* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+
+    Image image(side, side);
+    for (const PlacedCell& c : cells) {
+        Extrude(data, stride, c.x, c.y, c.w, c.h, pad);
+        CopyFromArgb32(data, stride, c.x - pad, c.y - pad, c.w + 2 * pad, c.h + 2 * pad, image, c.x - pad,
+                       c.y - pad);
+        BleedColour(image, c.x - pad, c.y - pad, c.x + c.w + pad, c.y + c.h + pad);
+    }
+    cairo_surface_destroy(surface);
+    return image;
+}
+
+}  // namespace
+
+std::vector<Atlas> AtlasBuilder::Layout() const {
     std::vector<const Cell*> cells;
     std::unordered_set<std::string_view> names;
     for (const Cell& c : cells_) {
@@ -198,47 +242,20 @@ std::vector<Atlas> AtlasBuilder::Build() const {
     PackResult packed = PackCells(sizes, maxSize_, padding_);
 
     std::vector<Atlas> pages;
-    const int pad = padding_;
     for (size_t page = 0; page < packed.pageSizes.size(); ++page) {
         const int side = packed.pageSizes[page];
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
-        cairo_t* cr = cairo_create(surface);
-        // Curves flattened to within a third of a pixel: indistinguishable at sprite sizes, and it
-        // halves the segments cairo has to rasterise.
-        cairo_set_tolerance(cr, 0.3);
         std::vector<size_t> onPage;
+        std::vector<PlacedCell> placed;
         for (size_t i = 0; i < cells.size(); ++i) {
             const PackPlacement& at = packed.placements[i];
             if (at.page != static_cast<int>(page)) continue;
             onPage.push_back(i);
-            cairo_save(cr);
-            cairo_translate(cr, at.x, at.y);
-            cairo_rectangle(cr, 0, 0, cells[i]->w, cells[i]->h);
-            cairo_clip(cr);
-            cairo_new_path(cr);
-            cells[i]->paint(cr, cells[i]->w, cells[i]->h);
-            cairo_restore(cr);
+            placed.push_back({at.x, at.y, cells[i]->w, cells[i]->h, cells[i]->paint});
         }
-        if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
-            Log::Error("atlas '", name_, "': drawing failed: ", cairo_status_to_string(cairo_status(cr)));
-        cairo_destroy(cr);
-        cairo_surface_flush(surface);
-        uint8_t* data = cairo_image_surface_get_data(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
-
-        Image image(side, side);
-        for (size_t i : onPage) {
-            const PackPlacement& at = packed.placements[i];
-            const Cell& c = *cells[i];
-            Extrude(data, stride, at.x, at.y, c.w, c.h, pad);
-            CopyFromArgb32(data, stride, at.x - pad, at.y - pad, c.w + 2 * pad, c.h + 2 * pad, image,
-                           at.x - pad, at.y - pad);
-            BleedColour(image, at.x - pad, at.y - pad, at.x + c.w + pad, at.y + c.h + pad);
-        }
-        cairo_surface_destroy(surface);
-
         std::string pageName = page == 0 ? name_ : name_ + "_" + std::to_string(page);
-        Atlas atlas(std::move(pageName), std::move(image));
+        Atlas atlas(pageName, side, side, [pageName, side, pad = padding_, placed = std::move(placed)] {
+            return DrawPage(pageName, side, pad, placed);
+        });
         for (size_t i : onPage) {
             const PackPlacement& at = packed.placements[i];
             // Names are unique and places inside the page by now; a refusal is a packing fault.
@@ -253,6 +270,12 @@ std::vector<Atlas> AtlasBuilder::Build() const {
         if (packed.placements[i].page < 0)
             Log::Error("atlas '", name_, "': sprite '", cells[i]->name, "' (", cells[i]->w, "x", cells[i]->h,
                        ") does not fit a ", maxSize_, " page; left out");
+    return pages;
+}
+
+std::vector<Atlas> AtlasBuilder::Build() const {
+    std::vector<Atlas> pages = Layout();
+    for (const Atlas& page : pages) page.GetImage();
     return pages;
 }
 

@@ -49,9 +49,12 @@ public:
              Vec2 pivot = {0.5f, 0.5f});
     size_t CellCount() const { return cells_.size(); }
 
-    // Packs and draws every cell. The first page carries the builder's name, later ones the name
-    // followed by "_1", "_2"... A cell too large for a page, or repeating an earlier cell's name, is
-    // left out and logged.
+    // Packs every cell into pages that draw themselves when their pixels are first asked for
+    // (each keeps a copy of its cells' painters). The first page carries the builder's name,
+    // later ones the name followed by "_1", "_2"... A cell too large for a page, or repeating an
+    // earlier cell's name, is left out and logged.
+    std::vector<Atlas> Layout() const;
+    // The same pages, drawn now.
     std::vector<Atlas> Build() const;
 
 private:

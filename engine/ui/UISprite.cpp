@@ -46,7 +46,9 @@ void UISprite::Fill(UIDrawList& out, float a, const UIRect& clip) {
         if (spriteName_.empty()) EmitQuad(out, {}, r.x0, r.y0, r.x1, r.y1, 0, 0, 1, 1, c, clip);
         return;
     }
-    UITextureRef tex{&ref_.atlas->GetImage(), nullptr, 0};
+    // The atlas, not its image: asking for the pixels would draw it, and only the renderer
+    // needs them (a headless run lays out and hit-tests without a single one drawn).
+    UITextureRef tex{nullptr, nullptr, 0, ref_.atlas};
     UvRect uv = ref_.atlas->Uv(*ref_.rect);
     switch (type) {
         case Type::Simple: EmitQuad(out, tex, r.x0, r.y0, r.x1, r.y1, uv.u0, uv.v0, uv.u1, uv.v1, c, clip); break;
@@ -87,8 +89,8 @@ void UISprite::Fill(UIDrawList& out, float a, const UIRect& clip) {
             float sy = std::min(1.f, h / std::max(1.f, static_cast<float>(b.top + b.bottom)));
             const float xs[4] = {r.x0, r.x0 + b.left * sx, r.x1 - b.right * sx, r.x1};
             const float ys[4] = {r.y0, r.y0 + b.bottom * sy, r.y1 - b.top * sy, r.y1};
-            const float iw = static_cast<float>(ref_.atlas->GetImage().width);
-            const float ih = static_cast<float>(ref_.atlas->GetImage().height);
+            const float iw = static_cast<float>(ref_.atlas->Width());
+            const float ih = static_cast<float>(ref_.atlas->Height());
             const float us[4] = {uv.u0, uv.u0 + b.left / iw, uv.u1 - b.right / iw, uv.u1};
             const float vs[4] = {uv.v1, uv.v1 - b.bottom / ih, uv.v0 + b.top / ih, uv.v0};  // bottom to top
             for (int yi = 0; yi < 3; ++yi)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A table that does not parse stops start-up with one message naming the table, line, column
-# and text, and a non-zero status: no crash, no half-started game.
+# and text, and a non-zero status: no crash, no half-started game, whatever the mode.
 set -uo pipefail
 bin="$1"
 src="$(cd "$(dirname "$0")/../.." && pwd)/assets"
@@ -17,9 +17,14 @@ cells[1] = b'abc'
 lines[3] = b','.join(cells)
 open(p, 'wb').write(b'\r\n'.join(lines))
 PY
-out=$(RR_ASSETS="$tmp/assets" "$bin" --headless --frames 5 --data-dir "$tmp/data" 2>&1); rc=$?
-echo "$out"
-[ $rc -ne 0 ] && [ $rc -lt 128 ] || { echo "expected a clean non-zero exit, got $rc"; exit 1; }
-for want in "Shoot" "line 4" "frame_hit_rate" '"abc"'; do
-  echo "$out" | grep -q -- "$want" || { echo "message lacks $want"; exit 1; }
+# Every mode boots the same way, so each of them stops on it; the views only with a window.
+modes=("--headless --frames 5" "--dump-atlases $tmp/atlases")
+[ -n "${DISPLAY:-}" ] && modes+=("--showcase --frames 1" "--preview match --frames 1")
+for mode in "${modes[@]}"; do
+  out=$(RR_ASSETS="$tmp/assets" timeout 120 "$bin" $mode --data-dir "$tmp/data" 2>&1); rc=$?
+  echo "$mode: $out"
+  [ $rc -ne 0 ] && [ $rc -lt 128 ] || { echo "$mode: expected a clean non-zero exit, got $rc"; exit 1; }
+  for want in "Shoot" "line 4" "frame_hit_rate" '"abc"'; do
+    echo "$out" | grep -q -- "$want" || { echo "$mode: message lacks $want"; exit 1; }
+  done
 done

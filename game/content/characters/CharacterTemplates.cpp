@@ -1,6 +1,9 @@
 #include "game/content/characters/CharacterTemplates.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -60,8 +63,21 @@ const std::vector<std::shared_ptr<AnimationClip>>& ClipsOf(SizeClass s) {
     for (Motion& m : DunkMotions(sk.shape(), dunks)) motions.push_back(std::move(m));
     for (Motion& m : ShotMotions(sk.shape())) motions.push_back(std::move(m));
     for (Motion& m : ShowMotions(sk.shape())) motions.push_back(std::move(m));
-    clips.reserve(motions.size());
-    for (const Motion& m : motions) clips.push_back(m.Build(sk));
+    // Each clip is a pure function of its motion and the skeleton, and sampling them all is the
+    // longest single step of a start-up (about 10 ms on one core): they are sampled on several
+    // threads, each into its own slot, so the clips come out the same and in the motions' order.
+    clips.resize(motions.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next.fetch_add(1); i < motions.size(); i = next.fetch_add(1))
+            clips[i] = motions[i].Build(sk);
+    };
+    const size_t threads =
+        std::min<size_t>({8, motions.size(), std::max(1u, std::thread::hardware_concurrency())});
+    std::vector<std::thread> workers;
+    for (size_t t = 1; t < threads; ++t) workers.emplace_back(work);
+    work();
+    for (std::thread& w : workers) w.join();
     return clips;
 }
 

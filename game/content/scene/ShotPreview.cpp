@@ -76,20 +76,13 @@ private:
 
 }  // namespace
 
-ShotPreview BuildShotPreview(const Csv& csv) {
-    // The preview plays on a save of its own: nothing it does reaches the player's.
+ShotPreview BuildShotPreview() {
+    // The preview plays on a save of its own: nothing it does reaches the player's. The tables
+    // and templates are the boot's.
     Prefs::Install(KeyValueStore::InMemory());
-    CsvUtils::SetSaved(CsvSaved::FromLocalData(nullptr));
-    CsvUtils::Load(csv);
-    GlobalCsv::Load(csv);
-    const auto& area = GlobalCsv::Get().dunkAreaNum;
-    HelpUtil::ApplyDunkArea(area[0], area[1]);
-    MiscTemplates::Register();
-    ShotItemTemplate::Register();
-
     Scene* scene = Scene::Current();
-    scene->Own<PhysicsWorld>();
-    scene->Own<AnimationSystem>();
+    if (!PhysicsWorld::Of(scene)) scene->Own<PhysicsWorld>();
+    if (!scene->FindService<AnimationSystem>()) scene->Own<AnimationSystem>();
     MainScene main = BuildMainScene({});
     GameObject* ui = GameObject::Create("UI Root");
     ShotPreview out;

@@ -21,6 +21,7 @@ struct ShotPreview {
     UIRoot* ui = nullptr;
 };
 
-ShotPreview BuildShotPreview(const Csv& csv);
+// Needs the game loaded (tables and templates) and builds into the current scene.
+ShotPreview BuildShotPreview();
 
 }  // namespace rr

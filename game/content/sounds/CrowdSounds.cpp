@@ -31,6 +31,24 @@ struct Crowd {
     uint32_t seed = 1;
 };
 
+// A note rendered once, to be replayed at several speeds; for a measuring buffer, only its
+// length (which is all the replays need to know where they end).
+struct Take {
+    std::vector<float> samples;
+    size_t frames = 0;
+};
+
+Take RenderTake(const SynthBuffer& b, const SynthPatch& p, float hz, float gate, uint32_t seed) {
+    Take t;
+    if (b.measuring()) {
+        t.frames = static_cast<size_t>(NoteFrames(p, gate, kRate));
+    } else {
+        RenderNote(p, hz, gate, 1.f, kRate, seed, t.samples);
+        t.frames = t.samples.size();
+    }
+    return t;
+}
+
 void AddCrowd(SynthBuffer& b, const Crowd& c) {
     NoiseSource rng(c.seed);
     // The room: two noise layers offset in band and time, so the bed breathes rather than hisses.
@@ -49,7 +67,7 @@ void AddCrowd(SynthBuffer& b, const Crowd& c) {
     // a different voice would. Rendering every person separately costs five times as much.
     constexpr int kBaseVoices = 6;
     const float baseMidi = 0.5f * (c.voiceLowMidi + c.voiceHighMidi);
-    std::vector<float> base[kBaseVoices];
+    Take base[kBaseVoices];
     for (int i = 0; i < kBaseVoices; ++i) {
         SynthPatch v;
         v.wave = Wave::Saw;
@@ -63,21 +81,21 @@ void AddCrowd(SynthBuffer& b, const Crowd& c) {
         v.lowPassHz = c.vowelHz * rng.Range(0.8f, 1.2f);
         v.highPassHz = 180.f;
         v.gain = c.voiceGain;
-        RenderNote(v, MidiToHz(baseMidi), len, 1.f, kRate, c.seed * 977u + static_cast<uint32_t>(i), base[i]);
+        base[i] = RenderTake(b, v, MidiToHz(baseMidi), len, c.seed * 977u + static_cast<uint32_t>(i));
     }
     // They come in over the swell and are spread over the first two thirds.
     for (int i = 0; i < c.voices; ++i) {
-        const std::vector<float>& v = base[i % kBaseVoices];
+        const Take& v = base[i % kBaseVoices];
         const float rate = std::exp2((rng.Range(c.voiceLowMidi, c.voiceHighMidi) - baseMidi) / 12.f);
-        const float len = static_cast<float>(v.size()) / static_cast<float>(kRate) / rate;
+        const float len = static_cast<float>(v.frames) / static_cast<float>(kRate) / rate;
         const float latest = std::max(0.f, c.seconds - len);
         const double start = rng.Range(0.f, std::min(latest, c.swell + (latest - c.swell) * 0.6f));
-        b.AddVarispeed(v.data(), v.size(), start, rate, rng.Range(0.6f, 1.f));
+        b.AddVarispeed(v.samples.data(), v.frames, start, rate, rng.Range(0.6f, 1.f));
     }
     // Claps: short bright bursts at random moments, thickest in the middle; three renders,
     // each replayed at slightly different speeds.
     constexpr int kClapTakes = 3;
-    std::vector<float> claps[kClapTakes];
+    Take claps[kClapTakes];
     SynthPatch clap;
     clap.wave = Wave::Noise;
     clap.env = {0.0005f, 0.012f, 0.f, 0.01f};
@@ -85,19 +103,19 @@ void AddCrowd(SynthBuffer& b, const Crowd& c) {
     clap.lowPassHz = 5500.f;
     clap.gain = c.clapGain;
     for (int i = 0; i < kClapTakes; ++i)
-        RenderNote(clap, 1.f, 0.005f, 1.f, kRate, c.seed * 7919u + static_cast<uint32_t>(i), claps[i]);
+        claps[i] = RenderTake(b, clap, 1.f, 0.005f, c.seed * 7919u + static_cast<uint32_t>(i));
     for (int i = 0; i < c.claps; ++i) {
         const float t = 0.5f * (rng.Range(0.1f, c.seconds * 0.8f) + rng.Range(0.1f, c.seconds * 0.8f));
-        const std::vector<float>& take = claps[i % kClapTakes];
-        b.AddVarispeed(take.data(), take.size(), t, rng.Range(0.85f, 1.15f), rng.Range(0.4f, 1.f));
+        const Take& take = claps[i % kClapTakes];
+        b.AddVarispeed(take.samples.data(), take.frames, t, rng.Range(0.85f, 1.15f), rng.Range(0.4f, 1.f));
     }
 }
 
-SynthBuffer Mono() { return SynthBuffer(1, kRate, 0.0); }
+SynthBuffer Mono(SynthPass pass) { return SynthBuffer(1, kRate, 0.0, false, pass); }
 
 }  // namespace
 
-std::shared_ptr<const AudioClip> MakeCrowdCheer() {
+SynthBuffer MakeCrowdCheer(SynthPass pass) {
     // The player's team has the ball: a rising, bright "yeah!".
     Crowd c;
     c.seconds = 2.0f;
@@ -109,12 +127,13 @@ std::shared_ptr<const AudioClip> MakeCrowdCheer() {
     c.vowelHz = 1500.f;
     c.claps = 30;
     c.seed = 101;
-    SynthBuffer b = Mono();
+    SynthBuffer b = Mono(pass);
     AddCrowd(b, c);
-    return Finish(b, "Game_cheer", kPeakMedium, 0.3);
+    Finish(b, kPeakMedium, 0.3);
+    return b;
 }
 
-std::shared_ptr<const AudioClip> MakeCrowdMurmur() {
+SynthBuffer MakeCrowdMurmur(SynthPass pass) {
     // The other team has it: a low uneasy murmur that sags into a groan.
     Crowd c;
     c.seconds = 1.7f;
@@ -129,12 +148,13 @@ std::shared_ptr<const AudioClip> MakeCrowdMurmur() {
     c.vowelHz = 800.f;
     c.voiceGain = 0.14f;
     c.seed = 202;
-    SynthBuffer b = Mono();
+    SynthBuffer b = Mono(pass);
     AddCrowd(b, c);
-    return Finish(b, "Game_humming", kPeakSoft, 0.3);
+    Finish(b, kPeakSoft, 0.3);
+    return b;
 }
 
-std::shared_ptr<const AudioClip> MakeDunkCheer() {
+SynthBuffer MakeDunkCheer(SynthPass pass) {
     // The roar after a dunk: more of everything, higher and longer.
     Crowd c;
     c.seconds = 2.8f;
@@ -149,12 +169,13 @@ std::shared_ptr<const AudioClip> MakeDunkCheer() {
     c.vowelHz = 1800.f;
     c.claps = 60;
     c.seed = 303;
-    SynthBuffer b = Mono();
+    SynthBuffer b = Mono(pass);
     AddCrowd(b, c);
-    return Finish(b, "dunkCheer", kPeakMedium, 0.4);
+    Finish(b, kPeakMedium, 0.4);
+    return b;
 }
 
-std::shared_ptr<const AudioClip> MakeCrowdJeer() {
+SynthBuffer MakeCrowdJeer(SynthPass pass) {
     // Boos: long low "ooo"s, sliding down, dark vowel.
     Crowd c;
     c.seconds = 2.0f;
@@ -171,9 +192,10 @@ std::shared_ptr<const AudioClip> MakeCrowdJeer() {
     c.vowelHz = 650.f;
     c.voiceGain = 0.16f;
     c.seed = 404;
-    SynthBuffer b = Mono();
+    SynthBuffer b = Mono(pass);
     AddCrowd(b, c);
-    return Finish(b, "jeerNew", kPeakMedium, 0.3);
+    Finish(b, kPeakMedium, 0.3);
+    return b;
 }
 
 }  // namespace rr::sounds

@@ -7,22 +7,20 @@
 namespace rr::sounds {
 
 namespace {
-SynthBuffer Mono() { return SynthBuffer(1, kRate, 0.0); }
+SynthBuffer Mono(SynthPass pass) { return SynthBuffer(1, kRate, 0.0, false, pass); }
 
 float Semis(float fromHz, float toHz) { return 12.f * std::log2(fromHz / toHz); }
 }  // namespace
 
-std::shared_ptr<const AudioClip> Finish(SynthBuffer& b, const char* name, float peakDbfs,
-                                        double fadeSeconds) {
+void Finish(SynthBuffer& b, float peakDbfs, double fadeSeconds) {
     b.FadeOut(fadeSeconds);
     b.NormalizePeak(peakDbfs);
-    return b.ToClip(name);
 }
 
 // --- interface -----------------------------------------------------------------------------------
 
-std::shared_ptr<const AudioClip> MakeUiClick() {
-    SynthBuffer b = Mono();
+SynthBuffer MakeUiClick(SynthPass pass) {
+    SynthBuffer b = Mono(pass);
     // A bright blip that drops a fifth in 20 ms: the "tock".
     SynthPatch blip;
     blip.wave = Wave::Triangle;
@@ -42,13 +40,14 @@ std::shared_ptr<const AudioClip> MakeUiClick() {
     tick.highPassHz = 3500.f;
     tick.gain = 0.35f;
     b.AddNote(tick, 0.0, 1.f, 0.004f);
-    return Finish(b, "Ui_click", kPeakSoft, 0.005);
+    Finish(b, kPeakSoft, 0.005);
+    return b;
 }
 
 namespace {
 // Two quick notes a fifth apart, rising for open and falling for close.
-std::shared_ptr<const AudioClip> TwoBlips(const char* name, float firstHz, float secondHz) {
-    SynthBuffer b = Mono();
+SynthBuffer TwoBlips(SynthPass pass, float firstHz, float secondHz) {
+    SynthBuffer b = Mono(pass);
     SynthPatch p;
     p.wave = Wave::Square;
     p.pulseWidth = 0.3f;
@@ -59,17 +58,18 @@ std::shared_ptr<const AudioClip> TwoBlips(const char* name, float firstHz, float
     p.sweepSeconds = 0.015f;
     b.AddNote(p, 0.0, firstHz, 0.045f, 0.85f);
     b.AddNote(p, 0.065, secondHz, 0.06f, 1.f);
-    return Finish(b, name, kPeakSoft);
+    Finish(b, kPeakSoft);
+    return b;
 }
 }  // namespace
 
-std::shared_ptr<const AudioClip> MakeUiOpen() { return TwoBlips("Ui_open", 784.f, 1175.f); }    // G5 -> D6
-std::shared_ptr<const AudioClip> MakeUiClose() { return TwoBlips("Ui_close", 1175.f, 784.f); }  // D6 -> G5
+SynthBuffer MakeUiOpen(SynthPass pass) { return TwoBlips(pass, 784.f, 1175.f); }   // G5 -> D6
+SynthBuffer MakeUiClose(SynthPass pass) { return TwoBlips(pass, 1175.f, 784.f); }  // D6 -> G5
 
 // --- the match -----------------------------------------------------------------------------------
 
-std::shared_ptr<const AudioClip> MakeStartWhistle() {
-    SynthBuffer b = Mono();
+SynthBuffer MakeStartWhistle(SynthPass pass) {
+    SynthBuffer b = Mono(pass);
     // A pea whistle: a high tone warbling fast as the pea spins, a weaker octave above it and
     // the breath. A short blast, then the long one: "tweet, tweeeet".
     SynthPatch tone;
@@ -91,11 +91,12 @@ std::shared_ptr<const AudioClip> MakeStartWhistle() {
         b.AddNote(overtone, starts[i], 5800.f, gates[i]);
         b.AddNote(breath, starts[i], 1.f, gates[i], 1.f, 0.f, 11u + static_cast<uint32_t>(i));
     }
-    return Finish(b, "Game_strat", kPeakSoft);  // a pure high tone: loud enough at a low peak
+    Finish(b, kPeakSoft);  // a pure high tone: loud enough at a low peak
+    return b;
 }
 
-std::shared_ptr<const AudioClip> MakeDribble() {
-    SynthBuffer b = Mono();
+SynthBuffer MakeDribble(SynthPass pass) {
+    SynthBuffer b = Mono(pass);
     // The ball on the hardwood: a low sine knocked down from 150 Hz, a touch of drive for weight.
     SynthPatch thump;
     thump.env = {0.0008f, 0.15f, 0.f, 0.05f};
@@ -110,11 +111,12 @@ std::shared_ptr<const AudioClip> MakeDribble() {
     slap.lowPassHz = 1000.f;
     slap.gain = 0.45f;
     b.AddNote(slap, 0.0, 1.f, 0.012f, 1.f, 0.f, 3u);
-    return Finish(b, "Game_dribble", kPeakLoud);
+    Finish(b, kPeakLoud);
+    return b;
 }
 
-std::shared_ptr<const AudioClip> MakeBump() {
-    SynthBuffer b = Mono();
+SynthBuffer MakeBump(SynthPass pass) {
+    SynthBuffer b = Mono(pass);
     // Two bodies colliding: a punchy mid thud ...
     SynthPatch thud;
     thud.env = {0.0008f, 0.09f, 0.f, 0.04f};
@@ -139,11 +141,12 @@ std::shared_ptr<const AudioClip> MakeBump() {
     oof.sweepSeconds = 0.12f;
     oof.gain = 0.3f;
     b.AddNote(oof, 0.02, 180.f, 0.1f);
-    return Finish(b, "Game_bump", kPeakMedium);
+    Finish(b, kPeakMedium);
+    return b;
 }
 
-std::shared_ptr<const AudioClip> MakeDunkSlam() {
-    SynthBuffer b = Mono();
+SynthBuffer MakeDunkSlam(SynthPass pass) {
+    SynthBuffer b = Mono(pass);
     // The boom: a deep sine dropping to 38 Hz, driven hard.
     SynthPatch boom;
     boom.env = {0.001f, 0.45f, 0.f, 0.2f};
@@ -187,11 +190,12 @@ std::shared_ptr<const AudioClip> MakeDunkSlam() {
     swish.lowPassHz = 9000.f;
     swish.gain = 0.18f;
     b.AddNote(swish, 0.06, 1.f, 0.2f, 1.f, 0.f, 9u);
-    return Finish(b, "Game_dunk", kPeakLoud, 0.05);
+    Finish(b, kPeakLoud, 0.05);
+    return b;
 }
 
-std::shared_ptr<const AudioClip> MakeTimeOutBuzzer() {
-    SynthBuffer b = Mono();
+SynthBuffer MakeTimeOutBuzzer(SynthPass pass) {
+    SynthBuffer b = Mono(pass);
     // The arena horn: a square and a saw a few hertz apart, so it growls, held for most of a
     // second.
     SynthPatch horn;
@@ -206,11 +210,12 @@ std::shared_ptr<const AudioClip> MakeTimeOutBuzzer() {
     rasp.wave = Wave::Saw;
     rasp.gain = 0.5f;
     b.AddNote(rasp, 0.0, 199.5f, 0.8f);
-    return Finish(b, "Game_timeOut", kPeakSoft);  // held full-on, it is loud at any peak
+    Finish(b, kPeakSoft);  // held full-on, it is loud at any peak
+    return b;
 }
 
-std::shared_ptr<const AudioClip> MakeWinSting() {
-    SynthBuffer b = Mono();
+SynthBuffer MakeWinSting(SynthPass pass) {
+    SynthBuffer b = Mono(pass);
     // A fast run up the C major chord ...
     SynthPatch lead;
     lead.wave = Wave::Square;
@@ -247,11 +252,12 @@ std::shared_ptr<const AudioClip> MakeWinSting() {
     crash.highPassHz = 5000.f;
     crash.gain = 0.22f;
     b.AddNote(crash, 0.38, 1.f, 0.6f, 1.f, 0.f, 13u);
-    return Finish(b, "Game_win", kPeakLoud, 0.05);
+    Finish(b, kPeakLoud, 0.05);
+    return b;
 }
 
-std::shared_ptr<const AudioClip> MakeLoseSting() {
-    SynthBuffer b = Mono();
+SynthBuffer MakeLoseSting(SynthPass pass) {
+    SynthBuffer b = Mono(pass);
     // A cartoon brass "wah wah wah waaah": three falling semitones and a long wobbling last
     // note; the filter opens on each note for the "wah". Funny, not glum.
     SynthPatch brass;
@@ -271,7 +277,8 @@ std::shared_ptr<const AudioClip> MakeLoseSting() {
     last.vibratoDelay = 0.15f;
     last.env.release = 0.25f;
     b.AddNote(last, 1.02, 329.63f, 0.85f);  // E4
-    return Finish(b, "Game_lose", kPeakMedium, 0.05);
+    Finish(b, kPeakMedium, 0.05);
+    return b;
 }
 
 }  // namespace rr::sounds

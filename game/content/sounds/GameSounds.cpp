@@ -16,7 +16,7 @@
 namespace rr {
 
 namespace {
-using Recipe = std::shared_ptr<const AudioClip> (*)();
+using Recipe = SynthBuffer (*)(SynthPass);
 
 // In SoundIds order.
 constexpr std::array<Recipe, kSoundIdsCount> kRecipes = {
@@ -35,13 +35,34 @@ constexpr std::array<SoundIds, kSoundIdsCount> kBuildOrder = {
     SoundIds::Game_dribble, SoundIds::Game_bump, SoundIds::Ui_open,      SoundIds::Ui_close,
     SoundIds::Ui_click,
 };
+constexpr std::array<SoundIds, kSoundIdsCount> kFirstUseOrder = {
+    SoundIds::Bgm_ui,       SoundIds::Ui_click,     SoundIds::Ui_open,      SoundIds::Ui_close,
+    SoundIds::Game_strat,   SoundIds::Bgm_game,     SoundIds::Game_dribble, SoundIds::Game_bump,
+    SoundIds::Game_cheer,   SoundIds::Game_humming, SoundIds::Game_dunk,    SoundIds::dunkCheer,
+    SoundIds::jeerNew,      SoundIds::Game_timeOut, SoundIds::Game_win,     SoundIds::Game_lose,
+    SoundIds::Bgm_gameover,
+};
 }  // namespace
 
 std::shared_ptr<const AudioClip> SynthesiseGameSound(SoundIds id) {
     const int i = static_cast<int>(id);
     if (i < 0 || i >= kSoundIdsCount) return nullptr;
-    return kRecipes[static_cast<size_t>(i)]();
+    return kRecipes[static_cast<size_t>(i)](SynthPass::Render).ToClip(std::string(SoundIdsName(id)));
 }
+
+GameSoundClips DeferredGameSounds() {
+    GameSoundClips clips;
+    for (int i = 0; i < kSoundIdsCount; ++i) {
+        const Recipe recipe = kRecipes[static_cast<size_t>(i)];
+        const SynthBuffer measured = recipe(SynthPass::Measure);
+        clips[static_cast<size_t>(i)] = AudioClip::Deferred(
+            std::string(SoundIdsName(static_cast<SoundIds>(i))), measured.channels(), measured.sampleRate(),
+            measured.frames(), [recipe] { return recipe(SynthPass::Render).TakeSamples(); });
+    }
+    return clips;
+}
+
+const std::array<SoundIds, kSoundIdsCount>& GameSoundsByFirstUse() { return kFirstUseOrder; }
 
 GameSoundClips SynthesiseGameSounds(int threads) {
     GameSoundClips clips;
@@ -76,7 +97,7 @@ AudioManager* AddAudioManager(GameObject* host, const GameSoundClips& clips) {
             source->SetLoop(true);
             source->SetBus(AudioBus::Music);
         }
-        AudioEngine::Get().Preload(source->clip());
+        if (source->clip() && source->clip()->rendered()) AudioEngine::Get().Preload(source->clip());
         manager->soundIds.push_back(id);
         manager->audioSources.push_back(source);
     }

@@ -165,7 +165,7 @@ constexpr float kHatMidi = 60.f;    // the pitch of noise does not matter
 
 // --- menu: C major, relaxed bounce ---------------------------------------------------------------
 
-std::shared_ptr<const AudioClip> MakeMenuMusic() {
+SynthBuffer MakeMenuMusic(SynthPass pass) {
     const std::vector<Harmony> bars = {
         {"C4+E4+G4", "C2", "C3", "G2"}, {"A3+C4+E4", "A1", "A2", "E2"}, {"A3+C4+F4", "F1", "F2", "C2"},
         {"B3+D4+G4", "G1", "G2", "D2"}, {"C4+E4+G4", "C2", "C3", "G2"}, {"A3+C4+E4", "A1", "A2", "E2"},
@@ -191,13 +191,12 @@ std::shared_ptr<const AudioClip> MakeMenuMusic() {
                  "E5 - G5 - C6 - G5 - | A5 - G5 E5 - - C5 - | F5 - A5 - C6 - A5 - | G5 - - - D5 - B4 - |"
                  "E5 - G5 - C6 - E6 - | D6 - C6 - A5 - E5 - | F5 - A5 C6 F6 - E6 C6 | D6 - B5 - G5 - D5 - |",
                  kEighth));
-    SynthBuffer b = RenderSong(song, kRate, kPeakLoud);
-    return b.ToClip("Bgm_ui");
+    return RenderSong(song, kRate, kPeakLoud, pass);
 }
 
 // --- match: A minor, driving ---------------------------------------------------------------------
 
-std::shared_ptr<const AudioClip> MakeMatchMusic() {
+SynthBuffer MakeMatchMusic(SynthPass pass) {
     const std::vector<Harmony> bars = {
         {"A3+C4+E4", "A2", "A3", "E2"}, {"A3+C4+F4", "F2", "F3", "C2"},  {"G3+C4+E4", "C2", "C3", "G2"},
         {"G3+B3+D4", "G2", "G3", "D2"}, {"A3+C4+E4", "A2", "A3", "E2"},  {"A3+C4+F4", "F2", "F3", "C2"},
@@ -223,13 +222,12 @@ std::shared_ptr<const AudioClip> MakeMatchMusic() {
                  "A4 . C5 . E5 . A5 G5 | F5 . E5 . C5 . A4 . | G4 . C5 . E5 . G5 E5 | D5 - - . B4 . D5 . |"
                  "A5 . G5 . E5 . C5 E5 | F5 . A5 . C6 . A5 F5 | G5 . D5 . B4 . D5 G5 | G#5 - - . E5 . B4 . |",
                  kEighth));
-    SynthBuffer b = RenderSong(song, kRate, kPeakLoud);
-    return b.ToClip("Bgm_game");
+    return RenderSong(song, kRate, kPeakLoud, pass);
 }
 
 // --- game over: G major, easy-going --------------------------------------------------------------
 
-std::shared_ptr<const AudioClip> MakeGameOverMusic() {
+SynthBuffer MakeGameOverMusic(SynthPass pass) {
     const std::vector<Harmony> bars = {
         {"", "G2", "G3", "D2"}, {"", "E2", "E3", "B1"}, {"", "C2", "C3", "G1"}, {"", "D2", "D3", "A1"},
         {"", "G2", "G3", "D2"}, {"", "E2", "E3", "B1"}, {"", "C2", "C3", "D2"}, {"", "G2", "G3", "D2"},
@@ -257,8 +255,7 @@ std::shared_ptr<const AudioClip> MakeGameOverMusic() {
         5, ParseSteps("B4 - D5 - G5 - - - | E5 - D5 - B4 - - - | C5 - E5 - G5 - E5 - | D5 - F#5 - A5 - - - |"
                       "B5 - A5 - G5 - D5 - | E5 - G5 - B5 - - - | C6 - B5 - A5 - F#5 - | G5 - - - - - . . |",
                       kEighth));
-    SynthBuffer b = RenderSong(song, kRate, kPeakLoud);
-    return b.ToClip("Bgm_gameover");
+    return RenderSong(song, kRate, kPeakLoud, pass);
 }
 
 }  // namespace rr::sounds

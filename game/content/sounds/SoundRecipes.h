@@ -1,10 +1,7 @@
 #pragma once
-// How each of the game's sounds is made: one function per sound, each returning a finished
-// clip (level set, faded out). Internal to game/content/sounds; the rest of the game asks
-// GameSounds.h.
-#include <memory>
-
-#include "engine/audio/AudioClip.h"
+// How each of the game's sounds is made: one function per sound, each returning its finished
+// buffer (level set, faded out), or for a measuring pass the same buffer's length alone (see
+// SynthPass). Internal to game/content/sounds; the rest of the game asks GameSounds.h.
 #include "engine/audio/Synth.h"
 
 namespace rr::sounds {
@@ -17,30 +14,29 @@ inline constexpr float kPeakLoud = -1.5f;
 inline constexpr float kPeakMedium = -3.f;
 inline constexpr float kPeakSoft = -6.f;
 
-// Fades the tail, sets the peak and makes the clip.
-std::shared_ptr<const AudioClip> Finish(SynthBuffer& b, const char* name, float peakDbfs,
-                                        double fadeSeconds = 0.01);
+// Fades the tail and sets the peak.
+void Finish(SynthBuffer& b, float peakDbfs, double fadeSeconds = 0.01);
 
 // Interface.
-std::shared_ptr<const AudioClip> MakeUiClick();
-std::shared_ptr<const AudioClip> MakeUiOpen();
-std::shared_ptr<const AudioClip> MakeUiClose();
+SynthBuffer MakeUiClick(SynthPass pass);
+SynthBuffer MakeUiOpen(SynthPass pass);
+SynthBuffer MakeUiClose(SynthPass pass);
 // The match.
-std::shared_ptr<const AudioClip> MakeStartWhistle();
-std::shared_ptr<const AudioClip> MakeDribble();
-std::shared_ptr<const AudioClip> MakeBump();
-std::shared_ptr<const AudioClip> MakeDunkSlam();
-std::shared_ptr<const AudioClip> MakeTimeOutBuzzer();
-std::shared_ptr<const AudioClip> MakeWinSting();
-std::shared_ptr<const AudioClip> MakeLoseSting();
+SynthBuffer MakeStartWhistle(SynthPass pass);
+SynthBuffer MakeDribble(SynthPass pass);
+SynthBuffer MakeBump(SynthPass pass);
+SynthBuffer MakeDunkSlam(SynthPass pass);
+SynthBuffer MakeTimeOutBuzzer(SynthPass pass);
+SynthBuffer MakeWinSting(SynthPass pass);
+SynthBuffer MakeLoseSting(SynthPass pass);
 // The crowd.
-std::shared_ptr<const AudioClip> MakeCrowdCheer();
-std::shared_ptr<const AudioClip> MakeCrowdMurmur();
-std::shared_ptr<const AudioClip> MakeDunkCheer();
-std::shared_ptr<const AudioClip> MakeCrowdJeer();
+SynthBuffer MakeCrowdCheer(SynthPass pass);
+SynthBuffer MakeCrowdMurmur(SynthPass pass);
+SynthBuffer MakeDunkCheer(SynthPass pass);
+SynthBuffer MakeCrowdJeer(SynthPass pass);
 // Music: seamless loops.
-std::shared_ptr<const AudioClip> MakeMenuMusic();
-std::shared_ptr<const AudioClip> MakeMatchMusic();
-std::shared_ptr<const AudioClip> MakeGameOverMusic();
+SynthBuffer MakeMenuMusic(SynthPass pass);
+SynthBuffer MakeMatchMusic(SynthPass pass);
+SynthBuffer MakeGameOverMusic(SynthPass pass);
 
 }  // namespace rr::sounds

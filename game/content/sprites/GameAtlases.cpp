@@ -1,6 +1,5 @@
 #include "game/content/sprites/GameAtlases.h"
 
-#include <future>
 #include <vector>
 
 #include "game/content/sprites/SpriteSets.h"
@@ -27,23 +26,17 @@ std::vector<AtlasBuilder> GameAtlasBuilders() {
     return builders;
 }
 
-void BuildGameAtlases(AtlasRegistry& registry) {
+void LayOutGameAtlases(AtlasRegistry& registry) {
     // Cells are listed on this thread (the score backgrounds read the role table here); the
-    // painters are pure functions of their captured values, so the atlases draw in parallel.
-    const std::vector<AtlasBuilder> builders = GameAtlasBuilders();
-    std::vector<std::future<std::vector<Atlas>>> pending;
-    for (const AtlasBuilder& b : builders)
-        // Deferred as well: without a spare thread libstdc++ falls back to drawing on this one.
-        pending.push_back(std::async(std::launch::async | std::launch::deferred, [&b] { return b.Build(); }));
-    // Registered in a fixed order whatever finishes first, so lookups never depend on timing.
-    for (auto& f : pending)
-        for (Atlas& page : f.get()) registry.Add(std::move(page));
+    // painters are pure functions of their captured values, so the atlases can be drawn later,
+    // on any thread, in any order.
+    for (const AtlasBuilder& b : GameAtlasBuilders())
+        for (Atlas& page : b.Layout()) registry.Add(std::move(page));
 }
 
-int DumpGameAtlases(const std::string& dir) {
-    AtlasRegistry registry;
-    BuildGameAtlases(registry);
-    return WriteAtlasPngs(registry, dir);
+void BuildGameAtlases(AtlasRegistry& registry) {
+    LayOutGameAtlases(registry);
+    registry.DrawAll();
 }
 
 }  // namespace rr

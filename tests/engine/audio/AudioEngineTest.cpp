@@ -2,9 +2,11 @@
 // layouts, the master limiter, and the device backend on SDL's dummy driver.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioEngine.h"
@@ -173,6 +175,68 @@ TEST(AudioClipTest, LengthAndSamplesInEitherFormat) {
     auto f = AudioClip::FromFloat("f", {0.5f, NAN, INFINITY}, 1, 44100);
     ASSERT_TRUE(f);
     EXPECT_FLOAT_EQ(f->Peak(), 0.5f);
+}
+
+// A deferred clip of `frames` mono frames whose renders are counted; each render makes a ramp
+// of `made` samples.
+std::shared_ptr<const AudioClip> CountedClip(int64_t frames, std::atomic<int>* renders, size_t made) {
+    return AudioClip::Deferred("counted", 1, 44100, frames, [renders, made] {
+        ++*renders;
+        std::vector<float> s(made);
+        for (size_t i = 0; i < made; ++i) s[i] = static_cast<float>(i + 1) / static_cast<float>(made + 1);
+        return s;
+    });
+}
+
+TEST_F(AudioSourceTest, ADeferredClipPlaysOnTheSilentBackendForItsLengthWithoutBeingRendered) {
+    std::atomic<int> renders{0};
+    auto clip = CountedClip(22050, &renders, 22050);
+    ASSERT_TRUE(clip);
+    EXPECT_DOUBLE_EQ(clip->length(), 0.5);
+    EXPECT_EQ(clip->byteSize(), 22050 * sizeof(float));
+    source->SetClip(clip);
+    source->Play();
+    Seconds(0.375);
+    EXPECT_TRUE(source->isPlaying());
+    Seconds(0.25);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_FALSE(clip->rendered());
+    EXPECT_EQ(renders, 0);
+    // Its samples, asked for, are made once.
+    EXPECT_FLOAT_EQ(clip->SampleAt(22049, 0), 22050.f / 22051.f);
+    EXPECT_NE(clip->data(), nullptr);
+    EXPECT_TRUE(clip->rendered());
+    EXPECT_EQ(renders, 1);
+}
+
+TEST(AudioClipTest, ADeferredClipIsRenderedOnceHoweverManyThreadsAskAtOnce) {
+    std::atomic<int> renders{0};
+    auto clip = CountedClip(44100, &renders, 44100);
+    std::vector<const void*> seen(8);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < seen.size(); ++t)
+        threads.emplace_back([&, t] {
+            if (t % 2) clip->Render();
+            seen[t] = clip->data();
+        });
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(renders, 1);
+    for (const void* p : seen) EXPECT_EQ(p, seen[0]);
+}
+
+TEST(AudioClipTest, ADeferredRenderOfTheWrongLengthIsCutOrPaddedToTheClipsLength) {
+    struct Case {
+        size_t made;
+        float last;  // the clip's last sample afterwards
+    } cases[] = {{1000, 1000.f / 1001.f}, {1500, 1000.f / 1501.f}, {600, 0.f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.made) + " samples made");
+        std::atomic<int> renders{0};
+        auto clip = CountedClip(1000, &renders, c.made);
+        EXPECT_EQ(clip->frames(), 1000);
+        EXPECT_FLOAT_EQ(clip->SampleAt(999, 0), c.last);
+        EXPECT_EQ(clip->byteSize(), 1000 * sizeof(float));
+    }
 }
 
 // --- the limiter ---------------------------------------------------------------------------------

@@ -104,6 +104,38 @@ TEST(SynthBufferTest, VarispeedPlaysFasterAndShorter) {
     EXPECT_FLOAT_EQ(b.samples()[100], 0.2f);
 }
 
+TEST(SynthBufferTest, AMeasuringPassFindsTheRenderedLengthAndKeepsNoSamples) {
+    // The same steps into both kinds of buffer: notes past the end, one starting before the
+    // start, a replay sped up and one slowed down; mono and stereo.
+    SynthPatch p;
+    p.env = {0.01f, 0.1f, 0.5f, 0.2f};
+    const std::vector<float> take(3000, 0.25f);
+    for (int channels : {1, 2}) {
+        SCOPED_TRACE(std::to_string(channels) + " channels");
+        SynthBuffer rendered(channels, kRate, 0.1);
+        SynthBuffer measured(channels, kRate, 0.1, false, SynthPass::Measure);
+        for (SynthBuffer* b : {&rendered, &measured}) {
+            b->AddNote(p, 0.05, 440.f, 0.3f);
+            b->AddNote(p, 0.4, 220.f, 0.05f, 0.5f, 0.5f);
+            b->Add(b->measuring() ? nullptr : take.data(), take.size(), -1000);
+            b->AddVarispeed(b->measuring() ? nullptr : take.data(), take.size(), 0.9, 1.7f);
+            b->AddVarispeed(b->measuring() ? nullptr : take.data(), take.size(), 1.2, 0.6f);
+            b->FadeOut(0.05);
+            b->NormalizePeak(-3.f);
+        }
+        EXPECT_EQ(measured.frames(), rendered.frames());
+        EXPECT_GT(rendered.frames(), 0);
+        EXPECT_TRUE(measured.samples().empty());
+    }
+    SynthPatch q;
+    q.env = {0.002f, 0.05f, 0.f, 0.3f};
+    std::vector<float> note;
+    for (float gate : {0.f, 0.01f, 0.25f, 2.f}) {
+        RenderNote(q, 300.f, gate, 1.f, kRate, 1u, note);
+        EXPECT_EQ(NoteFrames(q, gate, kRate), static_cast<int64_t>(note.size())) << "gate " << gate;
+    }
+}
+
 // --- sequencer -----------------------------------------------------------------------------------
 
 TEST(SequencerTest, ParsesStepLines) {
@@ -145,6 +177,7 @@ TEST(SequencerTest, SongIsASeamlessLoopOfExactlyItsLength) {
     song.tracks.push_back(t);
     SynthBuffer b = RenderSong(song, kRate, -1.5f);
     ASSERT_EQ(b.frames(), 2 * kRate);  // 4 beats at 120 bpm
+    EXPECT_EQ(RenderSong(song, kRate, -1.5f, SynthPass::Measure).frames(), b.frames());
     EXPECT_EQ(b.channels(), 2);
     EXPECT_NEAR(b.Peak(), std::pow(10.f, -1.5f / 20.f), 1e-5f);
     // The tail wrapped round to the start, so the join continues the note instead of cutting it.

@@ -14,9 +14,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/UIDrawList.h"
 #include "engine/render/Window.h"
 #include "engine/scene/GameObject.h"
+#include <cairo.h>
+
+#include "engine/ui/Atlas.h"
+#include "engine/ui/AtlasBuilder.h"
 #include "support/RenderGlFixture.h"
 
 namespace rr {
@@ -145,6 +150,52 @@ TEST_F(RenderGl, InterfaceQuadsAreCutAtTheirClipRectangle) {
     EXPECT_GT(at(90, -75)[0], 200);
 }
 
+TEST_F(RenderGl, ProgramsNotDrawnWithAreCompiledFromTheSecondFrameOn) {
+    // A new renderer starts a new context epoch: nothing is compiled for it yet.
+    EXPECT_TRUE(Shader::CompileSome(0));
+    MakeCamera();
+    Frame();
+    EXPECT_TRUE(Shader::CompileSome(0)) << "the first frame compiled more than it drew with";
+    int frames = 0;
+    while (Shader::CompileSome(0) && frames < 1000) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_FALSE(Shader::CompileSome(0));
+}
+
+TEST_F(RenderGl, AnAtlasIsDrawnWhenTheInterfaceFirstShowsIt) {
+    MakeCamera();
+    AtlasBuilder b("late", 256, 2);
+    b.Add("green", 16, 16, [](cairo_t* cr, double, double) {
+        cairo_set_source_rgb(cr, 0, 1, 0);
+        cairo_paint(cr);
+    });
+    std::vector<Atlas> pages = b.Layout();
+    const Atlas& atlas = pages.at(0);
+    const UvRect uv = atlas.Uv(*atlas.Find("green"));
+    UIDrawList ui;
+    ui.layoutWidth = 270;
+    ui.layoutHeight = 480;
+    UIQuad q;
+    q.texture.atlas = &atlas;
+    q.v[0] = {{-50, -50}, {uv.u0, uv.v1}};
+    q.v[1] = {{50, -50}, {uv.u1, uv.v1}};
+    q.v[2] = {{50, 50}, {uv.u1, uv.v0}};
+    q.v[3] = {{-50, 50}, {uv.u0, uv.v0}};
+    q.color = Color4::White();
+    q.clip = UIRect::Infinite();
+    ui.quads.push_back(q);
+    ASSERT_FALSE(atlas.IsDrawn());
+    renderer->AddOverlay(&ui);
+    auto px = Frame();
+    renderer->RemoveOverlay(&ui);
+    EXPECT_TRUE(atlas.IsDrawn());
+    const unsigned char* centre = At(px, 135, 240);
+    EXPECT_GT(centre[1], 200);
+    EXPECT_LT(centre[0], 40);
+}
+
 TEST_F(RenderGl, ARenderTargetGetsItsCameraAndTheInterfaceShowsIt) {
     Camera* screen = MakeCamera();
     screen->cullingMask = 1u << 0;
@@ -206,7 +257,10 @@ void ExitOnBrokenShader() {
     d.main.fragment = "void main() { fragColor = undefinedThing; }\n";
     Shader::Register(std::move(d));
     Scene scene;
-    Renderer r(scene, true);  // compiles every shader: the broken one must stop us here
+    Renderer r(scene, true);
+    // Nothing draws with it, yet the renderer compiles every shader within its first frames:
+    // the broken one must stop us there.
+    for (int frame = 0; frame < 1000; ++frame) scene.Frame(1.f / 60.f);
     std::exit(0);
 }
 

@@ -5,12 +5,18 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <tuple>
 #include <vector>
 
 #include "engine/ui/AtlasBuilder.h"
 #include "engine/ui/CairoImage.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UISprite.h"
+#include "support/SceneFixture.h"
 
 namespace rr {
 namespace {
@@ -172,7 +178,9 @@ TEST(AtlasBuildTest, KeepsNamesBordersAndPivotsAndDropsRepeatsAndOversizedCells)
 
 TEST(AtlasBuildTest, ContentBeyondOnePageGoesOnNumberedPages) {
     AtlasBuilder b("big", 256, 2);
-    for (int i = 0; i < 6; ++i) b.Add("c" + std::to_string(i), 120, 120, Solid(0, 0, 1));
+    // Appended rather than "c" + ...: GCC 12 at -O3 reports a false -Wrestrict inside the
+    // operator+ that prepends to a temporary string.
+    for (int i = 0; i < 6; ++i) b.Add(std::string("c").append(std::to_string(i)), 120, 120, Solid(0, 0, 1));
     std::vector<Atlas> pages = b.Build();
     ASSERT_EQ(pages.size(), 2u);  // four 124-pixel cells fill a 256 page
     EXPECT_EQ(pages[0].Name(), "big");
@@ -193,6 +201,112 @@ TEST(AtlasBuildTest, APainterCannotDrawOutsideItsCell) {
     ASSERT_NE(blue, nullptr);
     EXPECT_EQ(PixelAt(pages[0].GetImage(), blue->x + 5, blue->y + 5).r, 0);
     EXPECT_EQ(PixelAt(pages[0].GetImage(), 255, 255).a, 0);
+}
+
+// --- Drawing later ------------------------------------------------------------------------------------
+
+// A solid painter that counts the cells it has painted.
+CellPainter Counted(std::atomic<int>* painted, double r, double g, double b) {
+    return [=](cairo_t* cr, double, double) {
+        ++*painted;
+        cairo_set_source_rgb(cr, r, g, b);
+        cairo_paint(cr);
+    };
+}
+
+TEST(AtlasLayoutTest, LaidOutPagesHoldWhatBuildDrawsAndDrawWhenTheirPixelsAreFirstAskedFor) {
+    std::atomic<int> painted{0};
+    AtlasBuilder b("later", 256, 2);
+    for (int i = 0; i < 6; ++i)
+        b.Add(std::string("c").append(std::to_string(i)), 120, 60 + i, Counted(&painted, 0.1 * i, 0.5, 1.0),
+              {i, 0, 0, 0}, {0.25f, 0.75f});
+    const std::vector<Atlas> drawn = b.Build();
+    const int perBuild = painted.exchange(0);
+    ASSERT_EQ(perBuild, 6);
+    std::vector<Atlas> later = b.Layout();
+    ASSERT_EQ(later.size(), drawn.size());
+    EXPECT_EQ(painted, 0);
+    for (size_t page = 0; page < later.size(); ++page) {
+        const Atlas& a = later[page];
+        EXPECT_FALSE(a.IsDrawn());
+        EXPECT_EQ(a.Name(), drawn[page].Name());
+        EXPECT_EQ(a.Width(), drawn[page].Width());
+        EXPECT_EQ(a.Height(), drawn[page].Height());
+        ASSERT_EQ(a.Sprites().size(), drawn[page].Sprites().size());
+        for (size_t i = 0; i < a.Sprites().size(); ++i) {
+            const SpriteRect &x = a.Sprites()[i], &y = drawn[page].Sprites()[i];
+            EXPECT_EQ(x.name, y.name);
+            EXPECT_EQ(std::tie(x.x, x.y, x.w, x.h), std::tie(y.x, y.y, y.w, y.h)) << x.name;
+            EXPECT_EQ(x.border, y.border);
+            EXPECT_EQ(x.pivot, y.pivot);
+        }
+    }
+    // Moved (into a registry), then drawn: the same pixels as drawn at once, painted once.
+    AtlasRegistry reg;
+    for (Atlas& a : later) reg.Add(std::move(a));
+    for (size_t page = 0; page < drawn.size(); ++page) {
+        const Atlas& a = reg.Atlases()[page];
+        EXPECT_EQ(a.GetImage().pixels, drawn[page].GetImage().pixels) << a.Name();
+        EXPECT_TRUE(a.IsDrawn());
+        a.GetImage();
+    }
+    EXPECT_EQ(painted, perBuild);
+}
+
+TEST(AtlasLayoutTest, ALaidOutPageIsDrawnOnceHoweverManyThreadsAskAtOnce) {
+    std::atomic<int> painted{0};
+    AtlasBuilder b("shared", 256, 2);
+    b.Add("only", 64, 64, Counted(&painted, 1, 0, 0));
+    const std::vector<Atlas> pages = b.Layout();
+    const Atlas& a = pages.at(0);
+    std::vector<const Image*> seen(8);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < seen.size(); ++t) threads.emplace_back([&, t] { seen[t] = &a.GetImage(); });
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(painted, 1);
+    for (const Image* img : seen) EXPECT_EQ(img, seen[0]);
+    EXPECT_EQ(PixelAt(*seen[0], a.Find("only")->x + 3, a.Find("only")->y + 3).r, 255);
+}
+
+class AtlasSpriteTest : public test::SceneTest {
+protected:
+    void TearDown() override {
+        UISprite::SetAtlases(nullptr);
+        SceneTest::TearDown();
+    }
+};
+
+TEST_F(AtlasSpriteTest, SpriteWidgetsSizeAndFillFromAnUndrawnAtlasWithoutDrawingIt) {
+    std::atomic<int> painted{0};
+    AtlasBuilder b("ui", 256, 2);
+    b.Add("panel", 40, 30, Counted(&painted, 0, 0, 1), {8, 8, 8, 8});
+    b.Add("dot", 10, 12, Counted(&painted, 1, 1, 1));
+    AtlasRegistry reg;
+    for (Atlas& a : b.Layout()) reg.Add(std::move(a));
+    UISprite::SetAtlases(&reg);
+    const Atlas* atlas = reg.FindAtlas("ui");
+    ASSERT_NE(atlas, nullptr);
+
+    auto* dot = GameObject::Create("dot")->AddComponent<UISprite>();
+    dot->SetSpriteName("dot");
+    EXPECT_TRUE(dot->HasSprite());
+    dot->MakePixelPerfect();
+    EXPECT_FLOAT_EQ(dot->width, 10.f);
+    EXPECT_FLOAT_EQ(dot->height, 12.f);
+    auto* panel = GameObject::Create("panel")->AddComponent<UISprite>();
+    panel->SetSpriteName("panel");
+    panel->type = UISprite::Type::Sliced;
+    panel->SetSize(200, 100);
+    UIDrawList list;
+    dot->Fill(list, 1.f, UIRect::Infinite());
+    panel->Fill(list, 1.f, UIRect::Infinite());
+    ASSERT_EQ(list.quads.size(), 10u);  // one simple quad, nine slices
+    for (const UIQuad& q : list.quads) EXPECT_EQ(q.texture.atlas, atlas);
+    // The sliced corners keep their pixels: 8 of the atlas's 256 across.
+    const UIQuad& corner = list.quads[1];
+    EXPECT_NEAR((corner.v[1].uv.x - corner.v[0].uv.x) * 256.f, 8.f, 1e-3f);
+    EXPECT_FALSE(atlas->IsDrawn());
+    EXPECT_EQ(painted, 0);
 }
 
 // --- Lookup ------------------------------------------------------------------------------------------

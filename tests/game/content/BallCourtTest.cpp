@@ -3,7 +3,6 @@
 // time, its baskets stand where the game aims and react by the dunk's basket number.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -50,10 +49,16 @@ TEST_F(BallTest, EveryBallOfTheTableHasItsTemplateAndTrail) {
 }
 
 TEST_F(BallTest, BallsLookApartAndBlinkOnTheirOwn) {
-    std::set<std::vector<uint8_t>> pictures;
-    for (int id : csv().KeysOfBasicBall())
-        pictures.insert(BallTemplates::PaintPanels(BallTemplates::LookOf(id), 32, 16).pixels);
-    EXPECT_EQ(pictures.size(), csv().KeysOfBasicBall().size());
+    // Compared pair by pair (not through a std::set of pixel vectors, whose ordering GCC 12
+    // at -O3 reports as a false -Wstringop-overread), which also names the two that match.
+    const std::vector<int>& ids = csv().KeysOfBasicBall();
+    std::vector<std::vector<uint8_t>> pictures;
+    for (int id : ids)
+        pictures.push_back(BallTemplates::PaintPanels(BallTemplates::LookOf(id), 32, 16).pixels);
+    for (size_t i = 0; i < pictures.size(); ++i)
+        for (size_t j = i + 1; j < pictures.size(); ++j)
+            EXPECT_FALSE(pictures[i] == pictures[j])
+                << "balls " << ids[i] << " and " << ids[j] << " look alike";
     // The tutorial's blink writes "_LightFlash" on one ball's renderer: it must not light the
     // shop's other balls, which share the template's material.
     GameObject* a = Resources::Instantiate("Ball/ball1");

@@ -184,5 +184,39 @@ TEST(GameSoundsTest, EverySoundIsMadeCleanAndTheTableCoversEveryId) {
     AudioEngine::Install(nullptr);
 }
 
+// Every sound as the game starts with it: measured, not rendered, and once rendered exactly the
+// synthesised one (a measuring pass that strayed from its recipe would cut a sound short or pad
+// it with silence, and a headless run would time it wrong).
+class DeferredGameSoundTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(DeferredGameSoundTest, IsKnownByItsLengthAndRendersTheSynthesisedSamples) {
+    const auto id = static_cast<SoundIds>(GetParam());
+    const GameSoundClips deferred = DeferredGameSounds();
+    const std::shared_ptr<const AudioClip>& clip = deferred[static_cast<size_t>(GetParam())];
+    ASSERT_NE(clip, nullptr);
+    const std::shared_ptr<const AudioClip> made = SynthesiseGameSound(id);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(clip->name(), made->name());
+    EXPECT_EQ(clip->channels(), made->channels());
+    EXPECT_EQ(clip->sampleRate(), made->sampleRate());
+    EXPECT_EQ(clip->frames(), made->frames());
+    EXPECT_FALSE(clip->rendered());
+    ASSERT_EQ(clip->byteSize(), made->byteSize());
+    EXPECT_EQ(0, std::memcmp(clip->data(), made->data(), made->byteSize()));
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySound, DeferredGameSoundTest, ::testing::Range(0, kSoundIdsCount),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(SoundIdsName(static_cast<SoundIds>(info.param)));
+                         });
+
+TEST(GameSoundsTest, TheFirstUseOrderHoldsEverySoundOnceAndStartsWithTheMenuMusic) {
+    const auto& order = GameSoundsByFirstUse();
+    std::vector<int> seen(kSoundIdsCount, 0);
+    for (SoundIds id : order) ++seen[static_cast<size_t>(id)];
+    EXPECT_EQ(seen, std::vector<int>(kSoundIdsCount, 1));
+    EXPECT_EQ(order.front(), SoundIds::Bgm_ui);
+}
+
 }  // namespace
 }  // namespace rr
