@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/AnimationClip.h"
-#include "engine/anim/AnimatorController.h"
+#include "engine/anim/RuntimeAnimatorController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
