@@ -19,6 +19,7 @@
 #include "game/data/GlobalCsv.h"
 #include "game/data/LocalDataManager.h"
 #include "game/gameplay/Actor.h"
+#include "game/gameplay/AnimationPos.h"
 #include "game/gameplay/Ball.h"
 #include "game/gameplay/BumpController.h"
 #include "game/gameplay/HelpUtil.h"
@@ -110,7 +111,8 @@ void GameManager::FirstInit() {
 void GameManager::Init() {
     InitCsv();
     FirstInit();
-    // TODO(merge) FxManager.InitFx, FakeRankManager.Init, StatusManager.FlurryRank, AnimationPos.Init
+    // TODO(merge) FxManager.InitFx, FakeRankManager.Init, StatusManager.FlurryRank
+    if (AnimationPos* placement = AnimationPos::Instance) placement->Init();
     const auto& area = GlobalCsv::Get().dunkAreaNum;
     if (area.size() >= 2) HelpUtil::ApplyDunkArea(area[0], area[1]);
     // TODO(merge) BgManager.InitColor

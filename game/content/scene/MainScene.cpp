@@ -7,15 +7,18 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/content/characters/PlacementCurves.h"
 #include "game/content/court/CourtTemplates.h"
 #include "game/content/court/CourtView.h"
 #include "game/data/CsvRecords.h"
 #include "game/data/CsvUtils.h"
 #include "game/data/GlobalCsv.h"
 #include "game/data/LocalDataManager.h"
+#include "game/gameplay/AnimationPos.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/HelpUtil.h"
 #include "game/gameplay/PointManager.h"
+#include "game/gameplay/ShotAnimationPos.h"
 #include "game/gameplay/Wall.h"
 
 namespace rr {
@@ -128,6 +131,11 @@ MainScene BuildMainScene(const MainSceneOptions& o) {
     m.camera->SetAsMain();
     if (m.court)
         if (auto* view = m.court->GetComponent<CourtView>()) m.camera->backgroundColor = view->mood.sky;
+
+    // The dunk and shot placement, with the curves made for the dunk table.
+    GameObject* placement = GameObject::Create("AnimationPos", m.root->transform());
+    ApplyPlacementCurves(*placement->AddComponent<AnimationPos>(),
+                         *placement->AddComponent<ShotAnimationPos>(), CsvUtils::Store());
 
     m.gameManager = m.root->AddComponent<GameManager>();
     m.gameManager->actorRoot = m.actorRoot;
