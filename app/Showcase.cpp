@@ -26,8 +26,13 @@
 #include "game/content/court/ContentPreview.h"
 #include "game/content/court/CourtTemplates.h"
 #include "game/content/models/ShowcaseScene.h"
+#include "game/content/scene/DunkPreview.h"
+#include "game/content/scene/MiscTemplates.h"
 #include "game/content/sprites/GameAtlases.h"
 #include "game/data/Csv.h"
+#include "game/data/CsvSaved.h"
+#include "game/data/CsvUtils.h"
+#include "game/data/GlobalCsv.h"
 #include "game/data/TableError.h"
 
 namespace rr {
@@ -55,9 +60,14 @@ public:
             *error = e.what();
             return false;
         }
+        // The dunk preview runs the match code, which reads the tables through the queries.
+        CsvUtils::SetSaved(CsvSaved::FromLocalData(nullptr));
+        CsvUtils::Load(*csv_);
+        GlobalCsv::Load(*csv_);
         CharacterTemplates::Register(*csv_);
         BallTemplates::Register(*csv_);
         CourtTemplates::Register(*csv_);
+        MiscTemplates::Register();
         return true;
     }
     ~ContentLibrary() {
@@ -73,7 +83,8 @@ private:
 }  // namespace
 
 bool IsPreviewView(const std::string& view) {
-    return view == "match" || view == "lineup" || view == "closeup" || view == "slowmo";
+    return view == "match" || view == "lineup" || view == "closeup" || view == "slowmo" ||
+           DunkPreviewId(view.c_str()) != 0;
 }
 
 int RunShowcase(const ShowcaseOptions& opt) {
@@ -112,6 +123,10 @@ int RunShowcase(const ShowcaseOptions& opt) {
             show = BuildShowcaseScene(&atlases);
             renderer.AddOverlay(&show->overlay);
             camera = show->camera;
+        } else if (const int dunk = DunkPreviewId(opt.preview.c_str())) {
+            DunkPreviewOptions po;
+            po.dunkId = dunk;
+            camera = BuildDunkPreview(po).camera;
         } else {
             ContentPreviewOptions po;
             po.view = opt.preview == "lineup"    ? ContentPreviewOptions::View::Lineup

@@ -35,7 +35,8 @@ const char* kUsage =
     "  --frames N           stop after N frames\n"
     "  --showcase           draw the look-test scene (court, players, ball, effects, UI)\n"
     "  --preview VIEW       the game's own content: match, lineup or closeup; or slowmo,\n"
-    "                       a ball dropped and a ragdoll thrown at a time scale of 0.2\n"
+    "                       a ball dropped and a ragdoll thrown at a time scale of 0.2;\n"
+    "                       or dunkNN, dunk NN played from a run at the far basket\n"
     "  --screenshot FILE    with --showcase or --preview: save the last frame as a PNG and exit\n"
     "  --dump-atlases DIR   write every sprite atlas as a PNG into DIR and exit\n";
 
@@ -110,7 +111,8 @@ int Parse(int argc, char** argv, Options* o) {
         } else if (a == "--preview") {
             const char* v = value("--preview");
             if (!v || !rr::IsPreviewView(v))
-                return UsageError("--preview needs match, lineup, closeup or slowmo", v);
+                return UsageError("--preview needs match, lineup, closeup or slowmo, or dunk and two digits",
+                                  v);
             o->preview = v;
         } else if (a == "--screenshot") {
             const char* v = value("--screenshot");

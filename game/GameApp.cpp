@@ -7,6 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
+#include "engine/host/DesktopHost.h"
+#include "engine/host/Host.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
@@ -14,12 +18,9 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
-#include "engine/host/DesktopHost.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Renderer.h"
-#include "engine/host/Host.h"
 #include "game/content/ball/BallTemplates.h"
 #include "game/content/characters/CharacterTemplates.h"
+#include "game/content/characters/DunkContentCheck.h"
 #include "game/content/court/CourtTemplates.h"
 #include "game/content/scene/MainScene.h"
 #include "game/content/scene/MiscTemplates.h"
@@ -88,6 +89,7 @@ bool LoadTables(std::string* error) {
         BallTemplates::Register(*csv);
         CourtTemplates::Register(*csv);
         MiscTemplates::Register();
+        CheckDunkContent(*csv);
         Tables() = std::move(csv);
         const auto& area = GlobalCsv::Get().dunkAreaNum;
         HelpUtil::ApplyDunkArea(area[0], area[1]);

@@ -121,7 +121,7 @@ void Ball::Update() {
                 body->SetAngularVelocity({});
                 if (!body->isKinematic()) body->SetKinematic(true);
             }
-            transform()->SetParent(bone, false);
+            transform()->SetParent(bone, true);  // its own size, not grown by the character's scale
             transform()->SetLocalPosition({0, 0, 0});
         } else if (bone && transform()->localPosition().SqrMagnitude() > 0.f) {
             transform()->SetLocalPosition({0, 0, 0});

@@ -7,6 +7,7 @@
 #include "game/content/characters/CharacterMotions.h"
 #include "game/data/Csv.h"
 #include "game/gameplay/AnimationPos.h"
+#include "game/gameplay/HelpUtil.h"
 #include "game/gameplay/ShotAnimationPos.h"
 
 namespace rr {
@@ -14,9 +15,9 @@ namespace {
 
 constexpr float kModelScale = 3.f;  // the game multiplies the key offsets by it
 
-// The run-up's pace (court units a second): what a player with the ball runs at when he enters
-// the dunk area, easing off over the strides; the jump then bleeds the rest away by the top.
-constexpr float kEntrySpeed = 150.f, kTakeoffSpeed = 120.f;
+// The pace a player with the ball carries into the dunk area (court units a second): the run-up
+// starts at it, so that he does not check his stride as the dunk begins.
+constexpr float kEntrySpeed = 135.f;
 // How far the body drifts on past the rim from the top to the end of the dunk.
 constexpr float kDrift = 2.5f;
 
@@ -54,20 +55,24 @@ Curve Sampled(const F& f, float end) {
 
 }  // namespace
 
-Curve DunkTravelCurve(const Dunk& row) {
+Curve DunkTravelCurve(const Dunk& row, float runUp) {
     const DunkTiming T = DunkTimingOf(row);
     const std::vector<Vec3> offsets = OffsetsOf(row);
     auto forward = [&](float t) { return AnimationPos::KeyOffset(row.touchFrame, offsets, T.len, t).z; };
-    // The pace falls linearly from the entry to the push-off, and to nothing at the top.
-    auto runUp = [&](float t) {
-        const float tk = T.takeoff, up = T.top - T.takeoff;
-        if (t <= tk) return kEntrySpeed * t + (kTakeoffSpeed - kEntrySpeed) * t * t / (2.f * tk);
+    // The pace falls linearly from the entry to the push-off, and to nothing at the top; the
+    // push-off pace is what makes a typical run-up (from the area's edge) start at the entry
+    // pace: the long dunks brake over their strides, the quick ones hardly.
+    const float tk = T.takeoff, up = T.top - T.takeoff;
+    const float share = Mathf::Clamp((runUp / kEntrySpeed - tk * 0.5f) / (tk * 0.5f + up * 0.5f), 0.3f, 1.f);
+    const float push = kEntrySpeed * share;
+    auto distance = [&](float t) {
+        if (t <= tk) return kEntrySpeed * t + (push - kEntrySpeed) * t * t / (2.f * tk);
         const float u = std::min(t, T.top) - tk;
-        return (kEntrySpeed + kTakeoffSpeed) * 0.5f * tk + kTakeoffSpeed * (u - u * u / (2.f * up));
+        return (kEntrySpeed + push) * 0.5f * tk + push * (u - u * u / (2.f * up));
     };
-    const float atTop = runUp(T.top), fwdTop = forward(T.top);
+    const float atTop = distance(T.top), fwdTop = forward(T.top);
     auto value = [&](float t) {
-        if (t <= T.top) return runUp(t);
+        if (t <= T.top) return distance(t);
         const float drift = kDrift * Smooth((t - T.top) / (T.len - T.top));
         // Past the top the game adds the forward offset (up to the last key) to the curve.
         const float offset = t <= T.land ? forward(t) : 0.f;
@@ -77,6 +82,11 @@ Curve DunkTravelCurve(const Dunk& row) {
 }
 
 DunkTravel BuildDunkTravel(const Csv& csv) {
+    // A typical run-up: from the dunk area's inner edge to the aim point 6 short of the basket.
+    float runUp = 80.f;
+    if (!csv.GlobalTable().Empty() && csv.GlobalTable().Rows().front().dunkAreaNum.size() >= 2)
+        runUp = HelpUtil::defPlayerPos.z - HelpUtil::radius -
+                static_cast<float>(csv.GlobalTable().Rows().front().dunkAreaNum[1]);
     DunkTravel out;
     std::array<std::vector<Curve>*, 4> groups = {&out.threeArry, &out.fiveArry, &out.threeGirlArry,
                                                  &out.fiveGirlArry};
@@ -86,7 +96,7 @@ DunkTravel BuildDunkTravel(const Csv& csv) {
         if (!row || row->touchFrame.empty() || !AnimationPos::CurveSlot(id - 1, &g, &i)) continue;
         std::vector<Curve>& list = *groups[static_cast<size_t>(g - 1)];
         if (static_cast<int>(list.size()) <= i) list.resize(static_cast<size_t>(i) + 1);
-        list[static_cast<size_t>(i)] = DunkTravelCurve(*row);
+        list[static_cast<size_t>(i)] = DunkTravelCurve(*row, runUp);
     }
     return out;
 }

@@ -3,8 +3,9 @@
 // the scene's editor data, made here from the dunk table so that each run-up matches its clip.
 //
 // A dunk's travel curve: distance along the dunk's direction over time. Up to the highest point
-// only its shape counts (the game stretches it to the run-up at hand): a fast entry, a little
-// slower over the strides, decelerating through the jump to a standstill at the rim, the hang.
+// only its shape counts (the game stretches it to the run-up at hand): the entry at the pace the
+// holder carries in, slower over the strides (much slower for the long dunks, which take more
+// time over the same ground), decelerating through the jump to a standstill at the rim, the hang.
 // After it the game adds the curve's own distances, and the row's forward offsets besides; the
 // curve takes those offsets back out so that the body drifts on smoothly past the rim instead of
 // swinging with the offsets, and lands a little further on.
@@ -31,7 +32,8 @@ struct ShotTravel {
     std::vector<Curve> ArryX, ArryZ;  // twelve each, by shot curve number
 };
 
-Curve DunkTravelCurve(const Dunk& row);
+// `runUp`: the distance of a typical run-up (from the dunk area's edge to the aim point).
+Curve DunkTravelCurve(const Dunk& row, float runUp);
 // One curve per row of the dunk table, each in its group's slot.
 DunkTravel BuildDunkTravel(const Csv& csv);
 ShotTravel BuildShotTravel();
