@@ -345,10 +345,11 @@ private:
         BodyPose p;
         Legs(p, -58, 112, 4, 98, 28);
         Lean(p, -12, -24);
+        // The arms reach up and forward: the body stays in front of the rim, the ball goes over it.
         if (TwoHanded()) {
-            BothArms(p, -152, 8, -14);
+            BothArms(p, -138, 8, -14);
         } else {
-            BallArm(p, style_ == Style::Windmill ? 208 : -152, 8, -12);
+            BallArm(p, style_ == Style::Windmill ? 222 : -136, 8, -12);
             FreeArm(p, -110, 48, -30);
         }
         if (style_ == Style::Spin) Yaw(p, 360.f * (hand_ == Side::Right ? 1.f : -1.f));
