@@ -160,8 +160,7 @@ void AnimatorController::LocomotionStep() {
             next = E_MoveType::Hold;
         } else {
             idleDuration += Time::deltaTime;
-            // From 2.5 s on the user's own player also gets the shell's hint hand, once the shell
-            // is part of the game.
+            // TODO(merge) from 2.5 s on, ShellManager::StartShowHand() for the user's own player
             PlayAnimation(
                 idleDuration < kIdleCheerAfter ? std::string_view(MyAnimationName::Idle) : getIdleName(),
                 1.f);
@@ -230,9 +229,8 @@ bool AnimatorController::StartDunk(int id) {
                    !row ? ": no Dunk row" : (!placement ? ": no dunk placement in the scene" : ""));
         return false;
     }
-    // The camera's shake stops and the dunk camera takes over here, once the camera is part of
-    // the game.
     actor->StopWhite();
+    // TODO(merge) GameCamera: stop the shake
     gm->SetSkinInDunk(false);
     if (sphereCollider) sphereCollider->SetEnabled(false);
     actor->SetMoveType(E_MoveType::Dunk);
@@ -258,10 +256,10 @@ bool AnimatorController::StartDunk(int id) {
     const Vec3 d = (basket - stPos).Normalized();
     placement->SetScaleAndDir(id - 1, highPointTime, stPos, basket - d * HelpUtil::radius);
     if (d.SqrMagnitude() > 0.f) transform()->SetRotation(Quat::LookRotation(d, Vec3::Up()));
+    // TODO(merge) CameraBehaviour: the dunk camera for this actor
 
     if (!row->dunkLensSpeed.empty()) Time::timeScale = row->dunkLensSpeed[0];
-    // The player's basket turns opaque for the dunk and the shell's hint hand goes, once the
-    // court's scene manager and the shell are part of the game.
+    // TODO(merge) BgManager::SetBasketAlpha(the current court, false); ShellManager::HideHand()
     return true;
 }
 
@@ -278,8 +276,9 @@ void AnimatorController::DunkStep() {
         gm->OnHighestAction.Invoke(actor);
     }
     if (!isBasketStart && dunkTime > basketPointTime) {
-        // The rim's reaction (the court's scene manager plays it, basketId says which).
         isBasketStart = true;
+        // TODO(merge) BgManager::PlayAnim(actor->basketId, the current court, whether he is of the
+        // player's team): the rim's reaction
     }
     if (dunkTime > dunkLen - 0.01f) {
         stPos = transform()->position();
