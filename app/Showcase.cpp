@@ -24,6 +24,7 @@
 #include "game/content/court/ContentPreview.h"
 #include "game/content/fx/FxPreview.h"
 #include "game/content/models/ShowcaseScene.h"
+#include "game/content/scene/DunkPreview.h"
 #include "game/content/scene/ShotPreview.h"
 
 namespace rr {
@@ -56,7 +57,7 @@ void WriteProbes(const ShowcaseScene& show, const GameArea& area, const std::str
 
 bool IsPreviewView(const std::string& view) {
     return view == "match" || view == "lineup" || view == "closeup" || view == "slowmo" || view == "ragdoll" ||
-           view == "shot" || view == "fx";
+           view == "shot" || view == "fx" || DunkPreviewId(view.c_str()) != 0;
 }
 
 int RunShowcase(Window& window, const BootedGame& game, const ShowcaseOptions& opt) {
@@ -71,6 +72,10 @@ int RunShowcase(Window& window, const BootedGame& game, const ShowcaseOptions& o
         ShotPreview shot = BuildShotPreview();
         game.renderer->AddOverlay(&shot.ui->drawList(), shot.ui->gameObject());
         camera = shot.camera;
+    } else if (const int dunk = DunkPreviewId(opt.preview.c_str())) {
+        DunkPreviewOptions po;
+        po.dunkId = dunk;
+        camera = BuildDunkPreview(po).camera;
     } else if (opt.preview == "fx") {
         camera = BuildFxPreview().camera;
     } else {

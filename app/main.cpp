@@ -45,7 +45,8 @@ const char* kUsage =
     "                       a ball dropped and a ragdoll thrown at a time scale of 0.2;\n"
     "                       or ragdoll, knock-outs thrown again and again;\n"
     "                       or shot, the user's player shooting from range (meter, flight);\n"
-    "                       or fx, every effect of the match on the court\n"
+    "                       or fx, every effect of the match on the court;\n"
+    "                       or dunkNN, dunk NN played from a run at the far basket\n"
     "  --screenshot FILE    with --showcase or --preview: save the last frame as a PNG and exit\n"
     "  --dump-atlases DIR   write every sprite atlas as a PNG into DIR and exit\n";
 
@@ -124,7 +125,7 @@ int Parse(int argc, char** argv, Options* o) {
         } else if (a == "--preview") {
             const char* v = value("--preview");
             if (!v || !rr::IsPreviewView(v))
-                return UsageError("--preview needs match, lineup, closeup, slowmo, ragdoll, shot or fx", v);
+                return UsageError("--preview needs match, lineup, closeup, slowmo, ragdoll, shot or fx, or dunk and two digits", v);
             o->preview = v;
         } else if (a == "--screenshot") {
             const char* v = value("--screenshot");

@@ -47,7 +47,7 @@ GameObject* MakeCharacter() {
     return root;
 }
 
-std::shared_ptr<rr::AnimatorController> MakeController(const rr::BoneMap& bones) {
+std::shared_ptr<rr::RuntimeAnimatorController> MakeController(const rr::BoneMap& bones) {
     // A dribbling run keyed on every bone at five moments, and an idle on half of them.
     Pose stride;
     stride.Move("Hips", {0, 0.5f, 0})
@@ -74,7 +74,7 @@ std::shared_ptr<rr::AnimatorController> MakeController(const rr::BoneMap& bones)
     breathe.Turn("Spine", {3, 0, 0}).Turn("Chest", {2, 0, 0}).Turn("Head", {-2, 0, 0});
     breathe.Turn("LeftArm", {0, 0, 70}).Turn("RightArm", {0, 0, -70}).Move("Hips", {0, -0.2f, 0});
     auto idle = rr::ClipBuilder(bones, "idle01", 2.f, true).Key(0.f, pass).Key(1.f, breathe).Build();
-    auto c = std::make_shared<rr::AnimatorController>("Role1");
+    auto c = std::make_shared<rr::RuntimeAnimatorController>("Role1");
     c->AddState("runLeftDribble01", run, 1.3f);
     c->AddState("idle01", idle);
     return c;
@@ -91,7 +91,7 @@ struct Match {
     rr::Scene scene;
     std::unique_ptr<rr::AnimationSystem> system;
     std::vector<rr::Animator*> animators;
-    std::shared_ptr<rr::AnimatorController> controller;
+    std::shared_ptr<rr::RuntimeAnimatorController> controller;
 
     Match() {
         rr::Time::Reset();

@@ -22,6 +22,7 @@
 #include "game/content/GameEngineContent.h"
 #include "game/content/ball/BallTemplates.h"
 #include "game/content/characters/CharacterTemplates.h"
+#include "game/content/characters/DunkContentCheck.h"
 #include "game/content/court/CourtTemplates.h"
 #include "game/content/fx/FxTemplates.h"
 #include "game/content/scene/MainScene.h"
@@ -104,6 +105,7 @@ bool LoadTables(std::string* error) {
         MiscTemplates::Register();
         ShotItemTemplate::Register();
         FxTemplates::Register();
+        CheckDunkContent(*csv);
         Tables() = std::move(csv);
         const auto& area = GlobalCsv::Get().dunkAreaNum;
         HelpUtil::ApplyDunkArea(area[0], area[1]);

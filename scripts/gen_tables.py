@@ -107,13 +107,19 @@ SCENES = [
 #   17-18 quick acrobatic dunks, 19-20 long acrobatic dunks.
 # All frames are at 30 per second. touchFrame[0] is the highest point (the impact); the body's
 # offsets are in hundredths of a unit at model scale (the game multiplies by 3), so a height of
-# 520 puts the feet 15.6 units up and the hands over the 48-unit rim.
+# 520 puts the feet 15.6 units up and the hands over the 48-unit rim. The forward offsets move
+# the body past the aim point, 6 in front of the basket: they stay within a unit or so, so that
+# the head stays in front of the 5.5-unit rim (the arm reaches the ball over it) and does not
+# swing into the net on the slam, after which a dunk without a hang drops clear of the rim. The
+# last key is the touch-down: after it the game holds the body at 0.5 and drops the offsets, so
+# it is 17 high (0.51) with no forward offset, or the player would snap down and back as he lands.
 
 def dunk_row(did, high, length, basket_id, keys, speeds, lens_lead=8):
     """keys: [(frame, height, forward)], the first at `high`."""
     assert keys[0][0] == high
     assert all(keys[i][0] < keys[i + 1][0] for i in range(len(keys) - 1))
     assert keys[-1][0] < length
+    assert keys[-1][1:] == (17, 0), "the last key is the touch-down"
     # Camera keys: the approach, just after the impact, and the landing.
     lens = [0, high - lens_lead, high + 8, length - 4]
     assert lens[1] > 0 and lens[1] < lens[2] < lens[3] <= length
@@ -136,29 +142,29 @@ ACRO = [1.0, 0.35, 0.9]
 
 DUNKS = [
     # three-step dunks
-    dunk_row(1, 24, 56, 1, [(24, 500, 120), (32, 420, 200), (40, 160, 260)], QUICK),   # one-hand tomahawk
-    dunk_row(2, 26, 58, 3, [(26, 530, 100), (34, 450, 180), (42, 170, 240)], QUICK),   # two-hand slam
-    dunk_row(3, 27, 60, 1, [(27, 510, 60), (36, 430, 160), (44, 150, 220)], QUICK),    # reverse
-    dunk_row(4, 28, 62, 1, [(28, 540, 110), (37, 440, 190), (45, 160, 250)], QUICK),   # short windmill
-    dunk_row(5, 26, 66, 2, [(26, 520, 90), (38, 510, 110), (48, 180, 240)], QUICK),    # rim hang
-    dunk_row(6, 30, 62, 1, [(30, 560, 140), (38, 460, 210), (46, 170, 270)], QUICK),   # alley hop
+    dunk_row(1, 24, 56, 1, [(24, 500, -10), (32, 340, 10), (40, 17, 0)], QUICK),   # one-hand tomahawk
+    dunk_row(2, 26, 58, 3, [(26, 530, -17), (34, 360, 3), (42, 17, 0)], QUICK),   # two-hand slam
+    dunk_row(3, 27, 60, 1, [(27, 510, -30), (36, 340, -10), (44, 17, 0)], QUICK),    # reverse
+    dunk_row(4, 28, 62, 1, [(28, 540, -13), (37, 350, 7), (45, 17, 0)], QUICK),   # short windmill
+    dunk_row(5, 26, 66, 2, [(26, 520, -20), (38, 510, -20), (48, 17, 0)], QUICK),    # rim hang
+    dunk_row(6, 30, 62, 1, [(30, 560, -3), (38, 370, 17), (46, 17, 0)], QUICK),   # alley hop
     # five-step power dunks
-    dunk_row(7, 36, 76, 3, [(36, 600, 120), (48, 470, 220), (58, 180, 300)], POWER, 10),  # 360
-    dunk_row(8, 38, 78, 1, [(38, 610, 130), (50, 480, 230), (60, 190, 300)], POWER, 10),  # windmill
-    dunk_row(9, 40, 80, 3, [(40, 590, 110), (52, 470, 210), (62, 170, 290)], POWER, 10),  # cradle rock
-    dunk_row(10, 42, 82, 1, [(42, 620, 140), (54, 500, 220), (64, 180, 300)], POWER, 10),  # double clutch
-    dunk_row(11, 40, 80, 1, [(40, 630, 120), (52, 490, 200), (62, 180, 280)], POWER, 10),  # between the legs
-    dunk_row(12, 44, 86, 3, [(44, 640, 180), (56, 500, 260), (66, 190, 330)], POWER, 12),  # free-throw line
-    dunk_row(13, 38, 88, 2, [(38, 590, 100), (54, 580, 110), (68, 200, 260)], POWER, 10),  # hang and swing
-    dunk_row(14, 36, 78, 1, [(36, 580, 150), (48, 470, 230), (58, 170, 300)], POWER, 10),  # off the glass
-    dunk_row(15, 34, 74, 3, [(34, 570, 110), (46, 460, 190), (56, 170, 270)], POWER, 10),  # power tomahawk
-    dunk_row(16, 38, 80, 3, [(38, 600, 90), (50, 520, 150), (62, 190, 260)], POWER, 10),   # the hammer
+    dunk_row(7, 36, 76, 3, [(36, 600, -10), (48, 380, 10), (58, 17, 0)], POWER, 10),  # 360
+    dunk_row(8, 38, 78, 1, [(38, 610, -7), (50, 380, 13), (60, 17, 0)], POWER, 10),  # windmill
+    dunk_row(9, 40, 80, 3, [(40, 590, -13), (52, 380, 7), (62, 17, 0)], POWER, 10),  # cradle rock
+    dunk_row(10, 42, 82, 1, [(42, 620, -3), (54, 400, 17), (64, 17, 0)], POWER, 10),  # double clutch
+    dunk_row(11, 40, 80, 1, [(40, 630, -10), (52, 390, 10), (62, 17, 0)], POWER, 10),  # between the legs
+    dunk_row(12, 44, 86, 3, [(44, 640, 10), (56, 400, 30), (66, 17, 0)], POWER, 12),  # free-throw line
+    dunk_row(13, 38, 88, 2, [(38, 590, -17), (54, 580, -17), (68, 17, 0)], POWER, 10),  # hang and swing
+    dunk_row(14, 36, 78, 1, [(36, 580, 0), (48, 380, 20), (58, 17, 0)], POWER, 10),  # off the glass
+    dunk_row(15, 34, 74, 3, [(34, 570, -13), (46, 370, 7), (56, 17, 0)], POWER, 10),  # power tomahawk
+    dunk_row(16, 38, 80, 3, [(38, 600, -20), (50, 420, 0), (62, 17, 0)], POWER, 10),   # the hammer
     # quick acrobatic dunks
-    dunk_row(17, 26, 60, 1, [(26, 510, 110), (35, 430, 190), (43, 160, 250)], ACRO),  # scoop slam
-    dunk_row(18, 28, 62, 2, [(28, 530, 100), (38, 500, 140), (46, 170, 240)], ACRO),  # spin and hang
+    dunk_row(17, 26, 60, 1, [(26, 510, -13), (35, 340, 7), (43, 17, 0)], ACRO),  # scoop slam
+    dunk_row(18, 28, 62, 2, [(28, 530, -17), (38, 500, -17), (46, 17, 0)], ACRO),  # spin and hang
     # long acrobatic dunks
-    dunk_row(19, 36, 76, 1, [(36, 590, 120), (48, 470, 210), (58, 180, 290)], ACRO, 10),  # ballet 360
-    dunk_row(20, 40, 82, 3, [(40, 610, 150), (52, 490, 230), (62, 180, 310)], ACRO, 10),  # skyhook slam
+    dunk_row(19, 36, 76, 1, [(36, 590, -10), (48, 380, 10), (58, 17, 0)], ACRO, 10),  # ballet 360
+    dunk_row(20, 40, 82, 3, [(40, 610, 0), (52, 390, 20), (62, 17, 0)], ACRO, 10),  # skyhook slam
 ]
 
 

@@ -21,7 +21,7 @@ float EventTime(const AnimationEvent& e, float length) { return std::clamp(e.tim
 
 // --- playing --------------------------------------------------------------------------------------
 
-void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
+void Animator::SetController(std::shared_ptr<RuntimeAnimatorController> controller) {
     controller_ = std::move(controller);
     state_ = -1;
     time_ = 0.f;

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/anim/AnimatorController.h"
+#include "engine/anim/RuntimeAnimatorController.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 
@@ -30,12 +30,13 @@ class AnimationSystem;
 class Animator : public Component {
 public:
     Animator() = default;
-    explicit Animator(std::shared_ptr<AnimatorController> controller) : controller_(std::move(controller)) {}
+    explicit Animator(std::shared_ptr<RuntimeAnimatorController> controller)
+        : controller_(std::move(controller)) {}
     ~Animator() override;
 
     // Stops the current state; bones are bound again on the next evaluation.
-    void SetController(std::shared_ptr<AnimatorController> controller);
-    const std::shared_ptr<AnimatorController>& controller() const { return controller_; }
+    void SetController(std::shared_ptr<RuntimeAnimatorController> controller);
+    const std::shared_ptr<RuntimeAnimatorController>& controller() const { return controller_; }
 
     // Sets the speed and plays the state (continue-or-restart, above). False, with the current
     // state kept, when the controller has no such state.
@@ -104,7 +105,7 @@ private:
     // A bone under this animator is being destroyed: never write to it again.
     void ForgetBone(const Transform* bone);
 
-    std::shared_ptr<AnimatorController> controller_;
+    std::shared_ptr<RuntimeAnimatorController> controller_;
     AnimationSystem* system_ = nullptr;
 
     int state_ = -1;
@@ -125,7 +126,7 @@ private:
 
     bool bindingValid_ = false;
     uint32_t boundControllerVersion_ = 0;
-    const AnimatorController* boundController_ = nullptr;
+    const RuntimeAnimatorController* boundController_ = nullptr;
     std::vector<Slot> slots_;
     std::vector<ClipBinding> bindings_;
     std::vector<BonePose> pose_, fadeFrom_;

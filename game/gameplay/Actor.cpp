@@ -1,5 +1,6 @@
 #include "game/gameplay/Actor.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
@@ -8,8 +9,10 @@
 #include "game/data/CsvRecords.h"
 #include "game/data/CsvUtils.h"
 #include "game/gameplay/AIDirection.h"
+#include "game/gameplay/AnimatorController.h"
 #include "game/gameplay/BumpController.h"
 #include "game/gameplay/GameManager.h"
+#include "game/gameplay/GetAnimationEvent.h"
 #include "game/gameplay/HelpUtil.h"
 #include "game/gameplay/MoveController.h"
 #include "game/gameplay/PlayerDirection.h"
@@ -31,10 +34,14 @@ GameObject* MakeFx(const char* path, Transform* parent) {
 }  // namespace
 
 void Actor::Awake() {
+    // The dribble events of the shared clips are sent to the object that carries the animator.
+    if (auto* animator = GetComponentInChildren<Animator>(true))
+        animator->gameObject()->AddComponent<GetAnimationEvent>();
     // The movement component first, then the bump component: the bump component's move-type
     // handler is added at once and so runs first; the movement component adds its own in Init.
     moveController = gameObject()->AddComponent<MoveController>();
     bumpController = gameObject()->AddComponent<BumpController>();
+    animatorController = gameObject()->AddComponent<AnimatorController>();
     basketballBone = HelpUtil::FindDeepChild(transform(), "Basketball");
     if (QualityManager::isShowFx()) {
         sprintFx_ = MakeFx("Fx/effect_speedLine01", transform());

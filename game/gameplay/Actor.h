@@ -19,6 +19,7 @@
 
 namespace rr {
 
+class AnimatorController;
 class BumpController;
 class DirectionController;
 class GameObject;
@@ -40,6 +41,7 @@ public:
     Event<E_MoveType> OnStateChange;
     MoveController* moveController = nullptr;
     BumpController* bumpController = nullptr;
+    AnimatorController* animatorController = nullptr;
     DirectionController* directionController = nullptr;
     std::array<int, 4> aiGroup{};
     const RoleAttri* roleAttri = nullptr;

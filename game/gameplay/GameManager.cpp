@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/AnimationClip.h"
-#include "engine/anim/AnimatorController.h"
+#include "engine/anim/RuntimeAnimatorController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -23,6 +23,7 @@
 #include "game/presentation/BgManager.h"
 #include "game/presentation/FxManager.h"
 #include "game/gameplay/Actor.h"
+#include "game/gameplay/AnimationPos.h"
 #include "game/gameplay/Ball.h"
 #include "game/gameplay/BumpController.h"
 #include "game/gameplay/HelpUtil.h"
@@ -129,7 +130,7 @@ void GameManager::Init() {
     if (fxManager) fxManager->InitFx();
     // TODO(merge) FakeRankManager.Init
     if (statusManager) statusManager->FlurryRank();
-    // TODO(merge) AnimationPos.Init
+    if (AnimationPos* placement = AnimationPos::Instance) placement->Init();
     const auto& area = GlobalCsv::Get().dunkAreaNum;
     if (area.size() >= 2) HelpUtil::ApplyDunkArea(area[0], area[1]);
     if (BgManager* bg = BgManager::Instance) bg->InitColor();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The content previews under a display (Xvfb in the test run): each view of the game's own
-# templates, built from the shipped tables, draws a picture that is not one flat colour. A view
-# the program does not know is a usage error.
+# templates, built from the shipped tables (and a dunk played by the match code), draws a picture
+# that is not one flat colour. A view the program does not know is a usage error.
 set -uo pipefail
 bin="$1"
 out=$("$bin" --preview nosuch 2>&1); rc=$?
@@ -16,7 +16,7 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-for view in match lineup closeup slowmo ragdoll shot fx; do
+for view in match lineup closeup slowmo ragdoll shot fx dunk07; do
   png="$tmp/$view.png"
   timeout 120 "$bin" --preview "$view" --screenshot "$png" --data-dir "$tmp" || { echo "$view preview failed"; exit 1; }
   [ -s "$png" ] || { echo "no $view picture written"; exit 1; }

@@ -37,6 +37,18 @@ inline constexpr int kStandCount = 5;  // stand01 .. stand05 and free01 .. free0
 std::string Numbered(const char* prefix, int number);
 }  // namespace CharacterStates
 
+// The moments of a dunk, from its row (frames at 30 per second), shared by its clip and its
+// travel curve so that the strides of the run-up and the ground they cover belong together.
+struct DunkTiming {
+    float len = 0;      // dunkActFrame
+    float top = 0;      // the highest point: the first touchFrame
+    float takeoff = 0;  // the last stride's push-off
+    float slam = 0;     // the second key frame: through the rim, or hanging on it
+    float land = 0;     // the last key frame: the feet are back on the floor
+    int steps = 3;      // strides of the run-up: three for the quick families, five for the long
+};
+DunkTiming DunkTimingOf(const Dunk& row);
+
 // The dunk motions are timed by their rows: a dunk's length is `dunkActFrame`, its highest point
 // the first `touchFrame` (frames at 30 per second), where the game has lifted the body by the
 // row's first `offsetNum` height; the clip holds the ball over the rim at that moment.

@@ -27,7 +27,7 @@ struct RoleEntry {
     RoleLook look;
     MeshPtr mesh, farMesh;
     MaterialPtr material;
-    std::shared_ptr<AnimatorController> controller;
+    std::shared_ptr<RuntimeAnimatorController> controller;
 };
 
 struct Library {
@@ -36,7 +36,7 @@ struct Library {
     std::vector<std::string> paths;  // registered by us, for a clean re-registration
     std::unique_ptr<Skeleton> skeleton[2];
     std::vector<std::shared_ptr<AnimationClip>> clips[2];
-    std::shared_ptr<AnimatorController> base;
+    std::shared_ptr<RuntimeAnimatorController> base;
 };
 
 Library& Lib() {
@@ -105,7 +105,8 @@ RoleEntry& Ensure(RoleEntry& e) {
     std::vector<std::pair<std::string, std::shared_ptr<AnimationClip>>> swap;
     if (e.look.size == SizeClass::Large)
         for (const auto& clip : ClipsOf(SizeClass::Large)) swap.emplace_back(clip->name(), clip);
-    e.controller = AnimatorController::Override(*CharacterTemplates::BaseController(), e.row.resource, swap);
+    e.controller =
+        RuntimeAnimatorController::Override(*CharacterTemplates::BaseController(), e.row.resource, swap);
     return e;
 }
 
@@ -384,16 +385,16 @@ GameObject* CharacterTemplates::InstantiateRagdoll(int roleId, Transform* parent
     return e ? Resources::Instantiate(kRagdollPrefix + e->row.resource, parent) : nullptr;
 }
 
-std::shared_ptr<AnimatorController> CharacterTemplates::BaseController() {
+std::shared_ptr<RuntimeAnimatorController> CharacterTemplates::BaseController() {
     Library& lib = Lib();
     if (!lib.base) {
-        lib.base = std::make_shared<AnimatorController>("Base");
+        lib.base = std::make_shared<RuntimeAnimatorController>("Base");
         for (const auto& clip : ClipsOf(SizeClass::Small)) lib.base->AddState(clip->name(), clip);
     }
     return lib.base;
 }
 
-std::shared_ptr<AnimatorController> CharacterTemplates::RoleController(int roleId) {
+std::shared_ptr<RuntimeAnimatorController> CharacterTemplates::RoleController(int roleId) {
     RoleEntry* e = FindRole(roleId);
     return e ? Ensure(*e).controller : nullptr;
 }

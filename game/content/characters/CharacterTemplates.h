@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/AnimatorController.h"
+#include "engine/anim/RuntimeAnimatorController.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "game/content/characters/RoleLook.h"
@@ -46,9 +46,9 @@ public:
     static GameObject* InstantiateRagdoll(int roleId, Transform* parent = nullptr);
 
     // The controller every role overrides: all states, the small size class's clips.
-    static std::shared_ptr<AnimatorController> BaseController();
+    static std::shared_ptr<RuntimeAnimatorController> BaseController();
     // The shared controller of a role, named after its resource; null for an unknown role.
-    static std::shared_ptr<AnimatorController> RoleController(int roleId);
+    static std::shared_ptr<RuntimeAnimatorController> RoleController(int roleId);
 
     // Shared per role; null for an unknown role.
     static const RoleLook* Look(int roleId);

@@ -1,13 +1,18 @@
 // The dunks: one clip per row of the dunk table, in one of six styles.
 //
-// The game plays a dunk in place and moves the whole character itself: along the run-up to the
-// basket and up into the air, to the row's offset heights at its key frames (the first is the
-// highest point), back to the floor after the last (Dunk and shot placement). The clip supplies
-// the body: gather, take-off, tuck, the slam at the highest point, the fall and the landing. At
-// the highest point the ball must be over the rim, so the clip lifts or lowers the body a little
-// there (a pelvis offset) until the hand holding the ball is exactly where the rim will be, given
-// the height the game holds the body at. After the slam the ball drops through the net to the
-// floor (kept to the floor's height under the lifted body) until the game releases it at the end.
+// The game plays a dunk in place and moves the whole character itself (Dunk and shot placement):
+// along the run-up to the basket, up to the row's offset heights at its key frames (the first is
+// the highest point), back to the floor at the last. The clip supplies the body: three or five
+// running strides with the ball (the family's run-up, timed with its travel curve), the plant and
+// take-off, the rise and tuck, the slam at the highest point, the hang or the fall, the landing.
+//
+// The game lifts the body evenly from the first frame to the top, so over the strides the clip
+// lowers its pelvis by exactly that lift (the feet stay on the floor) and lets it go from the
+// take-off: the visible rise is a jump, quick off the floor and slow into the top. At the top the
+// ball must be over the rim, so the clip lifts or lowers the body a little there (a pelvis offset)
+// until the hand holding the ball is exactly where the rim will be, given the height the game
+// holds the body at. After the slam the ball drops through the net to the floor (kept to the
+// floor's height under the lifted body) until the game releases it at the end.
 #include <algorithm>
 #include <array>
 
@@ -15,6 +20,7 @@
 #include "game/content/characters/PoseKit.h"
 #include "game/content/world/CourtUnits.h"
 #include "game/data/CsvRecords.h"
+#include "game/gameplay/AnimationPos.h"
 
 namespace rr {
 
@@ -38,22 +44,6 @@ constexpr float kRimHeight = CourtUnits::kRimHeight;
 constexpr float kAimShort = CourtUnits::kDunkStop;
 constexpr float kBallRadius = CourtUnits::kBallRadius;
 
-struct Timing {
-    float len, h, k1, k2;
-};
-
-Timing TimingOf(const Dunk& row) {
-    Timing t;
-    t.len = std::max(0.8f, static_cast<float>(row.dunkActFrame) / 30.f);
-    auto key = [&](size_t i, float fallback) {
-        return i < row.touchFrame.size() ? static_cast<float>(row.touchFrame[i]) / 30.f : fallback;
-    };
-    t.h = std::clamp(key(0, t.len * 0.45f), 0.45f, t.len - 0.35f);
-    t.k1 = std::clamp(key(1, t.h + (t.len - t.h) * 0.3f), t.h + 0.08f, t.len - 0.25f);
-    t.k2 = std::clamp(key(2, t.h + (t.len - t.h) * 0.6f), t.k1 + 0.08f, t.len - 0.15f);
-    return t;
-}
-
 // The row's forward offset at key frame k (hundredths of a model unit in the table).
 float ForwardOffset(const Dunk& row, size_t k) {
     if (k < row.offsetNum.size() && row.offsetNum[k].size() >= 2)
@@ -65,33 +55,36 @@ Side Other(Side s) { return s == Side::Right ? Side::Left : Side::Right; }
 
 }  // namespace
 
+DunkTiming DunkTimingOf(const Dunk& row) {
+    DunkTiming t;
+    t.len = std::max(0.8f, static_cast<float>(row.dunkActFrame) / 30.f);
+    auto key = [&](size_t i, float fallback) {
+        return i < row.touchFrame.size() ? static_cast<float>(row.touchFrame[i]) / 30.f : fallback;
+    };
+    t.top = std::clamp(key(0, t.len * 0.45f), 0.45f, t.len - 0.35f);
+    t.slam = std::clamp(key(1, t.top + (t.len - t.top) * 0.3f), t.top + 0.08f, t.len - 0.25f);
+    const size_t n = row.touchFrame.size();
+    t.land =
+        std::clamp(n >= 3 ? key(n - 1, 0.f) : t.top + (t.len - t.top) * 0.6f, t.slam + 0.08f, t.len - 0.15f);
+    // The jump takes at most 0.38 s; the strides share what is left before it.
+    t.takeoff = t.top - std::min(0.38f, t.top * 0.45f);
+    int group = 1;
+    AnimationPos::CurveSlot(row.id - 1, &group, nullptr);
+    t.steps = group == 1 || group == 3 ? 3 : 5;
+    return t;
+}
+
 float DunkRootHeight(const Dunk& row, float t) {
-    const float len = static_cast<float>(row.dunkActFrame) / 30.f;
     const size_t n = row.touchFrame.size();
     if (n == 0) return 0.f;
-    const float last = static_cast<float>(row.touchFrame[n - 1]) / 30.f;
-    if (t > last) return 0.5f;  // after the last key frame the game keeps the body at 0.5
-    auto height = [&](size_t k) {
-        return k < row.offsetNum.size() && !row.offsetNum[k].empty()
-                   ? static_cast<float>(row.offsetNum[k][0]) / 100.f
-                   : 0.f;
-    };
-    // The game's walk over the key frames, taken as the continuous line it draws: its literal
-    // reading gives the last key's height at the exact instant of a key frame (and at 0), which a
-    // frame clock all but never lands on.
-    if (t <= 0) return 0.f;
-    float pre = 0, preTime = 0, off = height(n - 1);
-    for (size_t k = 0; k <= n; ++k) {
-        const float f = k < n ? static_cast<float>(row.touchFrame[k]) / 30.f : len;
-        const float o = k < n ? height(k) : 0.f;
-        if (t <= f && preTime < t) {
-            off = pre + (o - pre) * (t - preTime) / (f - preTime);
-            break;
-        }
-        pre = o;
-        preTime = f;
-    }
-    return 3.f * off;
+    const float len = static_cast<float>(row.dunkActFrame) / 30.f;
+    if (t > static_cast<float>(row.touchFrame[n - 1]) / 30.f) return 0.5f;  // landed: the game holds 0.5
+    std::vector<Vec3> offsets(n);
+    for (size_t k = 0; k < n; ++k)
+        if (k < row.offsetNum.size() && !row.offsetNum[k].empty())
+            offsets[k].y = static_cast<float>(row.offsetNum[k][0]) / 100.f;
+    // The walk the dunk placement makes, so that clip and game agree frame by frame.
+    return 3.f * AnimationPos::KeyOffset(row.touchFrame, offsets, len, t).y;
 }
 
 namespace {
@@ -102,7 +95,7 @@ public:
         : shape_(shape),
           skeleton_(shape),
           row_(row),
-          t_(TimingOf(row)),
+          t_(DunkTimingOf(row)),
           style_(kStyles[static_cast<size_t>((std::max(row.id, 1) - 1) % static_cast<int>(kStyles.size()))]),
           hang_(row.basketActID == 2),
           heavy_(row.basketActID == 3),
@@ -111,44 +104,72 @@ public:
           motion_(CharacterStates::Numbered(CharacterStates::kDunk, row.id), t_.len, false) {}
 
     Motion Write() {
-        const float takeoff = std::min(0.3f, t_.h * 0.35f);
-        const float rise = takeoff + (t_.h - takeoff) * 0.55f;
-        const float windup = t_.h - std::min(0.16f, (t_.h - rise) * 0.6f);
-        const bool twoHands =
-            style_ == Style::TwoHand || style_ == Style::Spin || style_ == Style::Cradle || heavy_;
-        const BallKey carry = twoHands ? BallKey::BothHands() : BallKey::Hand(hand_);
-
-        motion_.Key(0, Gather(0.85f, 28, 35));
-        motion_.Key(takeoff * 0.45f, Gather(1.1f, 34, 55));
-        motion_.Key(takeoff, Takeoff());
-        motion_.Key(rise, Rise());
-        motion_.Key(windup, Windup());
-        BodyPose apex = Apex();
-        // Put the ball over the rim at the highest point.
         const float S = shape_.displayScale;
-        const float apexY = (kRimHeight + kBallRadius + 0.5f - DunkRootHeight(row_, t_.h)) / S;
+        const float tk = t_.takeoff, top = t_.top;
+        const bool twoHands = TwoHanded();
+        const BallKey carry = twoHands ? BallKey::BothHands() : BallKey::Hand(hand_);
+        // The game lifts the body from the first frame: on the floor the pelvis gives it back.
+        auto grounded = [&](BodyPose p, float t) {
+            p.pelvis.y -= DunkRootHeight(row_, t) / S;
+            return p;
+        };
+
+        // The run-up. Feet alternate so that the last contact before the take-off is the drive
+        // leg's (the long, low penultimate step, the gather) and the take-off foot plants at the
+        // push-off.
+        const int n = t_.steps;
+        const float stride = tk / static_cast<float>(n);
+        for (int i = 0; i < n; ++i) {
+            const Side front = (n - 1 - i) % 2 == 0 ? Other(hand_) : hand_;
+            const bool last = i == n - 1;
+            const float t0 = stride * static_cast<float>(i), mid = t0 + stride * 0.5f;
+            motion_.Key(t0, grounded(Stride(front, last ? 1.25f : 1.f, last ? 0.5f : 0.f), t0));
+            motion_.Key(mid, grounded(last ? Gather(1.05f, 30, 50) : Passing(front), mid));
+        }
+        motion_.Key(tk, grounded(Takeoff(), tk));
+
+        // The top first: the ball over the rim decides where the pelvis is there.
+        BodyPose apex = Apex();
+        const float apexY = (kRimHeight + kBallRadius + 0.5f - DunkRootHeight(row_, top)) / S;
         const float apexZ = (kAimShort - 3.f * ForwardOffset(row_, 0)) / S;
         const Vec3 ballApex = Reach(apex, twoHands, apexY, apexZ);
-        motion_.Key(t_.h, apex);
+        // The jump: off the floor fast, slowing into the top, as a thrown body does.
+        const float peak = DunkRootHeight(row_, top) + S * apex.pelvis.y;
+        auto airborne = [&](BodyPose p, float t) {
+            const float u = (t - tk) / (top - tk);
+            const float seen = peak * (1.f - (1.f - u) * (1.f - u));
+            p.pelvis.y = p.pelvis.y * (1.f - u) + (seen - DunkRootHeight(row_, t)) / S;
+            p.pelvis.z = p.pelvis.z * (1.f - u) + apex.pelvis.z * u;
+            return p;
+        };
+        const float rise = tk + (top - tk) * 0.35f, windup = tk + (top - tk) * 0.75f;
+        motion_.Key(rise, airborne(Rise(), rise));
+        motion_.Key(windup, airborne(Windup(), windup));
+        motion_.Key(top, apex);
 
         BodyPose slam = Slam();
         if (hang_) {
             // Both hands on the rim: lift or lower the body until they are at its height.
-            Reach(slam, true, (kRimHeight + 1.f - DunkRootHeight(row_, t_.k1)) / S, apexZ - 0.3f);
+            Reach(slam, true, (kRimHeight + 1.f - DunkRootHeight(row_, t_.slam)) / S, apexZ - 0.3f);
         }
-        motion_.Key(t_.k1, slam);
-        motion_.Key((t_.k1 + t_.k2) * 0.5f, Drift(true));
-        motion_.Key(t_.k2, Drift(false));
-        motion_.Key(std::min(t_.len - 0.05f, t_.k2 + 0.1f), Landing(1.0f));
-        motion_.Key(t_.len, Landing(0.45f));
+        motion_.Key(t_.slam, slam);
+        motion_.Key((t_.slam + t_.land) * 0.5f, Drift(true));
+        // Touch-down at the last key frame; then the game holds the body at 0.5 above the floor.
+        motion_.Key(t_.land, grounded(Drift(false), t_.land));
+        const float settled = DunkRootHeight(row_, t_.len);
+        BodyPose impact = Landing(1.0f), stand = Landing(0.45f);
+        impact.pelvis.y -= settled / S;
+        stand.pelvis.y -= settled / S;
+        motion_.Key(std::min(t_.len - 0.05f, t_.land + 0.1f), impact);
+        motion_.Key(t_.len, stand);
 
         // The ball: carried, over the rim, down through the net, bouncing under the body.
-        motion_.Ball(0, twoHands ? BallKey::BothHands() : BallKey::Hand(hand_));
-        motion_.Ball(takeoff, carry);
-        motion_.Ball(t_.h, carry, Ease::In);
+        motion_.Ball(0, carry);
+        motion_.Ball(tk, carry);
+        motion_.Ball(top, carry, Ease::In);
         const float x = ballApex.x * 0.5f;
-        const float through = (kRimHeight - 9.f - DunkRootHeight(row_, t_.k1)) / S;
-        float t = std::min(t_.k1, t_.h + 0.12f);
+        const float through = (kRimHeight - 9.f - DunkRootHeight(row_, t_.slam)) / S;
+        float t = std::min(t_.slam, top + 0.12f);
         motion_.Ball(t, BallKey::At({x, through, apexZ + 0.25f}), Ease::In);
         // Falls to the floor, bounces twice, rests; the floor is where it is under the body the
         // game holds in the air.
@@ -204,6 +225,40 @@ private:
         return style_ == Style::TwoHand || style_ == Style::Spin || style_ == Style::Cradle || heavy_;
     }
     void Yaw(BodyPose& p, float deg) { p.Set(BoneId::Pelvis, {0, deg, 0}); }
+
+    // The ball carried through the run-up: at the chest in both hands, or in the ball hand with
+    // the free arm swinging against the legs.
+    void CarryArms(BodyPose& p, float freeSwing) {
+        if (TwoHanded()) {
+            BothArms(p, -50, 10, -100);
+            return;
+        }
+        BallArm(p, -45, 14, -95);
+        FreeArm(p, freeSwing, 12, -70);
+    }
+
+    // A running stride, the `front` foot reaching forward; `amp` lengthens it, `low` sinks it.
+    BodyPose Stride(Side front, float amp, float low) {
+        BodyPose p;
+        Leg(p, front, -38 * amp, 14, 22 * amp);
+        Leg(p, Other(front), 30 * amp, 72 * amp, -8);
+        p.pelvis.y = -0.28f * amp - low;
+        p.Set(BoneId::Pelvis, {0, -9 * amp * posekit::S(front), 0});
+        Lean(p, 16 + 8 * low, -12, 10 * amp * posekit::S(front));
+        CarryArms(p, front == hand_ ? -50.f : 35.f);
+        return p;
+    }
+
+    // Between two strides: on the `support` foot, the other knee swinging through.
+    BodyPose Passing(Side support) {
+        BodyPose p;
+        Leg(p, support, -4, 16, -12);
+        Leg(p, Other(support), -42, 100, 5);
+        p.pelvis.y = 0.3f;
+        Lean(p, 18, -12);
+        CarryArms(p, -8.f);
+        return p;
+    }
 
     BodyPose Gather(float crouch, float lean, float armsBack) {
         BodyPose p;
@@ -291,10 +346,11 @@ private:
         BodyPose p;
         Legs(p, -58, 112, 4, 98, 28);
         Lean(p, -12, -24);
+        // The arms reach up and forward: the body stays in front of the rim, the ball goes over it.
         if (TwoHanded()) {
-            BothArms(p, -152, 8, -14);
+            BothArms(p, -138, 8, -14);
         } else {
-            BallArm(p, style_ == Style::Windmill ? 208 : -152, 8, -12);
+            BallArm(p, style_ == Style::Windmill ? 222 : -136, 8, -12);
             FreeArm(p, -110, 48, -30);
         }
         if (style_ == Style::Spin) Yaw(p, 360.f * (hand_ == Side::Right ? 1.f : -1.f));
@@ -353,7 +409,7 @@ private:
     const BodyShape& shape_;
     Skeleton skeleton_;
     const Dunk& row_;
-    Timing t_;
+    DunkTiming t_;
     Style style_;
     bool hang_, heavy_;
     Side hand_;

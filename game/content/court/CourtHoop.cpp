@@ -126,9 +126,9 @@ std::shared_ptr<AnimationClip> Reaction(const char* name, float length,
 
 }  // namespace
 
-std::shared_ptr<AnimatorController> BasketController() {
-    static std::shared_ptr<AnimatorController> c = [] {
-        auto ctl = std::make_shared<AnimatorController>("Basket");
+std::shared_ptr<RuntimeAnimatorController> BasketController() {
+    static std::shared_ptr<RuntimeAnimatorController> c = [] {
+        auto ctl = std::make_shared<RuntimeAnimatorController>("Basket");
         // Negative pitch pulls the rim's front edge down toward the court.
         ctl->AddState("Anim01",
                       Reaction("Anim01", 0.6f, {{0, 0}, {0.05f, -14}, {0.17f, 5}, {0.3f, -2}, {0.45f, 0}},

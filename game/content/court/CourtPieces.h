@@ -4,7 +4,7 @@
 // may leave out.
 #include <memory>
 
-#include "engine/anim/AnimatorController.h"
+#include "engine/anim/RuntimeAnimatorController.h"
 #include "game/content/court/CourtMood.h"
 
 namespace rr {
@@ -23,7 +23,7 @@ void BuildSmallExtras(const CourtMood& mood, Transform* root);
 void BuildBigExtras(const CourtMood& mood, Transform* root);
 
 // The baskets' shared controller: "Anim01" snap, "Anim02" hang, "Anim03" heavy.
-std::shared_ptr<AnimatorController> BasketController();
+std::shared_ptr<RuntimeAnimatorController> BasketController();
 
 }  // namespace courtkit
 }  // namespace rr

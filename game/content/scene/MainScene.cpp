@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/content/characters/PlacementCurves.h"
 #include "game/content/court/CourtTemplates.h"
 #include "game/content/court/CourtView.h"
 #include "game/data/CsvRecords.h"
@@ -18,6 +19,7 @@
 #include "game/content/scene/CourtRoots.h"
 #include "game/content/scene/ModelStage.h"
 #include "game/gameplay/Actor.h"
+#include "game/gameplay/AnimationPos.h"
 #include "game/gameplay/GameManager.h"
 #include "game/modes/ModeStateManager.h"
 #include "game/modes/TutorMananger.h"
@@ -27,6 +29,7 @@
 #include "game/gameplay/MatchRecord.h"
 #include "game/gameplay/PointManager.h"
 #include "game/gameplay/RagdollManager.h"
+#include "game/gameplay/ShotAnimationPos.h"
 #include "game/gameplay/Wall.h"
 
 namespace rr {
@@ -164,6 +167,12 @@ MainScene BuildMainScene(const MainSceneOptions& o) {
     m.root->AddComponent<RagdollManager>();
     GameObject* tutor = GameObject::Create("Tutor", m.root->transform());
     tutor->AddComponent<TutorMananger>()->ts = tutor->transform();
+
+    // The dunk and shot placement, with the curves made for the dunk table.
+    GameObject* placement = GameObject::Create("AnimationPos", m.root->transform());
+    ApplyPlacementCurves(*placement->AddComponent<AnimationPos>(),
+                         *placement->AddComponent<ShotAnimationPos>(), CsvUtils::Store());
+
     m.gameManager = m.root->AddComponent<GameManager>();
     m.gameManager->actorRoot = m.actorRoot;
     m.gameManager->shopRoot = m.shopRoot;

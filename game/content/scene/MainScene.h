@@ -3,7 +3,8 @@
 // actors' root at the origin, the menus' model root, the main camera, the court of the saved
 // choice with its floor, the ten spawn points and the key places, and the invisible walls round
 // the court. Needs the character, ball, court and marker templates registered; builds into the
-// current scene, inside one batch, so every component wakes seeing the whole tree.
+// current scene, inside one batch, so every component wakes seeing the whole tree. The dunk and
+// shot placement (AnimationPos, ShotAnimationPos) get their curves from the loaded dunk table.
 //
 // Spawn points: the player's team (actors 0-4) in its own half, the enemies (5-9) in theirs,
 // spread so that nobody touches at the start; each faces the centre spot when placed.

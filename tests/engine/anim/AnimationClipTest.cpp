@@ -1,8 +1,8 @@
 // Clip sampling, the override controller and the code-side clip builder.
 #include <gtest/gtest.h>
 
-#include "engine/anim/AnimatorController.h"
 #include "engine/anim/ClipBuilder.h"
+#include "engine/anim/RuntimeAnimatorController.h"
 #include "engine/scene/GameObject.h"
 #include "support/SceneFixture.h"
 
@@ -78,17 +78,17 @@ TEST(AnimationClip, AnIdenticalEventIsAddedOnceAndEventsStayInTimeOrder) {
     EXPECT_FLOAT_EQ(clip.events()[2].time, 0.4f);
 }
 
-TEST(AnimatorController, OverrideSwapsNamedClipsAndSharesTheRest) {
+TEST(RuntimeAnimatorController, OverrideSwapsNamedClipsAndSharesTheRest) {
     auto run = std::make_shared<AnimationClip>("run01", 0.8f, true);
     auto cheer = std::make_shared<AnimationClip>("show01", 2.f, false);
-    AnimatorController base("Player");
+    RuntimeAnimatorController base("Player");
     base.AddState("run01", run, 1.f);
     base.AddState("show01", cheer);
     base.AddState("show01b", cheer, 0.5f);  // two states, one clip
     EXPECT_EQ(base.animationClips().size(), 2u);
 
     auto girlCheer = std::make_shared<AnimationClip>("show01", 1.5f, false);
-    auto girl = AnimatorController::Override(base, "Girl", {{"show01", girlCheer}, {"nothing", run}});
+    auto girl = RuntimeAnimatorController::Override(base, "Girl", {{"show01", girlCheer}, {"nothing", run}});
     EXPECT_EQ(girl->name(), "Girl");
     EXPECT_EQ(girl->FindState("run01")->clip, run);
     EXPECT_EQ(girl->FindState("show01")->clip, girlCheer);

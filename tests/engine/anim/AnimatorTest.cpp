@@ -52,7 +52,7 @@ protected:
         dunk->AddRotationKey("Hips", 0.f, Quat::Identity());
         dunk->AddRotationKey("Hips", 0.5f, Quat::Euler(0, 60, 0));
         dunk->AddPositionKey("Hips", 0.5f, {0, 20, 0});
-        family = std::make_shared<AnimatorController>("Role1");
+        family = std::make_shared<RuntimeAnimatorController>("Role1");
         family->AddState("run01", run);
         family->AddState("walk", run, 0.5f);
         family->AddState("idle01", idle);
@@ -70,7 +70,7 @@ protected:
         Transform* hips;
         Transform* arm;
     };
-    Model MakeModel(std::shared_ptr<AnimatorController> controller) {
+    Model MakeModel(std::shared_ptr<RuntimeAnimatorController> controller) {
         GameObject* root = GameObject::Create("Model");
         GameObject* hips = GameObject::Create("Hips", root->transform());
         hips->transform()->SetLocalPosition({0, 10, 0});
@@ -91,7 +91,7 @@ protected:
 
     std::unique_ptr<AnimationSystem> system;
     std::shared_ptr<AnimationClip> run, idle, dunk;
-    std::shared_ptr<AnimatorController> family;
+    std::shared_ptr<RuntimeAnimatorController> family;
 };
 
 TEST_F(AnimatorTest, PlayingTheCurrentStateContinuesAndAnotherStateStartsFromItsBeginning) {
@@ -183,7 +183,7 @@ TEST_F(AnimatorTest, AClipThatDoesNotLoopFiresItsEndOnceHoldsItsLastPoseAndRepor
 
 TEST_F(AnimatorTest, EventsAddedAtStartUpReachEveryModelOfTheFamilyAndItsOverrides) {
     auto cheer = std::make_shared<AnimationClip>("show01", 1.f, false);
-    auto girl = AnimatorController::Override(*family, "Role2", {{"idle01", cheer}});
+    auto girl = RuntimeAnimatorController::Override(*family, "Role2", {{"idle01", cheer}});
     Model a = MakeModel(family);
     Model b = MakeModel(family);
     Model g = MakeModel(girl);

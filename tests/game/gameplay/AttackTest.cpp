@@ -11,7 +11,7 @@ namespace {
 using test::MatchTest;
 
 TEST_F(MatchTest, TheUsersPlayerPicksUpTheBallAndCarriesItIntoTheDunkArea) {
-    StartMatch();
+    StartMatch(false);  // the tutorial's first step: the user's player alone on the court
     Actor* me = Me();
     int dunks = 0;
     Actor* dunker = nullptr;
@@ -29,7 +29,7 @@ TEST_F(MatchTest, TheUsersPlayerPicksUpTheBallAndCarriesItIntoTheDunkArea) {
         held = held || ball()->Catcher() == me;
     }
     EXPECT_TRUE(held) << "the user's player never picked the ball up";
-    EXPECT_EQ(me->MoveType(), E_MoveType::Hold);
+    EXPECT_EQ(me->MoveType(), E_MoveType::Dunk) << "the holder's animation driver starts the dunk";
     ASSERT_EQ(dunks, 1);
     EXPECT_EQ(dunker, me);
     EXPECT_TRUE(ball()->isDunk);

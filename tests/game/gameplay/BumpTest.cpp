@@ -2,6 +2,7 @@
 // become, the user's steal and charge, the counts saved on the way; walls; turning and moving.
 #include "game/data/GlobalCsv.h"
 #include "game/data/LocalDataManager.h"
+#include "game/gameplay/AnimatorController.h"
 #include "game/gameplay/HelpUtil.h"
 #include "game/gameplay/Wall.h"
 #include "tests/game/gameplay/MatchFixture.h"
@@ -134,6 +135,8 @@ TEST_F(BumpTest, AKnockedBackPlayerRecoversRunningUnlessANewAttackComesFirst) {
     ASSERT_EQ(me->MoveType(), E_MoveType::Bump);
     gm->ResetGame();  // the next attack starts before the recovery
     EXPECT_EQ(me->MoveType(), E_MoveType::Sprinting);
+    // The animation driver would set Runing from his speed every frame and hide a leak.
+    me->animatorController->SetEnabled(false);
     Step(static_cast<int>(me->roleAttri->m_HitTime * 60) + 3);
     EXPECT_EQ(me->MoveType(), E_MoveType::Sprinting) << "a late recovery leaked into the new attack";
 }

@@ -5,6 +5,7 @@
 // instance of one role, so the clips and their events are the same objects for all of them.
 // Roles share most motions but have their own cheers and dunks: `Override` makes a controller
 // with the base's states and some of its clips swapped, keeping the rest shared with the base.
+// (Not "AnimatorController": the game names its per-player animation driver so.)
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,11 +24,11 @@ struct AnimatorState {
     int clipIndex = -1;  // into animationClips()
 };
 
-class AnimatorController {
+class RuntimeAnimatorController {
 public:
-    explicit AnimatorController(std::string name) : name_(std::move(name)) {}
-    AnimatorController(const AnimatorController&) = delete;
-    AnimatorController& operator=(const AnimatorController&) = delete;
+    explicit RuntimeAnimatorController(std::string name) : name_(std::move(name)) {}
+    RuntimeAnimatorController(const RuntimeAnimatorController&) = delete;
+    RuntimeAnimatorController& operator=(const RuntimeAnimatorController&) = delete;
 
     const std::string& name() const { return name_; }
 
@@ -49,8 +50,8 @@ public:
     // in `replacements` plays the replacement instead. Clips not replaced stay shared with the
     // base (their events too). A replacement naming no clip of the base is logged and ignored.
     // States added to the base later do not appear in the override.
-    static std::shared_ptr<AnimatorController> Override(
-        const AnimatorController& base, std::string name,
+    static std::shared_ptr<RuntimeAnimatorController> Override(
+        const RuntimeAnimatorController& base, std::string name,
         const std::vector<std::pair<std::string, std::shared_ptr<AnimationClip>>>& replacements);
 
 private:

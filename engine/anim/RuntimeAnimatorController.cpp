@@ -1,4 +1,4 @@
-#include "engine/anim/AnimatorController.h"
+#include "engine/anim/RuntimeAnimatorController.h"
 
 #include <algorithm>
 
@@ -6,7 +6,8 @@
 
 namespace rr {
 
-void AnimatorController::AddState(std::string stateName, std::shared_ptr<AnimationClip> clip, float speed) {
+void RuntimeAnimatorController::AddState(std::string stateName, std::shared_ptr<AnimationClip> clip,
+                                         float speed) {
     if (!clip) {
         Log::Error("animator controller '", name_, "': state '", stateName, "' has no clip");
         return;
@@ -21,24 +22,24 @@ void AnimatorController::AddState(std::string stateName, std::shared_ptr<Animati
     RebuildClipList();
 }
 
-int AnimatorController::FindStateIndex(std::string_view stateName) const {
+int RuntimeAnimatorController::FindStateIndex(std::string_view stateName) const {
     for (size_t i = 0; i < states_.size(); ++i)
         if (states_[i].name == stateName) return static_cast<int>(i);
     return -1;
 }
 
-const AnimatorState* AnimatorController::FindState(std::string_view stateName) const {
+const AnimatorState* RuntimeAnimatorController::FindState(std::string_view stateName) const {
     int i = FindStateIndex(stateName);
     return i >= 0 ? &states_[static_cast<size_t>(i)] : nullptr;
 }
 
-AnimationClip* AnimatorController::FindClip(std::string_view clipName) const {
+AnimationClip* RuntimeAnimatorController::FindClip(std::string_view clipName) const {
     for (auto& c : clips_)
         if (c->name() == clipName) return c.get();
     return nullptr;
 }
 
-void AnimatorController::RebuildClipList() {
+void RuntimeAnimatorController::RebuildClipList() {
     // A swapped clip may leave the list; rebuilding keeps it to the clips actually played.
     clips_.clear();
     for (auto& s : states_) {
@@ -53,10 +54,10 @@ void AnimatorController::RebuildClipList() {
     ++version_;
 }
 
-std::shared_ptr<AnimatorController> AnimatorController::Override(
-    const AnimatorController& base, std::string name,
+std::shared_ptr<RuntimeAnimatorController> RuntimeAnimatorController::Override(
+    const RuntimeAnimatorController& base, std::string name,
     const std::vector<std::pair<std::string, std::shared_ptr<AnimationClip>>>& replacements) {
-    auto out = std::make_shared<AnimatorController>(std::move(name));
+    auto out = std::make_shared<RuntimeAnimatorController>(std::move(name));
     out->states_ = base.states_;
     for (auto& [clipName, clip] : replacements) {
         if (!clip) {
