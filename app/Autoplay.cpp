@@ -140,7 +140,7 @@ int RunAutoplay(const AutoplayOptions& o) {
                     }
                     if (next) {
                         next = false;
-                        if (league < o.matches) gm->StartMatch();
+                        if (league < o.matches) screens->StartNext();
                     }
                     if (Time::time - matchStart > o.maxMatchSeconds) {
                         std::fprintf(stderr, "rimrumble: match stuck after %d s of game time (state %d)\n",

@@ -1,6 +1,7 @@
 #include "game/bot/AutoScreens.h"
 
 #include "engine/core/Time.h"
+#include "game/data/LocalDataManager.h"
 #include "game/gameplay/GameManager.h"
 #include "game/modes/ModeStateManager.h"
 
@@ -13,7 +14,20 @@ void AutoScreens::Awake() {
 void AutoScreens::Update() {
     if (!autoStart || started_ || GameManager::isFirst) return;
     started_ = true;
-    if (GameManager* gm = GameManager::Instance) gm->StartMatch();
+    // As the start menu does when the player starts playing: the next opponent is drawn.
+    if (ModeStateManager* modes = ModeStateManager::Instance) modes->InitTimeMode(-1);
+    StartNext();
+}
+
+void AutoScreens::StartNext() {
+    GameManager* gm = GameManager::Instance;
+    if (!gm) return;
+    // The teams' looks, as the menus set them before a match: the player's saved role, and the
+    // opponent drawn for this match.
+    gm->skinIdPlayer = LocalDataManager::GetLocalData(LocalDataType::RoleId, 0);
+    if (ModeStateManager* modes = ModeStateManager::Instance; modes && modes->GetTimeModeRole() > 0)
+        gm->skinIdEnemy = modes->GetTimeModeRole();
+    gm->StartMatch();
 }
 
 void AutoScreens::OnDestroy() {
@@ -38,10 +52,14 @@ void AutoScreens::ShowDialogScore1(bool isWin, std::function<void()> next, int, 
         After(std::move(next));
     } else {
         After([this] {
+            // As the league dialog does when the player goes on: the next opponent is drawn.
+            ModeStateManager* m = ModeStateManager::Instance;
+            GameManager* gm = GameManager::Instance;
+            if (m && gm) m->InitTimeMode(gm->skinIdEnemy);
             if (onMatchOver) {
                 onMatchOver();
             } else if (autoStart) {
-                if (GameManager* gm = GameManager::Instance) gm->StartMatch();
+                StartNext();
             }
         });
     }
@@ -57,9 +75,7 @@ void AutoScreens::PlayBlack(std::function<void()> then) {
 
 void AutoScreens::OpenGameMenu() {
     shown.push_back("GameMenu");
-    After([] {
-        if (GameManager* gm = GameManager::Instance) gm->StartMatch();
-    });
+    After([this] { StartNext(); });
 }
 
 }  // namespace rr

@@ -23,6 +23,9 @@ public:
     // What was shown, in order: "DialogScore", "DialogScore1", "PlayBlack", "GameMenu".
     std::vector<std::string> shown;
 
+    // Starts the next match as the menus do: the teams' roles, then the in-match screen's start.
+    void StartNext();
+
     void Awake() override;
     void Update() override;
     void OnDestroy() override;

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIWidget.h"
 #include "game/gameplay/Ball.h"
 #include "game/gameplay/HelpUtil.h"
 
@@ -18,6 +20,7 @@ bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.s
 }  // namespace
 
 struct MatchBot::View {
+    GameObject* meObject = nullptr;
     Vec3 me{}, meForward{0, 0, 1};
     Vec3 enemies[5]{};
     int enemyCount = 0;
@@ -36,6 +39,7 @@ bool MatchBot::Look(View& v) const {
         if (!o->activeInHierarchy()) continue;
         const std::string& n = o->name();
         if (n == "Player 1") {
+            v.meObject = o;
             v.me = t->position();
             v.meForward = t->forward();
             haveMe = true;
@@ -74,10 +78,13 @@ float MatchBot::Noise() {
 
 void MatchBot::Hold(std::vector<InputEvent>& out, Vec2 dir) {
     if (!down_) {
-        // Low in the middle of the screen: away from the in-match screen's buttons.
+        // Low in the middle of the screen: away from the in-match screen's buttons. The finger
+        // moves from the next frame on: the joystick's centre is where it was on the frame it
+        // touched down.
         downAt_ = {Input::screenWidth() * 0.5f, Input::screenHeight() * 0.3f};
         out.push_back({InputEvent::PointerDown, downAt_.x, downAt_.y});
         down_ = true;
+        return;
     }
     const Vec2 at = downAt_ + dir * reach;
     out.push_back({InputEvent::PointerMove, at.x, at.y});
@@ -94,11 +101,49 @@ void MatchBot::Tap(std::vector<InputEvent>& out, Vec2 at) {
     out.push_back({InputEvent::PointerUp, at.x, at.y});
 }
 
+bool MatchBot::Meter(std::vector<InputEvent>& out) {
+    // The shot meter on screen: its marker ("thumb") runs along the bar past the perfect zone
+    // ("green", drawn from its left edge). A decent player taps inside the zone most times.
+    GameObject* thumb = GameObject::Find("thumb");
+    GameObject* green = GameObject::Find("green");
+    if (!thumb || !green) {
+        meterFrames_ = 0;
+        return false;
+    }
+    Lift(out);
+    ++meterFrames_;
+    const auto* zone = green->GetComponent<UIWidget>();
+    const float x = thumb->transform()->localPosition().x;
+    const float x0 = green->transform()->localPosition().x, x1 = x0 + (zone ? zone->width : 0.f);
+    const bool inZone = x >= x0 && x <= x1;
+    // Late taps happen too (a thumb is not a machine): past three seconds it taps wherever.
+    if ((inZone && Noise() < 0.15f) || meterFrames_ > 180) {
+        Tap(out, {Input::screenWidth() * 0.5f, Input::screenHeight() * 0.5f});
+        ++meterTaps;
+        meterFrames_ = -60;  // the tap's feedback shows for a moment: no second tap meanwhile
+    }
+    return true;
+}
+
 void MatchBot::Poll(std::vector<InputEvent>& out) {
+    if (meterFrames_ < 0) {
+        ++meterFrames_;
+        return;
+    }
+    if (Meter(out)) return;
     View v;
     if (!Look(v)) {
         Lift(out);
         return;
+    }
+    // A new match's player is a new object: his joystick starts where the finger next touches
+    // down, so the finger is lifted and put down afresh.
+    if (!player_.Refers(v.meObject)) {
+        player_ = v.meObject;
+        if (down_) {
+            Lift(out);
+            return;
+        }
     }
     if (liftFrames_ > 0) {  // a shot is under way: hands off the joystick
         --liftFrames_;
@@ -114,6 +159,14 @@ void MatchBot::Poll(std::vector<InputEvent>& out) {
             const Vec3 d = Flat(v.enemies[i] - v.me);
             if (Vec3::Dot(d.Normalized(), dir) < 0.3f) continue;
             if (d.SqrMagnitude() < best) best = d.SqrMagnitude(), blocker = &v.enemies[i];
+        }
+        // The game all but stands still: the tutorial is asking for the shot.
+        const bool frozen = Time::timeScale < 0.01f;
+        if (frozen && HelpUtil::IsCanShot(v.me, true)) {
+            Lift(out);
+            ++shotsTried;
+            liftFrames_ = 40;
+            return;
         }
         if (blocker) {
             if (HelpUtil::IsCanShot(v.me, true)) {

@@ -16,6 +16,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/math/Vec.h"
+#include "engine/scene/Handle.h"
 
 namespace rr {
 
@@ -44,11 +45,15 @@ private:
     void Hold(std::vector<InputEvent>& out, Vec2 dir);
     void Lift(std::vector<InputEvent>& out);
     void Tap(std::vector<InputEvent>& out, Vec2 at);
+    // Plays the shot meter when it shows; false when it does not.
+    bool Meter(std::vector<InputEvent>& out);
     float Noise();
 
+    ObjectHandle player_;  // the user's player the finger is steering
     bool down_ = false;
     Vec2 downAt_{};
-    int liftFrames_ = 0;  // frames the finger stays up after a shot (the meter's turn)
+    int liftFrames_ = 0;
+    int meterFrames_ = 0;  // frames the meter has shown; negative: waiting after a tap  // frames the finger stays up after a shot (the meter's turn)
     uint32_t rng_;
 };
 

@@ -11,12 +11,17 @@ namespace rr {
 void MatchRecord::Awake() { Instance.Set(this); }
 
 void MatchRecord::Start() {
-    if (GameManager* gm = GameManager::Instance)
+    if (GameManager* gm = GameManager::Instance) {
         exitHandler_ = gm->OnExitDunkAction.Add([this](Actor* a) { OnPoint(a); });
+        enterHandler_ = gm->OnEnterDunkAction.Add([this](Actor* a) { dunker_ = a; });
+    }
 }
 
 void MatchRecord::OnDestroy() {
-    if (GameManager* gm = GameManager::Instance) gm->OnExitDunkAction.Remove(exitHandler_);
+    if (GameManager* gm = GameManager::Instance) {
+        gm->OnExitDunkAction.Remove(exitHandler_);
+        gm->OnEnterDunkAction.Remove(enterHandler_);
+    }
 }
 
 void MatchRecord::BeginMatch(const std::string& mode, int level) {
@@ -66,8 +71,10 @@ void MatchRecord::OnPoint(Actor* scorer) {
     lastTeam_ = E_TeamType::None;  // the next attack starts with a free ball
     if (!inMatch_ || !scorer) return;
     const size_t side = scorer->teamType == E_TeamType::Player ? 0 : 1;
-    // A dunk ends with its dunker in the dunk; a shot with the shooter anywhere else.
-    if (scorer->MoveType() == E_MoveType::Dunk) {
+    // A point after its scorer entered the dunk area is a dunk; any other is a shot.
+    const bool dunk = dunker_.Refers(scorer);
+    dunker_.Reset();
+    if (dunk) {
         ++current_.dunks[side];
     } else {
         ++current_.shots[side];

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 #include "engine/scene/SceneInstance.h"
 #include "game/gameplay/MatchTypes.h"
 
@@ -57,7 +58,8 @@ private:
     std::vector<MatchSummary> finished_;
     bool inMatch_ = false;
     E_TeamType lastTeam_ = E_TeamType::None;
-    uint64_t exitHandler_ = 0;
+    uint64_t exitHandler_ = 0, enterHandler_ = 0;
+    Handle<Actor> dunker_;  // who entered the dunk area in this attack
 };
 
 }  // namespace rr

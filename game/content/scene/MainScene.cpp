@@ -162,8 +162,9 @@ MainScene BuildMainScene(const MainSceneOptions& o) {
     };
     m.root->AddComponent<StatusManager>();
     m.root->AddComponent<UnlockManager>();
-    m.root->AddComponent<ModeStateManager>();
+    // The record hears of a point before the mode, which may end the match on it.
     m.root->AddComponent<MatchRecord>();
+    m.root->AddComponent<ModeStateManager>();
     m.root->AddComponent<RagdollManager>();
     GameObject* tutor = GameObject::Create("Tutor", m.root->transform());
     tutor->AddComponent<TutorMananger>()->ts = tutor->transform();
