@@ -29,6 +29,8 @@
 #include "game/platform/FlurryTitle.h"
 #include "game/platform/Platform.h"
 #include "game/platform/QualityManager.h"
+#include "game/presentation/CameraBehaviour.h"
+#include "game/presentation/GameCamera.h"
 
 namespace rr {
 
@@ -175,7 +177,7 @@ void GameManager::StartMatch() {
     GenTeams();
     GenKey();
     ShowAllActor();
-    // TODO(merge) CameraBehaviour.Switch3RD
+    if (GameCamera* cam = GameCamera::Instance; cam && cam->CameraBehaviour) cam->CameraBehaviour->Switch3RD();
 }
 
 void GameManager::DestroyBall() {
@@ -324,7 +326,8 @@ void GameManager::ResetGame() {
             a->SetTeam();
         }
     if (Ball* b = Ball::Instance) b->Reset();
-    // TODO(merge) CameraBehaviour.Switch3RD, BgManager.SetBasketAlpha(saved SceneId, true)
+    if (GameCamera* cam = GameCamera::Instance; cam && cam->CameraBehaviour) cam->CameraBehaviour->Switch3RD();
+    // TODO(merge) BgManager.SetBasketAlpha(saved SceneId, true)
     SetSkinInDunk(true);
 }
 

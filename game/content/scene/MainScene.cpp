@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "game/content/court/CourtTemplates.h"
 #include "game/content/court/CourtView.h"
+#include "game/content/scene/CameraRig.h"
 #include "game/data/CsvRecords.h"
 #include "game/data/CsvUtils.h"
 #include "game/data/GlobalCsv.h"
@@ -117,7 +118,8 @@ MainScene BuildMainScene(const MainSceneOptions& o) {
     m.pointManager->point1 = points->transform();
     m.pointManager->keyRoot = keys->transform();
 
-    // The broadcast view behind the player's team; the match camera takes it over from here.
+    // The broadcast view behind the player's team until the camera follower's first update puts
+    // it where the camera rig's current state says.
     GameObject* camObj = GameObject::Create("Main Camera");
     camObj->transform()->SetPosition({0, 330, -620});
     camObj->transform()->LookAt({0, 0, -60});
@@ -128,6 +130,9 @@ MainScene BuildMainScene(const MainSceneOptions& o) {
     m.camera->SetAsMain();
     if (m.court)
         if (auto* view = m.court->GetComponent<CourtView>()) m.camera->backgroundColor = view->mood.sky;
+    const CameraRig rig = BuildCameraRig(camObj, m.root->transform(), m.shopRoot);
+    m.cameraBehaviour = rig.behaviour;
+    m.gameCamera = rig.follower;
 
     m.gameManager = m.root->AddComponent<GameManager>();
     m.gameManager->actorRoot = m.actorRoot;

@@ -1,9 +1,10 @@
 #pragma once
 // The game's main scene, built by code: the game's root object with the match manager, the
-// actors' root at the origin, the menus' model root, the main camera, the court of the saved
-// choice with its floor, the ten spawn points and the key places, and the invisible walls round
-// the court. Needs the character, ball, court and marker templates registered; builds into the
-// current scene, inside one batch, so every component wakes seeing the whole tree.
+// actors' root at the origin, the menus' model root, the main camera with its rig, the court of
+// the saved choice with its floor, the ten spawn points and the key places, and the invisible
+// walls round the court. Needs the character, ball, court and marker templates registered;
+// builds into the current scene, inside one batch, so every component wakes seeing the whole
+// tree.
 //
 // Spawn points: the player's team (actors 0-4) in its own half, the enemies (5-9) in theirs,
 // spread so that nobody touches at the start; each faces the centre spot when placed.
@@ -14,6 +15,8 @@
 namespace rr {
 
 class Camera;
+class CameraBehaviour;
+class GameCamera;
 class GameManager;
 class GameObject;
 class PointManager;
@@ -27,6 +30,8 @@ struct MainScene {
     Transform* shopRoot = nullptr;
     Camera* camera = nullptr;
     GameObject* court = nullptr;
+    CameraBehaviour* cameraBehaviour = nullptr;  // the camera rig's state machine
+    GameCamera* gameCamera = nullptr;            // the follower on the main camera
 };
 
 struct MainSceneOptions {
