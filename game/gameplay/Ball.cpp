@@ -121,7 +121,9 @@ void Ball::Update() {
                 body->SetAngularVelocity({});
                 if (!body->isKinematic()) body->SetKinematic(true);
             }
-            transform()->SetParent(bone, false);
+            // Keeping the world scale: the hand's bone carries the model's display scale, which
+            // would grow the ball threefold with every pick-up.
+            transform()->SetParent(bone, true);
             transform()->SetLocalPosition({0, 0, 0});
         } else if (bone && transform()->localPosition().SqrMagnitude() > 0.f) {
             transform()->SetLocalPosition({0, 0, 0});
