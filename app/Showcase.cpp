@@ -5,6 +5,7 @@
 // previews go the same way with the game's templates (no overlay, no probes).
 #include "app/Showcase.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -26,9 +27,15 @@
 #include "game/content/court/ContentPreview.h"
 #include "game/content/court/CourtTemplates.h"
 #include "game/content/models/ShowcaseScene.h"
+#include "game/content/scene/CameraPreview.h"
+#include "game/content/scene/MiscTemplates.h"
 #include "game/content/sprites/GameAtlases.h"
 #include "game/data/Csv.h"
+#include "game/data/CsvSaved.h"
+#include "game/data/CsvUtils.h"
+#include "game/data/GlobalCsv.h"
 #include "game/data/TableError.h"
+#include "game/gameplay/HelpUtil.h"
 
 namespace rr {
 namespace {
@@ -45,12 +52,18 @@ bool WriteScreenshot(Window& window, const std::string& path) {
     return false;
 }
 
-// The game's templates, registered from the shipped tables for a preview; gone with it.
+// The game's templates, registered from the shipped tables for a preview; gone with it. A view
+// of the main scene also needs the tables' queries and the court markers, as the game has them.
 class ContentLibrary {
 public:
-    bool Load(std::string* error) {
+    bool Load(bool mainScene, std::string* error) {
         try {
             csv_ = std::make_unique<Csv>();
+            if (mainScene) {
+                CsvUtils::SetSaved(CsvSaved::FromLocalData(nullptr));
+                CsvUtils::Load(*csv_);
+                GlobalCsv::Load(*csv_);
+            }
         } catch (const TableError& e) {
             *error = e.what();
             return false;
@@ -58,6 +71,11 @@ public:
         CharacterTemplates::Register(*csv_);
         BallTemplates::Register(*csv_);
         CourtTemplates::Register(*csv_);
+        if (mainScene) {
+            MiscTemplates::Register();
+            const auto& area = GlobalCsv::Get().dunkAreaNum;
+            HelpUtil::ApplyDunkArea(area[0], area[1]);
+        }
         return true;
     }
     ~ContentLibrary() {
@@ -70,10 +88,30 @@ private:
     std::unique_ptr<Csv> csv_;
 };
 
+// The window's events, with the finger taken from a script instead of the mouse.
+class ScriptedFinger : public InputSource {
+public:
+    explicit ScriptedFinger(InputSource* window) : window_(window) {}
+    void Poll(std::vector<InputEvent>& out) override {
+        const size_t from = out.size();
+        window_->Poll(out);
+        auto pointer = [](const InputEvent& e) {
+            return e.type == InputEvent::PointerDown || e.type == InputEvent::PointerMove ||
+                   e.type == InputEvent::PointerUp;
+        };
+        out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), pointer), out.end());
+        script.Poll(out);
+    }
+    ScriptedInput script;
+
+private:
+    InputSource* window_;
+};
+
 }  // namespace
 
 bool IsPreviewView(const std::string& view) {
-    return view == "match" || view == "lineup" || view == "closeup" || view == "slowmo";
+    return view == "match" || view == "lineup" || view == "closeup" || view == "slowmo" || view == "camera";
 }
 
 int RunShowcase(const ShowcaseOptions& opt) {
@@ -96,7 +134,8 @@ int RunShowcase(const ShowcaseOptions& opt) {
 
     int status = 0;
     ContentLibrary content;
-    if (!opt.preview.empty() && !content.Load(&error)) {
+    const bool cameraView = opt.preview == "camera";
+    if (!opt.preview.empty() && !content.Load(cameraView, &error)) {
         fprintf(stderr, "rimrumble: %s\n", error.c_str());
         FontLibrary::Shutdown();
         Input::SetSource(nullptr);
@@ -108,7 +147,13 @@ int RunShowcase(const ShowcaseOptions& opt) {
         Renderer renderer(scene, true);
         std::unique_ptr<ShowcaseScene> show;
         Camera* camera = nullptr;
-        if (opt.preview.empty()) {
+        ScriptedFinger finger(window.get());
+        if (cameraView) {
+            Input::SetSource(&finger);
+            CameraPreviewOptions co;
+            co.seed = opt.seed;
+            camera = BuildCameraPreview(co, finger.script);
+        } else if (opt.preview.empty()) {
             show = BuildShowcaseScene(&atlases);
             renderer.AddOverlay(&show->overlay);
             camera = show->camera;
@@ -150,6 +195,7 @@ int RunShowcase(const ShowcaseOptions& opt) {
         if (show) renderer.RemoveOverlay(&show->overlay);
         show.reset();
         scene.Clear();
+        Input::SetSource(window.get());
     }
     FontLibrary::Shutdown();
     Input::SetSource(nullptr);

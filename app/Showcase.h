@@ -2,7 +2,9 @@
 // The visual check of the renderer and the toolkit: a court, ten characters in two team
 // colours, a ball, particles and a UI overlay, drawn for a fixed number of frames and saved
 // as a PNG. Or the same check of the game's own content built from its tables: a match scene,
-// the line-up of every role, one role up close, or a ball and a ragdoll in slow motion.
+// the line-up of every role, one role up close, a ball and a ragdoll in slow motion, or the
+// camera following a scripted attack and its dunk on the real main scene.
+#include <cstdint>
 #include <string>
 
 namespace rr {
@@ -12,7 +14,8 @@ struct ShowcaseOptions {
     int width = 720, height = 1280;
     int frames = 60;         // frames drawn before the screenshot is taken
     bool stopAfterFrames = false;  // without a screenshot: close after `frames` (else when asked)
-    std::string preview;     // "match", "lineup", "closeup" or "slowmo": the game's content instead
+    std::string preview;     // "match", "lineup", "closeup", "slowmo" or "camera": the game's content instead
+    uint64_t seed = 1;       // the camera view's run (its lane, dunk and lens)
 };
 
 // Whether `view` names a content preview.

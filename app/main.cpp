@@ -35,7 +35,8 @@ const char* kUsage =
     "  --frames N           stop after N frames\n"
     "  --showcase           draw the look-test scene (court, players, ball, effects, UI)\n"
     "  --preview VIEW       the game's own content: match, lineup or closeup; or slowmo,\n"
-    "                       a ball dropped and a ragdoll thrown at a time scale of 0.2\n"
+    "                       a ball dropped and a ragdoll thrown at a time scale of 0.2;\n"
+    "                       or camera, a scripted attack and its dunk (--seed picks the run)\n"
     "  --screenshot FILE    with --showcase or --preview: save the last frame as a PNG and exit\n"
     "  --dump-atlases DIR   write every sprite atlas as a PNG into DIR and exit\n";
 
@@ -110,7 +111,7 @@ int Parse(int argc, char** argv, Options* o) {
         } else if (a == "--preview") {
             const char* v = value("--preview");
             if (!v || !rr::IsPreviewView(v))
-                return UsageError("--preview needs match, lineup, closeup or slowmo", v);
+                return UsageError("--preview needs match, lineup, closeup, slowmo or camera", v);
             o->preview = v;
         } else if (a == "--screenshot") {
             const char* v = value("--screenshot");
@@ -163,6 +164,7 @@ int main(int argc, char** argv) {
         rr::ShowcaseOptions so;
         so.screenshot = opt.screenshot;
         so.preview = opt.preview;
+        if (opt.seed) so.seed = *opt.seed;
         if (opt.sizeGiven) {
             so.width = opt.width;
             so.height = opt.height;

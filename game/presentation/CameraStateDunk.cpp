@@ -52,6 +52,7 @@ bool CameraStateDunk::ReadDunk(Actor* dunker) {
         return false;
     }
     SetFieldOfView(static_cast<float>(lens->field));
+    Log::Info("dunk camera: dunk ", dunkId, " filmed by DunkLens row ", lens->id);
     // The table's start-up check guarantees six numbers a key and four key frames a dunk.
     const FloatList* keys[4] = {&lens->frame1Num, &lens->frame2Num, &lens->frame3Num, &lens->frame4Num};
     for (size_t k = 0; k < 4; ++k) {

@@ -23,7 +23,7 @@ CameraRig BuildCameraRig(GameObject* camera, Transform* parent, const Transform*
     r.rig->transform()->SetPosition({});
     Transform* t = r.rig->transform();
     const Vec3 origin{};
-    const Vec3 behind{0, 125, -150}, ahead{0, 0, 90};
+    const Vec3 behind{0, 134, -105}, ahead{0, 0, 110};
     Anchor(t, "3RDCamera", origin, "3RDPos", behind, "3RDDir", ahead);
     Anchor(t, "ShotCamera", origin, "3RDPos", behind, "3RDDir", ahead);
     Anchor(t, "DunkCamera", origin, "Pos0", {}, "Dir0", {0, 0, 1});
