@@ -99,7 +99,8 @@ public:
             return e.type == InputEvent::PointerDown || e.type == InputEvent::PointerMove ||
                    e.type == InputEvent::PointerUp;
         };
-        out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), pointer), out.end());
+        out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), pointer),
+                  out.end());
         script.Poll(out);
     }
     ScriptedInput script;

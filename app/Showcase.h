@@ -12,10 +12,10 @@ namespace rr {
 struct ShowcaseOptions {
     std::string screenshot;  // PNG path; empty: just show it in the window
     int width = 720, height = 1280;
-    int frames = 60;         // frames drawn before the screenshot is taken
+    int frames = 60;               // frames drawn before the screenshot is taken
     bool stopAfterFrames = false;  // without a screenshot: close after `frames` (else when asked)
-    std::string preview;     // "match", "lineup", "closeup", "slowmo" or "camera": the game's content instead
-    uint64_t seed = 1;       // the camera view's run (its lane, dunk and lens)
+    std::string preview;  // "match", "lineup", "closeup", "slowmo" or "camera": the game's content instead
+    uint64_t seed = 1;    // the camera view's run (its lane, dunk and lens)
 };
 
 // Whether `view` names a content preview.

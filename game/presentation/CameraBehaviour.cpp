@@ -18,16 +18,18 @@
 
 namespace rr {
 
-template <typename T> void CameraBehaviour::MakeState(E_State state, const char* anchorName) {
+template <typename T>
+void CameraBehaviour::MakeState(E_State state, const char* anchorName) {
     Transform* anchor = transform()->Find(anchorName);
     if (!anchor) {
-        Log::Error("camera rig '", gameObject()->name(), "': no anchor \"", anchorName, "\": that view is left out");
+        Log::Error("camera rig '", gameObject()->name(), "': no anchor \"", anchorName,
+                   "\": that view is left out");
         return;
     }
     auto s = std::make_unique<T>(*this, anchor);
     if (!s->missing().empty()) {
-        Log::Error("camera rig '", gameObject()->name(), "': anchor \"", anchorName, "\" lacks ", s->missing(),
-                   ": that view is left out");
+        Log::Error("camera rig '", gameObject()->name(), "': anchor \"", anchorName, "\" lacks ",
+                   s->missing(), ": that view is left out");
         return;
     }
     States[state] = std::move(s);
@@ -107,7 +109,9 @@ void CameraBehaviour::SetSlow() {
     if (stateType_ == E_State::ThirdPerson) isSlowChange = false;
 }
 
-Transform* CameraBehaviour::GetDesiredCameraTransform() { return state_ ? state_->GetDesiredCameraTransform() : nullptr; }
+Transform* CameraBehaviour::GetDesiredCameraTransform() {
+    return state_ ? state_->GetDesiredCameraTransform() : nullptr;
+}
 
 void CameraBehaviour::OnDragScene(Vec2 delta) {
     auto it = States.find(E_State::ShopScene);

@@ -45,8 +45,8 @@ public:
     CameraState* State() const { return state_; }
     E_State StateType() const { return stateType_; }
 
-    bool isSlowChange = false;   // glide slowly to the desired transform
-    bool isForceChange = false;  // snap to it on the next camera update
+    bool isSlowChange = false;                         // glide slowly to the desired transform
+    bool isForceChange = false;                        // snap to it on the next camera update
     bool isPressInScene = false, isShowModel = false;  // set by the shop screens
     std::map<E_State, std::unique_ptr<CameraState>> States;
     bool isSp = false;  // the view of one road point is on: the faster glide
@@ -77,7 +77,8 @@ public:
     PresentationRandom& lensRandom() { return lensRandom_; }
 
 private:
-    template <typename T> void MakeState(E_State state, const char* anchor);
+    template <typename T>
+    void MakeState(E_State state, const char* anchor);
     Actor* UserPlayer() const;
     CameraState* state_ = nullptr;
     E_State stateType_ = E_State::Ready;

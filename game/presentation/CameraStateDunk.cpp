@@ -28,7 +28,8 @@ void CameraStateDunk::Activate(Actor* actor) {
     isFirst = true;
     failed_ = false;
     if (actor && !head) {
-        Log::Error("dunk camera: ", actor->gameObject()->name(), " has no \"Bip001 Head\" bone: the camera holds");
+        Log::Error("dunk camera: ", actor->gameObject()->name(),
+                   " has no \"Bip001 Head\" bone: the camera holds");
         failed_ = true;
     }
 }

@@ -5,8 +5,8 @@
 namespace rr {
 
 CameraStateReady::CameraStateReady(CameraBehaviour& owner, Transform* anchor)
-    : CameraState(owner, anchor, Kind::Following, "ReadyPos", "ReadyDir", "CameraOffsetReady", "CameraPosReady",
-                  "CameraDirReady") {}
+    : CameraState(owner, anchor, Kind::Following, "ReadyPos", "ReadyDir", "CameraOffsetReady",
+                  "CameraPosReady", "CameraDirReady") {}
 
 Transform* CameraStateReady::GetDesiredCameraTransform() {
     DefaultPos->SetPosition(posTs->position());

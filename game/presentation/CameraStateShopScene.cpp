@@ -21,7 +21,8 @@ void CameraStateShopScene::Activate(Actor*) {
 }
 
 Transform* CameraStateShopScene::GetDesiredCameraTransform() {
-    if (!owner_.isShowModel && !owner_.isPressInScene) DefaultPos->Rotate({0, speed * Time::deltaTime, 0}, true);
+    if (!owner_.isShowModel && !owner_.isPressInScene)
+        DefaultPos->Rotate({0, speed * Time::deltaTime, 0}, true);
     KeepLookAhead();
     return PlaceOffset();
 }

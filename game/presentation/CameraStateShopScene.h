@@ -16,11 +16,11 @@ public:
     // A drag on the court view, in pixels this frame.
     void onDrag(Vec2 delta);
 
-    Vec3 rot{};              // the view's Euler angles as last set by a drag
-    float speed = 10;        // degrees per second of the automatic turn
+    Vec3 rot{};        // the view's Euler angles as last set by a drag
+    float speed = 10;  // degrees per second of the automatic turn
     float dragSpeedX = 10;
     float dragSpeedY = 5;
-    float limitX = 15;       // degrees of pitch either way
+    float limitX = 15;  // degrees of pitch either way
 
 private:
     void KeepLookAhead();

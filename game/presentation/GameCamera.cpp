@@ -41,7 +41,8 @@ void GameCamera::LateUpdate() {
     Vec3 p = Vec3::Lerp(CameraTransform->position(), desired->position(), t);
     // Only the quick follow shakes: a glide or a snap shows the view it is going to.
     if (k == 100.f) p = p + shakePos;
-    CameraTransform->SetPositionAndRotation(p, Quat::Lerp(CameraTransform->rotation(), desired->rotation(), t));
+    CameraTransform->SetPositionAndRotation(p,
+                                            Quat::Lerp(CameraTransform->rotation(), desired->rotation(), t));
 }
 
 void GameCamera::Vibrate(bool isBig) {

@@ -68,7 +68,8 @@ public:
         Animate(me);
         if (dunkDone_) {
             // After the score: a pause, then the next attack as the score card's continue starts it.
-            if ((resetIn_ -= Time::deltaTime) <= 0.f && gm->State() == GameManager::E_State::Half) gm->ResetGame();
+            if ((resetIn_ -= Time::deltaTime) <= 0.f && gm->State() == GameManager::E_State::Half)
+                gm->ResetGame();
             return;
         }
         Steer(me);
@@ -131,8 +132,8 @@ private:
         if (Animator* an = a->GetComponentInChildren<Animator>())
             an->PlayFromStart(CharacterStates::Numbered(CharacterStates::kDunk, a->dunkId), 1.f);
         Time::timeScale = row_->dunkLensSpeed[0];
-        Log::Info("camera preview: lane ", kLanes[static_cast<size_t>(lane)].name, ", dunk ", a->dunkId, " from (",
-                  start_.x, ", ", start_.z, ") at frame ", Time::frameCount);
+        Log::Info("camera preview: lane ", kLanes[static_cast<size_t>(lane)].name, ", dunk ", a->dunkId,
+                  " from (", start_.x, ", ", start_.z, ") at frame ", Time::frameCount);
     }
 
     void StepDunk(Actor* a) {

@@ -31,8 +31,8 @@ CameraRig BuildCameraRig(GameObject* camera, Transform* parent, const Transform*
     Anchor(t, "ReadyCamera", origin, "ReadyPos", readyPos, "ReadyDir", readyLook);
     Anchor(t, "ReadyNewCamera", origin, "ReadyPos", readyPos, "ReadyDir", readyLook);
     Anchor(t, "ReadySpCamera", origin, "ReadyPos", readyPos, "ReadyDir", readyLook);
-    Anchor(t, "ShopCamera", shopRoot ? shopRoot->position() : Vec3{0, 0, -2000}, "ShopPos", {0, 18, 42}, "ShopDir",
-           {0, 14, 0});
+    Anchor(t, "ShopCamera", shopRoot ? shopRoot->position() : Vec3{0, 0, -2000}, "ShopPos", {0, 18, 42},
+           "ShopDir", {0, 14, 0});
     Anchor(t, "ShopSceneCamera", origin, "ShopPos", {0, 13, 25}, "ShopDir", {0, 13, 24});
     r.behaviour = r.rig->AddComponent<CameraBehaviour>();
 
