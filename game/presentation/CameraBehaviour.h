@@ -49,7 +49,7 @@ public:
     bool isForceChange = false;                        // snap to it on the next camera update
     bool isPressInScene = false, isShowModel = false;  // set by the shop screens
     std::map<E_State, std::unique_ptr<CameraState>> States;
-    bool isSp = false;  // the view of one road point is on: the faster glide
+    bool isSp = false;  // the view of one road point is on: the camera glides there at a gentler 5
 
     void Awake() override;
     void Start() override;

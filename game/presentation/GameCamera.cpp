@@ -28,15 +28,16 @@ void GameCamera::OnDestroy() {
 }
 
 void GameCamera::LateUpdate() {
-    Transform* desired = CameraBehaviour ? CameraBehaviour->GetDesiredCameraTransform() : nullptr;
+    rr::CameraBehaviour* states = CameraBehaviour.Get();
+    Transform* desired = states ? states->GetDesiredCameraTransform() : nullptr;
     if (!desired) return;
     desiredTransform = desired;
-    if (CameraBehaviour->isForceChange) {
-        CameraBehaviour->isForceChange = false;
+    if (states->isForceChange) {
+        states->isForceChange = false;
         CameraTransform->SetPositionAndRotation(desired->position(), desired->rotation());
         return;
     }
-    const float k = CameraBehaviour->isSp ? 5.f : CameraBehaviour->isSlowChange ? 10.f : 100.f;
+    const float k = states->isSp ? 5.f : states->isSlowChange ? 10.f : 100.f;
     const float t = Time::deltaTime * k;
     Vec3 p = Vec3::Lerp(CameraTransform->position(), desired->position(), t);
     // Only the quick follow shakes: a glide or a snap shows the view it is going to.

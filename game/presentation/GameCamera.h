@@ -29,14 +29,14 @@ class GameCamera : public Component {
 public:
     static inline SceneInstance<GameCamera> Instance;
 
-    // Set with the scene: the rig lives as long as the camera.
-    rr::CameraBehaviour* CameraBehaviour = nullptr;
-    Transform* CameraTransform = nullptr;   // this object's transform
-    Camera* MainCamera = nullptr;           // the camera on this object; the states set its lens
-    Vec3 nowPoint{};                        // the point the view of one road point looks at
-    Transform* desiredTransform = nullptr;  // the last desired transform
-    float preTimeScale = 1.f;               // the time scale the dunk's slow moment returns to
-    Vec3 shakePos{};                        // the shake offset, zero when not shaking
+    // Set with the scene.
+    Handle<rr::CameraBehaviour> CameraBehaviour;  // the camera state machine, on the rig
+    Transform* CameraTransform = nullptr;         // this object's transform
+    Camera* MainCamera = nullptr;                 // the camera on this object; the states set its lens
+    Vec3 nowPoint{};                              // the point the view of one road point looks at
+    Transform* desiredTransform = nullptr;        // the last desired transform
+    float preTimeScale = 1.f;                     // the time scale the dunk's slow moment returns to
+    Vec3 shakePos{};                              // the shake offset, zero when not shaking
 
     // How long the dunk shake lasts, in game time, and the slow moment at the high point.
     static constexpr float kShakeTime = 0.1f;
