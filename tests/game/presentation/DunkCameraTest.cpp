@@ -2,12 +2,14 @@
 // mirrored onto the player's), and the camera then follows that row's four key poses around the
 // dunker's head over the dunk's key frames, setting the dunk's slow motion once per stretch and
 // holding the end pose; a real attack into the dunk area switches to it.
+#include <cmath>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/data/CsvRecords.h"
 #include "game/data/CsvUtils.h"
@@ -156,6 +158,34 @@ TEST_F(DunkCamera, TheCameraFollowsTheLensKeysOverTheDunksKeyFramesAndHoldsTheLa
     // Leaving the dunk camera gives the match lens's field of view back.
     cb->SwitchReadySp();
     EXPECT_FLOAT_EQ(gc->MainCamera->fieldOfView, 90);
+}
+
+TEST_F(DunkCamera, EveryShippedKeyPoseShowsTheDunkersHeadFromClearOfHimAndAboveTheFloor) {
+    // In the dunker's own frame (he stands at the origin facing +z, his head 27 up on the floor
+    // and about 45 up at the rim), through the row's lens on a portrait screen.
+    for (const DunkLens& d : CsvUtils::Store().DunkLensTable().Rows()) {
+        const float halfV = d.field * 0.5f * Mathf::Deg2Rad;
+        const float tanV = std::tan(halfV), tanH = tanV * 720.f / 1280.f;
+        const std::vector<float>* keys[4] = {&d.frame1Num, &d.frame2Num, &d.frame3Num, &d.frame4Num};
+        for (int k = 0; k < 4; ++k) {
+            SCOPED_TRACE("DunkLens row " + std::to_string(d.id) + ", key " + std::to_string(k + 1));
+            const std::vector<float>& f = *keys[k];
+            const Vec3 offset = Vec3{f[0], f[1], f[2]} * 3.f;
+            const Quat look = Quat::Euler(f[3], f[4], f[5]);
+            const float distance = offset.Magnitude();
+            EXPECT_GT(distance, 30.f) << "so close that the ball in his hands fills the picture";
+            EXPECT_LT(distance, 90.f) << "so far that the dunk is lost";
+            const float headHeight = (k == 0 || k == 3) ? 27.f : 45.f;
+            EXPECT_GT(headHeight + offset.y, 3.f) << "under the floor";
+            const Vec3 toHead = -offset;
+            const Vec3 x = look * Vec3::Right(), y = look * Vec3::Up(), z = look * Vec3::Forward();
+            const float depth = Vec3::Dot(toHead, z);
+            ASSERT_GT(depth, 0.f) << "looking away from him";
+            EXPECT_LT(std::fabs(Vec3::Dot(toHead, x) / depth), tanH)
+                << "his head is off the side of the picture";
+            EXPECT_LT(std::fabs(Vec3::Dot(toHead, y) / depth), tanV) << "his head is off the top or bottom";
+        }
+    }
 }
 
 TEST_F(DunkCamera, ADunkWithoutADunkRowLeavesTheCameraWhereItIsAndSaysSoOnce) {
