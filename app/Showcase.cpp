@@ -5,6 +5,7 @@
 // previews go the same way with the game's templates (no overlay, no probes).
 #include "app/Showcase.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/GameArea.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -24,6 +26,7 @@
 #include "game/content/court/ContentPreview.h"
 #include "game/content/fx/FxPreview.h"
 #include "game/content/models/ShowcaseScene.h"
+#include "game/content/scene/CameraPreview.h"
 #include "game/content/scene/DunkPreview.h"
 #include "game/content/scene/ShotPreview.h"
 
@@ -53,21 +56,50 @@ void WriteProbes(const ShowcaseScene& show, const GameArea& area, const std::str
     }
 }
 
+// The window's events, with the finger taken from a script instead of the mouse.
+class ScriptedFinger : public InputSource {
+public:
+    explicit ScriptedFinger(InputSource* window) : window_(window) {}
+    void Poll(std::vector<InputEvent>& out) override {
+        const size_t from = out.size();
+        window_->Poll(out);
+        auto pointer = [](const InputEvent& e) {
+            return e.type == InputEvent::PointerDown || e.type == InputEvent::PointerMove ||
+                   e.type == InputEvent::PointerUp;
+        };
+        out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), pointer),
+                  out.end());
+        script.Poll(out);
+    }
+    ScriptedInput script;
+
+private:
+    InputSource* window_;
+};
+
+
 }  // namespace
 
 bool IsPreviewView(const std::string& view) {
     return view == "match" || view == "lineup" || view == "closeup" || view == "slowmo" || view == "ragdoll" ||
-           view == "shot" || view == "fx" || DunkPreviewId(view.c_str()) != 0;
+           view == "shot" || view == "fx" || view == "camera" || DunkPreviewId(view.c_str()) != 0;
 }
 
 int RunShowcase(Window& window, const BootedGame& game, const ShowcaseOptions& opt) {
     Scene& scene = *Scene::Current();
     std::unique_ptr<ShowcaseScene> show;
     Camera* camera = nullptr;
+    InputSource* windowInput = Input::source();
+    ScriptedFinger finger(windowInput);
     if (opt.preview.empty()) {
         show = BuildShowcaseScene(game.atlases);
         game.renderer->AddOverlay(&show->overlay);
         camera = show->camera;
+    } else if (opt.preview == "camera") {
+        Input::SetSource(&finger);
+        CameraPreviewOptions co;
+        co.seed = opt.seed;
+        camera = BuildCameraPreview(co, finger.script);
     } else if (opt.preview == "shot") {
         ShotPreview shot = BuildShotPreview();
         game.renderer->AddOverlay(&shot.ui->drawList(), shot.ui->gameObject());
@@ -105,6 +137,7 @@ int RunShowcase(Window& window, const BootedGame& game, const ShowcaseOptions& o
     const bool endless = opt.screenshot.empty() && !opt.stopAfterFrames;
     loop.Run(endless ? -1 : frames, 1.f / 60.f);
     if (show) game.renderer->RemoveOverlay(&show->overlay);
+    Input::SetSource(windowInput);
     return status;
 }
 

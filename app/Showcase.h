@@ -3,7 +3,9 @@
 // colours, a ball, particles and a UI overlay, drawn for a fixed number of frames and saved
 // as a PNG. Or the same check of the game's own content built from its tables: a match scene,
 // the line-up of every role, one role up close, a ball and a ragdoll in slow motion,
-// ragdolls thrown, a shot from range, or the match's effects in play.
+// ragdolls thrown, a shot from range, the match's effects in play, a dunk played, or the camera
+// following a scripted attack and its dunk on the real main scene.
+#include <cstdint>
 #include <string>
 
 namespace rr {
@@ -15,7 +17,8 @@ struct ShowcaseOptions {
     std::string screenshot;        // PNG path; empty: just show it in the window
     int frames = 60;               // frames drawn before the screenshot is taken
     bool stopAfterFrames = false;  // without a screenshot: close after `frames` (else when asked)
-    std::string preview;     // "match", "lineup", "closeup", "slowmo", "ragdoll", "shot" or "fx"
+    std::string preview;     // "match", "lineup", "closeup", "slowmo", "ragdoll", "shot", "fx", "camera", "dunkNN"
+    uint64_t seed = 1;       // the camera view's run (its lane, dunk and lens)
 };
 
 // Whether `view` names a content preview.

@@ -46,7 +46,8 @@ const char* kUsage =
     "                       or ragdoll, knock-outs thrown again and again;\n"
     "                       or shot, the user's player shooting from range (meter, flight);\n"
     "                       or fx, every effect of the match on the court;\n"
-    "                       or dunkNN, dunk NN played from a run at the far basket\n"
+    "                       or dunkNN, dunk NN played from a run at the far basket;\n"
+    "                       or camera, a scripted attack and its dunk (--seed picks the run)\n"
     "  --screenshot FILE    with --showcase or --preview: save the last frame as a PNG and exit\n"
     "  --dump-atlases DIR   write every sprite atlas as a PNG into DIR and exit\n";
 
@@ -125,7 +126,7 @@ int Parse(int argc, char** argv, Options* o) {
         } else if (a == "--preview") {
             const char* v = value("--preview");
             if (!v || !rr::IsPreviewView(v))
-                return UsageError("--preview needs match, lineup, closeup, slowmo, ragdoll, shot or fx, or dunk and two digits", v);
+                return UsageError("--preview needs match, lineup, closeup, slowmo, ragdoll, shot, fx or camera, or dunk and two digits", v);
             o->preview = v;
         } else if (a == "--screenshot") {
             const char* v = value("--screenshot");
@@ -261,6 +262,7 @@ int main(int argc, char** argv) {
             rr::ShowcaseOptions so;
             so.screenshot = opt.screenshot;
             so.preview = opt.preview;
+            if (opt.seed) so.seed = *opt.seed;
             if (opt.frames >= 0) {
                 so.frames = opt.frames;
                 so.stopAfterFrames = true;

@@ -268,39 +268,68 @@ SHOOT_RATES = {1: 75, 2: 65, 3: 55, 4: 45, 5: 35}
 # the Global row); the enemy's dunks are mirrored onto the same areas. Three columns by two bands,
 # overlapping so that every point of the area lies strictly inside at least one row:
 #   x: (-46, -8), (-12, 12), (8, 46)      z: (398, 452), (448, 512)
-# Two set-ups per area are drawn at random. A key pose is an offset from the dunker's head along
-# his right, up and forward directions (the game multiplies by 3) and Euler angles in degrees
-# (pitch, yaw, roll) relative to his facing. The last row covers nothing: it is the fallback for a
+# Two set-ups per area are drawn at random. The last row covers nothing: it is the fallback for a
 # position outside every area.
+#
+# A set-up is four key poses: the run-up (the dunk's first frame, the dunker still on the floor 70
+# to 90 short of the basket), just before the impact, just after it, and the landing. The camera
+# is placed relative to the dunker's head and facing, so it travels with him; each pose is written
+# as where the camera stands and the point it looks at, both in court units along his right, up
+# and forward directions from his head (he faces the basket, so the rim lies straight ahead). The
+# picture is a portrait one, narrow across: the set-ups keep the dunker and the rim one above the
+# other or one behind the other, never side by side, and stand 40 to 70 away so that the ball in
+# his hands never fills the view.
+
+def aim(cam, target):
+    """A key pose: the table keeps the camera's offset in thirds of a unit (the game multiplies
+    by 3) and the angles of its look relative to the dunker's facing: pitch (down is positive),
+    yaw (to his right is positive), no roll."""
+    dr, du, df = (t - c for t, c in zip(target, cam))
+    yaw = math.degrees(math.atan2(dr, df))
+    pitch = -math.degrees(math.atan2(du, math.hypot(dr, df)))
+    return (tuple(round(c / 3, 2) for c in cam), (round(pitch, 1), round(yaw, 1), 0))
+
+
+def setup(poses):
+    return [aim(cam, target) for cam, target in poses]
+
+
+def mirror(poses):
+    """The same set-up seen from the dunker's other side."""
+    return [((-c[0], c[1], c[2]), (-t[0], t[1], t[2])) for c, t in poses]
+
 
 def lens_frames(keys):
     return [list(k[0]) + list(k[1]) for k in keys]
 
 
-def mirror(keys):
-    return [((-p[0], p[1], p[2]), (r[0], -r[1], -r[2])) for p, r in keys]
-
-
-FRONT_SWING = [((-6, 1, 10), (-5, 150, 0)), ((-4, 2, 8), (0, 160, 0)),
-               ((-2, 3, 7), (12, 172, 0)), ((2, 4, 10), (20, 192, 0))]
-SIDE_LOW = [((9, -3, 3), (-10, -100, 0)), ((8, -2, 2), (-6, -104, 0)),
-            ((7, 0, 1), (6, -110, 0)), ((8, 2, -2), (16, -122, 0))]
-CHASE = [((0, 3, -10), (10, 0, 0)), ((2, 3, -8), (8, 10, 0)),
-         ((4, 4, -5), (16, 24, 0)), ((6, 6, -6), (26, 36, 0))]
-UNDER_RIM = [((-3, -6, 6), (-24, 165, 0)), ((-2, -5, 5), (-18, 170, 0)),
-             ((-1, -4, 5), (-8, 176, 0)), ((1, 0, 9), (10, 186, 0))]
-HIGH_WIDE = [((10, 8, 8), (28, -130, 0)), ((9, 8, 7), (30, -136, 0)),
-             ((8, 7, 6), (32, -142, 0)), ((9, 9, 4), (38, -150, 0))]
+# Behind his outer shoulder: the run-up along the line to the rim, then low under the slam.
+REAR_QUARTER = [((-42, 4, -48), (0, 6, 25)), ((-36, -12, -30), (0, 6, 10)),
+                ((-38, -14, -28), (0, 0, 6)), ((-52, 6, -44), (0, -18, 10))]
+# Behind his shoulder, a little above his head at the slam so the ball shows over it: the rise
+# reads from the floor up to the rim.
+CHASE_UP = [((14, -4, -62), (0, 10, 50)), ((22, 2, -44), (0, 8, 10)),
+            ((22, 2, -42), (0, 4, 8)), ((18, 10, -72), (0, -14, 10))]
+# Ahead of him beside the basket, low, looking back as he flies in; wide enough to the side that
+# a ball swung behind his head stays in sight.
+LOW_FRONT = [((34, -18, 58), (0, 2, 5)), ((42, -18, 22), (0, 6, 0)),
+             ((44, -20, 18), (0, 0, 0)), ((50, -8, 22), (0, -18, 0))]
+# High on the court side, looking down on the slam and the crowd of players under it.
+HIGH_WIDE = [((48, 42, -26), (0, -8, 18)), ((40, 30, -14), (0, 0, 8)),
+             ((40, 28, -12), (0, -6, 6)), ((56, 44, -34), (0, -20, 10))]
 
 AREAS = [
     # name, x centre, z centre, length (x), width (z), set-ups, field of view
-    ("left far", -27, 425, 38, 54, [SIDE_LOW, CHASE], 62),
-    ("centre far", 0, 425, 24, 54, [FRONT_SWING, CHASE], 60),
-    ("right far", 27, 425, 38, 54, [mirror(SIDE_LOW), mirror(CHASE)], 62),
-    ("left near", -27, 480, 38, 64, [UNDER_RIM, HIGH_WIDE], 66),
-    ("centre near", 0, 480, 24, 64, [UNDER_RIM, FRONT_SWING], 64),
-    ("right near", 27, 480, 38, 64, [mirror(UNDER_RIM), mirror(HIGH_WIDE)], 66),
+    ("left far", -27, 425, 38, 54, [setup(REAR_QUARTER), setup(CHASE_UP)], 62),
+    ("centre far", 0, 425, 24, 54, [setup(LOW_FRONT), setup(CHASE_UP)], 60),
+    ("right far", 27, 425, 38, 54, [setup(mirror(REAR_QUARTER)), setup(mirror(CHASE_UP))], 62),
+    # Coming in along the baseline: the court lies to his right from the left, to his left from
+    # the right, and the camera stands on that side.
+    ("left near", -27, 480, 38, 64, [setup(HIGH_WIDE), setup(LOW_FRONT)], 66),
+    ("centre near", 0, 480, 24, 64, [setup(CHASE_UP), setup(LOW_FRONT)], 64),
+    ("right near", 27, 480, 38, 64, [setup(mirror(HIGH_WIDE)), setup(mirror(LOW_FRONT))], 66),
 ]
+FALLBACK = setup(CHASE_UP)
 
 
 def dunk_lens_rows():
@@ -313,10 +342,10 @@ def dunk_lens_rows():
                          [list(k[0]) for k in keys], [list(k[1]) for k in keys],
                          fov] + frames)
             rid += 1
-    # Fallback: a wide front view, covering no area.
-    frames = lens_frames(FRONT_SWING)
-    rows.append([rid, [0, 0, 455], 0, 0, [list(k[0]) for k in FRONT_SWING],
-                 [list(k[1]) for k in FRONT_SWING], 68] + frames)
+    # Fallback: the chase from behind, covering no area.
+    frames = lens_frames(FALLBACK)
+    rows.append([rid, [0, 0, 455], 0, 0, [list(k[0]) for k in FALLBACK],
+                 [list(k[1]) for k in FALLBACK], 64] + frames)
     return rows
 
 

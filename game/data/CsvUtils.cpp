@@ -255,6 +255,10 @@ const Rank* CsvUtils::GetRankByScore(int score) {
 }
 
 const DunkLens* CsvUtils::GetDunkCamera(const Vec3& pos) {
+    return GetDunkCamera(pos, [](int count) { return Random::Range(0, count); });
+}
+
+const DunkLens* CsvUtils::GetDunkCamera(const Vec3& pos, const std::function<int(int)>& pick) {
     const auto& rows = Store().DunkLensTable().Rows();
     if (rows.empty()) return nullptr;
     auto covers = [&pos](const DunkLens& d) {
@@ -266,9 +270,9 @@ const DunkLens* CsvUtils::GetDunkCamera(const Vec3& pos) {
     int count = 0;
     for (const DunkLens& d : rows) count += covers(d) ? 1 : 0;
     if (count == 0) return &rows.back();
-    int pick = Random::Range(0, count);
+    int chosen = pick(count);
     for (const DunkLens& d : rows) {
-        if (covers(d) && pick-- == 0) return &d;
+        if (covers(d) && chosen-- == 0) return &d;
     }
     return &rows.back();
 }

@@ -11,6 +11,7 @@
 //
 // The derived maps use the owned flags and the road level saved when Load ran: items bought or
 // levels passed later in the run move nothing until the next start.
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -64,6 +65,10 @@ public:
     static const Rank* GetRankByScore(int score);
     // A camera set-up covering the court position (x, z); the last row when none covers it.
     static const DunkLens* GetDunkCamera(const Vec3& pos);
+    // The same, with the draw among the covering rows made by `pick(count)` (an index below
+    // count): the camera draws from its own source, so which lens films a dunk never moves the
+    // match's random stream.
+    static const DunkLens* GetDunkCamera(const Vec3& pos, const std::function<int(int)>& pick);
     // The role an opponent of a player in role `num` wears, avoiding `preNum` when it can.
     static int GetEnmeyNum(int num, int preNum);
     static bool CanBuyInShop();

@@ -118,6 +118,15 @@ void TableCheck::CheckShapes(const Csv& csv) {
         const Dunk& d = dunks.Rows()[i];
         const int line = dunks.Line(i);
         NeedAtLeast(d, line, "dunkLensFrameGroup", d.dunkLensFrameGroup, 4);
+        // The dunk camera moves from key to key over these frames (the first key is at 0 whatever
+        // the first number says): a key that does not come after the one before leaves a
+        // stretch the camera can never be in, and its slow motion would never start.
+        for (size_t k = 1; k < 4; ++k) {
+            if (d.dunkLensFrameGroup[k] <= (k == 1 ? 0 : d.dunkLensFrameGroup[k - 1])) {
+                throw TableError(Dunk::kTable, line, "dunkLensFrameGroup", ListText(d.dunkLensFrameGroup),
+                                 "needs the camera's key frames 2 to 4 after 0 and after one another");
+            }
+        }
         NeedAtLeast(d, line, "dunkLensSpeed", d.dunkLensSpeed, 3);
         NeedAtLeast(d, line, "touchFrame", d.touchFrame, 1);
         bool pairs = d.offsetNum.size() == d.touchFrame.size();
@@ -138,6 +147,10 @@ void TableCheck::CheckShapes(const Csv& csv) {
         NeedAtLeast(d, line, "frame2Num", d.frame2Num, 6);
         NeedAtLeast(d, line, "frame3Num", d.frame3Num, 6);
         NeedAtLeast(d, line, "frame4Num", d.frame4Num, 6);
+        if (d.field <= 0 || d.field >= 180) {
+            throw TableError(DunkLens::kTable, line, "field", std::to_string(d.field),
+                             "needs a field of view between 1 and 179 degrees");
+        }
     }
 
     const auto& globals = csv.GlobalTable();

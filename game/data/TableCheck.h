@@ -3,8 +3,9 @@
 // list cells of a fixed length (a colour has three numbers, a dunk camera key six), rows that
 // other rows name (a role's dunks, a line-up's attribute rows, the tutorial's attribute rows
 // 101 and 102), the unlock pairs, the AI states a line-up may name (0 to 8: state 9 has no state
-// object to switch to). Without them such a fault would surface as an out-of-range read in the
-// middle of a match; with them it stops the start-up with a TableError naming the cell.
+// object to switch to), a dunk camera's key frames in order and a field of view it can use.
+// Without them such a fault would surface as an out-of-range read (or a camera that never moves)
+// in the middle of a match; with them it stops the start-up with a TableError naming the cell.
 #include <optional>
 #include <string>
 #include <string_view>

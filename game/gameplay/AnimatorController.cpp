@@ -209,7 +209,8 @@ std::string_view AnimatorController::getIdleName() {
 // --- the dunk -----------------------------------------------------------------------------------
 
 void AnimatorController::StartDunk(Actor* dunker) {
-    if (!actor || dunker != actor) return;
+    // A switched-off driver drives nothing: not the moves, not a dunk.
+    if (!actor || dunker != actor || !isActiveAndEnabled()) return;
     const int role = GetSkinId();
     const BasicRole* row = CsvUtils::GetRole(role);
     if (!row) {

@@ -19,6 +19,7 @@
 #include "game/gameplay/GameManager.h"
 #include "game/platform/AudioManager.h"
 #include "game/presentation/FxManager.h"
+#include "game/presentation/GameCamera.h"
 
 namespace rr {
 
@@ -178,6 +179,10 @@ void BumpController::React(const BumpData& data) {
     // The direction the other participant was moving.
     const Vec3 k = data.target.vel.Value(1.f).Normalized();
     const int self = static_cast<int>(data.caster.state), other = static_cast<int>(data.target.state);
+    // Only the user's own player feels a collision, and not while the ball is in a dunk or shot.
+    auto shake = [&](bool big) {
+        if (GameCamera* cam = GameCamera::Instance; cam && mine && !dunking) cam->StartShake(big);
+    };
 
     auto knockedOrLose = [&](float userStrength) {
         if (mine) {
@@ -197,8 +202,10 @@ void BumpController::React(const BumpData& data) {
     };
 
     if (!data.caster.isAttack) {  // hit from the side or behind
+        shake(false);
         knockedOrLose(a->m_LightHitStr);
     } else if (self > other) {  // win
+        shake(true);
         if (mine) {
             if (data.target.isHaveBall && ball) {
                 ball->SetCatcher(actor);
@@ -214,8 +221,10 @@ void BumpController::React(const BumpData& data) {
             actor->SetMoveType(E_MoveType::Bump);
         }
     } else if (self < other) {  // lose
+        shake(false);
         knockedOrLose(0.8f * a->m_LightHitStr);
     } else if (data.caster.state == E_MoveType::Sprinting) {  // both charging
+        shake(true);
         if (mine) {
             burn();
         } else {
@@ -226,6 +235,7 @@ void BumpController::React(const BumpData& data) {
             if (data.isPlayerBump) CountFly();
         }
     } else if (data.caster.state == E_MoveType::Runing) {  // both running: a push
+        shake(false);
         bumpSpeed = a->m_LightHitStr;
         bumpDir = k;
         actor->SetMoveType(E_MoveType::Bump);

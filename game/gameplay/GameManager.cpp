@@ -36,6 +36,8 @@
 #include "game/platform/FlurryTitle.h"
 #include "game/platform/Platform.h"
 #include "game/platform/QualityManager.h"
+#include "game/presentation/CameraBehaviour.h"
+#include "game/presentation/GameCamera.h"
 
 namespace rr {
 
@@ -201,7 +203,7 @@ void GameManager::StartMatch() {
     GenTeams();
     GenKey();
     ShowAllActor();
-    // TODO(merge) CameraBehaviour.Switch3RD
+    if (GameCamera* cam = GameCamera::Instance; cam && cam->CameraBehaviour) cam->CameraBehaviour->Switch3RD();
 }
 
 void GameManager::DestroyBall() {
@@ -352,7 +354,7 @@ void GameManager::ResetGame() {
             a->SetTeam();
         }
     if (Ball* b = Ball::Instance) b->Reset();
-    // TODO(merge) CameraBehaviour.Switch3RD
+    if (GameCamera* cam = GameCamera::Instance; cam && cam->CameraBehaviour) cam->CameraBehaviour->Switch3RD();
     if (BgManager* bg = BgManager::Instance)
         bg->SetBasketAlpha(LocalDataManager::GetLocalData(LocalDataType::SceneId, 0), true);
     SetSkinInDunk(true);

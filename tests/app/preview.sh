@@ -6,7 +6,7 @@ set -uo pipefail
 bin="$1"
 out=$("$bin" --preview nosuch 2>&1); rc=$?
 [ $rc -eq 2 ] || { echo "an unknown view gave status $rc"; exit 1; }
-echo "$out" | grep -q "match, lineup, closeup, slowmo, ragdoll, shot or fx" || { echo "the message does not name the views: $out"; exit 1; }
+echo "$out" | grep -q "match, lineup, closeup, slowmo, ragdoll, shot, fx or camera" || { echo "the message does not name the views: $out"; exit 1; }
 out=$("$bin" --showcase --headless 2>&1); rc=$?
 [ $rc -eq 2 ] || { echo "--showcase --headless gave status $rc"; exit 1; }
 echo "$out" | grep -q "window" || { echo "the message does not say a view needs a window: $out"; exit 1; }
@@ -16,7 +16,7 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-for view in match lineup closeup slowmo ragdoll shot fx dunk07; do
+for view in match lineup closeup slowmo ragdoll shot fx dunk07 camera; do
   png="$tmp/$view.png"
   timeout 120 "$bin" --preview "$view" --screenshot "$png" --data-dir "$tmp" || { echo "$view preview failed"; exit 1; }
   [ -s "$png" ] || { echo "no $view picture written"; exit 1; }

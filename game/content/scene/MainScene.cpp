@@ -10,6 +10,7 @@
 #include "game/content/characters/PlacementCurves.h"
 #include "game/content/court/CourtTemplates.h"
 #include "game/content/court/CourtView.h"
+#include "game/content/scene/CameraRig.h"
 #include "game/data/CsvRecords.h"
 #include "game/data/CsvUtils.h"
 #include "game/data/GlobalCsv.h"
@@ -132,7 +133,8 @@ MainScene BuildMainScene(const MainSceneOptions& o) {
     m.pointManager->point1 = points->transform();
     m.pointManager->keyRoot = keys->transform();
 
-    // The broadcast view behind the player's team; the match camera takes it over from here.
+    // The broadcast view behind the player's team until the camera follower's first update puts
+    // it where the camera rig's current state says.
     GameObject* camObj = GameObject::Create("Main Camera");
     camObj->transform()->SetPosition({0, 330, -620});
     camObj->transform()->LookAt({0, 0, -60});
@@ -173,6 +175,9 @@ MainScene BuildMainScene(const MainSceneOptions& o) {
     GameObject* placement = GameObject::Create("AnimationPos", m.root->transform());
     ApplyPlacementCurves(*placement->AddComponent<AnimationPos>(),
                          *placement->AddComponent<ShotAnimationPos>(), CsvUtils::Store());
+    const CameraRig rig = BuildCameraRig(camObj, m.root->transform(), m.shopRoot);
+    m.cameraBehaviour = rig.behaviour;
+    m.gameCamera = rig.follower;
 
     m.gameManager = m.root->AddComponent<GameManager>();
     m.gameManager->actorRoot = m.actorRoot;

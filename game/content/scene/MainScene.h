@@ -1,7 +1,7 @@
 #pragma once
 // The game's main scene, built by code: the game's root object with the match manager, the
 // actors' root at the origin, the menus' model root, the main camera, the court of the saved
-// choice with its floor, the ten spawn points and the key places, and the invisible walls round
+// choice with its floor (the main camera with its rig), the ten spawn points and the key places, and the invisible walls round
 // the court. Needs the character, ball, court and marker templates registered; builds into the
 // current scene, inside one batch, so every component wakes seeing the whole tree. The dunk and
 // shot placement (AnimationPos, ShotAnimationPos) get their curves from the loaded dunk table.
@@ -15,6 +15,8 @@
 namespace rr {
 
 class Camera;
+class CameraBehaviour;
+class GameCamera;
 class GameManager;
 class GameObject;
 class PointManager;
@@ -30,6 +32,8 @@ struct MainScene {
     GameObject* courts = nullptr;  // the court manager's object, with the four court roots
     GameObject* stage = nullptr;   // the menus' model stage
     int courtId = 0;               // the court shown
+    CameraBehaviour* cameraBehaviour = nullptr;  // the camera rig's state machine
+    GameCamera* gameCamera = nullptr;            // the follower on the main camera
 };
 
 struct MainSceneOptions {

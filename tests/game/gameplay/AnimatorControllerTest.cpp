@@ -232,7 +232,12 @@ TEST_F(DriverTest, TheDunkRaisesItsEventsInOrderAndStepsTheTimeScale) {
     EXPECT_TRUE(Contains(RoleOf(8).dunkAct, me->dunkId));
     EXPECT_EQ(me->basketId, row.basketActID);
     EXPECT_FLOAT_EQ(row.dunkLensSpeed[0], 0.9f);
-    EXPECT_EQ(scales, (std::vector<float>{1.f, row.dunkLensSpeed[0], 1.f}));
+    // The driver's steps: the row's first slow motion at the start, back to 1 at the end (the
+    // dunk camera's stretches and the high point's moment come in between).
+    ASSERT_GE(scales.size(), 3u);
+    EXPECT_FLOAT_EQ(scales[0], 1.f);
+    EXPECT_FLOAT_EQ(scales[1], row.dunkLensSpeed[0]);
+    EXPECT_FLOAT_EQ(scales.back(), 1.f);
     // Game time from the start to the top and to the end: the row's frames, within two frames.
     const float frames = 2.f / 60.f;
     EXPECT_NEAR(highTime - enterTime, static_cast<float>(row.touchFrame[0]) / 30.f, frames);

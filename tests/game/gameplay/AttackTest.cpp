@@ -86,6 +86,22 @@ TEST_F(MatchTest, AKnockedPlayerNeverPicksTheBallUpAndTheDunkFlagBlocksEveryone)
     EXPECT_EQ(ball()->Catcher(), nullptr);
 }
 
+TEST_F(MatchTest, TheBallKeepsItsSizeInTheHandThroughPickUpsAndDrops) {
+    StartMatch();
+    Actor* me = Me();
+    for (int round = 0; round < 3; ++round) {
+        ball()->SetCatcher(me);
+        me->SetMoveType(E_MoveType::Hold);
+        Step(2);
+        ASSERT_TRUE(ball()->attached());
+        EXPECT_NEAR(ball()->transform()->lossyScale().x, 1.f, 1e-4f) << "held, round " << round;
+        ball()->DropBall(me);
+        Step(2);
+        EXPECT_NEAR(ball()->transform()->lossyScale().x, 1.f, 1e-4f) << "dropped, round " << round;
+        me->SetMoveType(E_MoveType::Idle);
+    }
+}
+
 TEST_F(MatchTest, TheBallComesBackIntoTheCourtOrLeavesItsHolder) {
     StartMatch();
     // Free at x = 181: moved 20 toward the origin, and given a speed of 20 toward it.
