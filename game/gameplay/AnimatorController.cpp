@@ -1,3 +1,6 @@
+#include "game/data/LocalDataManager.h"
+#include "game/presentation/GameCamera.h"
+#include "game/presentation/BgManager.h"
 #include "game/gameplay/AnimatorController.h"
 
 #include <cstdio>
@@ -160,7 +163,8 @@ void AnimatorController::LocomotionStep() {
             next = E_MoveType::Hold;
         } else {
             idleDuration += Time::deltaTime;
-            // TODO(merge) from 2.5 s on, ShellManager::StartShowHand() for the user's own player
+            // (From 2.5 s on the shell shows the hint hand here for the user's own player, once
+            // the screens exist: StartShowHand.)
             PlayAnimation(
                 idleDuration < kIdleCheerAfter ? std::string_view(MyAnimationName::Idle) : getIdleName(),
                 1.f);
@@ -231,7 +235,7 @@ bool AnimatorController::StartDunk(int id) {
         return false;
     }
     actor->StopWhite();
-    // TODO(merge) GameCamera: stop the shake
+    if (GameCamera* cam = GameCamera::Instance) cam->StopShake();
     gm->SetSkinInDunk(false);
     if (sphereCollider) sphereCollider->SetEnabled(false);
     actor->SetMoveType(E_MoveType::Dunk);
@@ -257,10 +261,12 @@ bool AnimatorController::StartDunk(int id) {
     const Vec3 d = (basket - stPos).Normalized();
     placement->SetScaleAndDir(id - 1, highPointTime, stPos, basket - d * HelpUtil::radius);
     if (d.SqrMagnitude() > 0.f) transform()->SetRotation(Quat::LookRotation(d, Vec3::Up()));
-    // TODO(merge) CameraBehaviour: the dunk camera for this actor
+    // (The camera switched to the dunk camera itself on the same event.)
 
     if (!row->dunkLensSpeed.empty()) Time::timeScale = row->dunkLensSpeed[0];
-    // TODO(merge) BgManager::SetBasketAlpha(the current court, false); ShellManager::HideHand()
+    // The basket he dunks on stands solid while the dunk camera looks at it.
+    if (BgManager* bg = BgManager::Instance)
+        bg->SetBasketAlpha(LocalDataManager::GetLocalData(LocalDataType::SceneId, 0), false);
     return true;
 }
 
@@ -278,8 +284,10 @@ void AnimatorController::DunkStep() {
     }
     if (!isBasketStart && dunkTime > basketPointTime) {
         isBasketStart = true;
-        // TODO(merge) BgManager::PlayAnim(actor->basketId, the current court, whether he is of the
-        // player's team): the rim's reaction
+        // The rim's reaction, on the basket his team attacks.
+        if (BgManager* bg = BgManager::Instance)
+            bg->PlayAnim(actor->basketId, LocalDataManager::GetLocalData(LocalDataType::SceneId, 0),
+                         actor->teamType == E_TeamType::Player);
     }
     if (dunkTime > dunkLen - 0.01f) {
         stPos = transform()->position();

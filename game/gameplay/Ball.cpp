@@ -19,7 +19,10 @@
 #include "game/gameplay/HelpUtil.h"
 #include "game/gameplay/MoveController.h"
 #include "game/modes/ModeStateManager.h"
+#include "game/gameplay/AnimatorController.h"
+#include "game/presentation/CameraBehaviour.h"
 #include "game/presentation/FxManager.h"
+#include "game/presentation/GameCamera.h"
 #include "game/gameplay/ShotItem.h"
 #include "game/gameplay/TrajectoryManager.h"
 #include "game/platform/AudioManager.h"
@@ -48,7 +51,7 @@ void Ball::Init(int ballId) {
             trail = fxObj->GetComponentsInChildren<TrailRenderer>(true);
         }
     }
-    // TODO(merge) activate the shell's ball-light object (ShellManager.ballLightScene)
+    // (The shell's ball light, ballLightScene, is switched on here once the shell exists.)
     gameObject()->SetLayer(HelpUtil::ballLayer);
     for (MeshRenderer* r : gameObject()->GetComponentsInChildren<MeshRenderer>(true)) r->gameObject()->SetLayer(HelpUtil::ballLayer);
 }
@@ -307,7 +310,7 @@ void Ball::Shot(Actor* actor) {
     // A second start while one is on would throw the ball twice: the computer players' timer
     // runs through the shot turn, and the dunk area is inside the closest band.
     if (!actor || isDunk) return;
-    // TODO(merge) the shell shows it (ShellManager.ShowShotTime); until then the scene's meter
+    // The in-match menu's meter (the shell shows it through ShowShotTime once it exists)
     ShotItem* meter = actor->isMyPlayer() ? ShotItem::Instance.Get() : nullptr;
     if (actor->isMyPlayer() && !meter) {
         Log::Warn("shot: no shot meter in the scene; the shot is not taken");
@@ -317,7 +320,7 @@ void Ball::Shot(Actor* actor) {
     actor->StopWhite();
     actor->ResetSpeed();
     isDunk = true;
-    // TODO(merge) the shot turn: the shooter's AnimatorController.StartShot()
+    if (actor->animatorController) actor->animatorController->StartShot();  // the shot turn
     if (meter) {
         meter->Show();
         return;
@@ -332,9 +335,18 @@ void Ball::ShotAction(int index) {
         Log::Error("shot: result ", index, " is not one of 0 to 3; it flies as an air ball");
         index = 0;
     }
-    // TODO(merge) for the user's own player the camera's shot view (CameraBehaviour.SwitchShot)
+    // The user's own shot is watched from the shot view.
+    if (Actor* shooter = shotPlayer.Get(); shooter && shooter->isMyPlayer())
+        if (GameCamera* cam = GameCamera::Instance; cam && cam->CameraBehaviour) cam->CameraBehaviour->SwitchShot();
     StopShot();
     flight_ = StartRoutine(Flight(index));
+}
+
+void Ball::BackToPlayCamera() {
+    // A missed shot: half a second to see it bounce off, then the camera glides back to play.
+    Invoke("Switch3RDSlow", 0.5f, [] {
+        if (GameCamera* cam = GameCamera::Instance; cam && cam->CameraBehaviour) cam->CameraBehaviour->Switch3RDSlow();
+    });
 }
 
 void Ball::StopShot() {
@@ -398,7 +410,7 @@ Routine Ball::Flight(int index) {
         case 0:
             if (body) body->SetVelocity(-d * Random::Range(10.f, 40.f));
             isDunk = false;  // the ball is live again
-            // TODO(merge) 0.5 s later the camera back to third person, slowly (Switch3RDSlow)
+            BackToPlayCamera();
             break;
         case 1:
             if (body) body->SetVelocity({0, -1, 0});
@@ -412,7 +424,7 @@ Routine Ball::Flight(int index) {
             const float push = Random::Range(50.f, 70.f);
             if (body) body->SetVelocity(Vec3{0, 50, 0} - (Quat::AngleAxis(turn, Vec3::Up()) * d) * push);
             isDunk = false;
-            // TODO(merge) 0.5 s later the camera back to third person, slowly (Switch3RDSlow)
+            BackToPlayCamera();
             break;
         }
         default:  // 3: up off the rim, and down through it

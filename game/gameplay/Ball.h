@@ -86,6 +86,7 @@ private:
     void ShotTimer();
     Routine Flight(int index);
     void StopShot();
+    void BackToPlayCamera();
     RoutineId flight_ = 0;
     Handle<Actor> catcher_;
 };

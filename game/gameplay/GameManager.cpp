@@ -45,7 +45,7 @@ namespace rr {
 
 void GameManager::Awake() {
     Instance.Set(this);
-    // TODO(merge) the siblings: FakeRankManager
+    // (The simulated rankings, FakeRankManager, join the siblings when they are built.)
     fxManager = GetComponent<FxManager>();
     statusManager = GetComponent<StatusManager>();
     modeManager = GetComponent<ModeStateManager>();
@@ -130,7 +130,7 @@ void GameManager::Init() {
     InitCsv();
     FirstInit();
     if (fxManager) fxManager->InitFx();
-    // TODO(merge) FakeRankManager.Init
+    // (FakeRankManager.Init comes here with the simulated rankings.)
     if (statusManager) statusManager->FlurryRank();
     if (AnimationPos* placement = AnimationPos::Instance) placement->Init();
     const auto& area = GlobalCsv::Get().dunkAreaNum;

@@ -18,7 +18,7 @@ void Key::OnTriggerEnter(Collider* other) {
     LocalDataManager::SetLocalData(LocalDataType::GetKey, true);
     const int cards = std::min(LocalDataManager::GetLocalData(LocalDataType::CardNum, 0) + 1, 3);
     LocalDataManager::SetLocalData(LocalDataType::CardNum, cards);
-    // TODO(merge) the in-match menu flies the key to the HUD: GameMenu.ShowKey(position, cards)
+    // (The in-match menu flies the key to the HUD here once it exists: GameMenu.ShowKey.)
     gameObject()->SetActive(false);
 }
 

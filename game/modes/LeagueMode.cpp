@@ -48,7 +48,7 @@ void LeagueMode::Init() {
     m_initLevel = CurrentLevel = start;
     if (LocalDataManager::GetLocalData(LocalDataType::Exp, 0) == 0)
         Platform::FlurryLogEventMap(FlurryTitle::Guide, FlurryEvent::Step, "Step3Start");
-    // TODO(merge) the simulated ranking remembers the player's league place (oldRank)
+    // (The simulated ranking remembers the player's league place here, oldRank, once it exists.)
     if (gm) {
         gm->leagueExp = LocalDataManager::GetLocalData(LocalDataType::LeagueExp, 0);
         gm->leagueMoney = LocalDataManager::GetLocalData(LocalDataType::Money, 0);

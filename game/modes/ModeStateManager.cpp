@@ -68,7 +68,8 @@ void ModeStateManager::InitTimeMode(int lastId) {
     for (size_t i = 0; i < 4; ++i) {
         int rank = rankId + Random::Range(-3, 4);
         timeModeRank[i] = rank < 1 ? 1 : (rank > 21 ? 21 : rank);
-        // TODO(merge) a random name from the simulated rankings (FakeRankManager.GetRdName)
+        // A name from the simulated rankings' pool once they exist (GetRdName); until then a
+        // plain one.
         timeModeName[i] = "Player";
         timeModeRole[i] = CsvUtils::GetEnmeyNum(myRole, i == 0 ? lastId : timeModeRole[i - 1]);
     }

@@ -14,16 +14,18 @@ using test::AITest;
 
 class AIMatchTest : public AITest {
 protected:
-    // Plays attack after attack for `seconds` of game time: a dunk area entered ends the attack
-    // and the next one starts a frame later, as the modes do after a score (without the pause).
+    // Plays attack after attack for `seconds` of game time: a score ends the attack and the next
+    // one starts a frame later, as the modes do after a score (without the pause).
     // `frame` sees every frame; `dunk` every dunk area entered.
     void Play(float seconds, const std::function<void()>& frame,
               const std::function<void(Actor*)>& dunk = {}) {
         bool scored = false;
         const auto id = gm->OnEnterDunkAction.Add([&](Actor* a) {
-            scored = true;
             if (dunk) dunk(a);
         });
+        // An attack ends with its score, a dunk played out or a shot in (the modes would show
+        // the score card first).
+        const auto shotId = gm->OnExitDunkAction.Add([&](Actor*) { scored = true; });
         for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
             Step();
             if (scored) {
@@ -33,6 +35,7 @@ protected:
             frame();
         }
         gm->OnEnterDunkAction.Remove(id);
+        gm->OnExitDunkAction.Remove(shotId);
     }
     static size_t Group(const Actor* a, E_TeamType ballTeam, bool isCatch) {
         if (ballTeam == E_TeamType::None) return 3;
