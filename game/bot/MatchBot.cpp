@@ -12,7 +12,6 @@
 
 namespace rr {
 namespace {
-constexpr Vec3 kBasket{0, 0, 485};
 constexpr Vec3 kDunkSpot{0, 0, 440};
 
 Vec3 Flat(const Vec3& v) { return {v.x, 0, v.z}; }
