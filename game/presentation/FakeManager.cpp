@@ -161,8 +161,14 @@ void FakeManager::DestoryReward() { Drop(rewardObj); }
 
 void FakeManager::ShowScene(int id) {
     Prepare();
-    for (size_t i = 0; i < sceneObj.size(); ++i)
-        if (GameObject* s = sceneObj[i].Get()) s->SetActive(static_cast<int>(i) == id - 1);
+    for (size_t i = 0; i < sceneObj.size(); ++i) {
+        GameObject* s = sceneObj[i].Get();
+        if (!s) continue;
+        const bool shown = static_cast<int>(i) == id - 1;
+        if (shown && buildScenePreview && s->transform()->childCount() == 0)
+            buildScenePreview(s, static_cast<int>(i) + 1);
+        s->SetActive(shown);
+    }
 }
 
 void FakeManager::HideScene() {

@@ -12,6 +12,7 @@
 // The models move on the real clock, like every interface animation: the versus screen plays
 // over a slowed game.
 #include <array>
+#include <functional>
 #include <cstdint>
 
 #include "engine/math/Vec.h"
@@ -60,6 +61,11 @@ public:
                                                       {0, -12, 14},
                                                       {0, -12, 15}}};
     std::array<ObjectHandle, 4> sceneObj{};  // the court previews, court id i + 1 at i
+    // Builds court `courtId`'s miniature under its (empty) preview object, the first time the
+    // preview is shown: eight courts at boot (the four played on and these four) cost most of the
+    // start-up, and only the court shop and the chest dialog ever show a preview. Set with the
+    // stage; unset, a preview object shows whatever it already holds.
+    std::function<void(GameObject* preview, int courtId)> buildScenePreview;
 
     // Entry r - 1 for role r, except that roles 1 and 3 take each other's (1 uses entry 2, 3
     // entry 0); an id outside the list takes the first entry.

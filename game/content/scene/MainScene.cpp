@@ -185,7 +185,7 @@ MainScene BuildMainScene(const MainSceneOptions& o) {
 
     scene->EndBatch();
     // Everything is awake: the court manager shows the saved court and tells the match.
-    if (BgManager* bg = BgManager::Instance) bg->Show(BgManager::Slot(m.courtId));
+    if (BgManager* bg = BgManager::Instance) bg->Show(m.courtId);
     return m;
 }
 

@@ -68,16 +68,18 @@ GameObject* BuildModelStage(Transform* parent) {
     const Vec3 broadcastAt{0, 190, -70}, broadcastTarget{0, 14, 300};
     const Quat broadcast = Quat::LookRotation(broadcastTarget - broadcastAt);
     const Quat turn = rewardCam->transform()->rotation() * Quat::Inverse(broadcast);
-    // With the extras the device shows on its courts.
-    const int quality = static_cast<int>(QualityManager::CurrentQuality());
+    // With the extras the device shows on its courts, built when the preview is first shown.
+    fm->buildScenePreview = [](GameObject* preview, int id) {
+        const int quality = static_cast<int>(QualityManager::CurrentQuality());
+        if (!CourtTemplates::BuildCourtForQuality(id, quality, preview->transform()))
+            Log::Warn("model stage: no court ", id, " to preview");
+    };
     for (int id = 1; id <= 4; ++id) {
         GameObject* preview = GameObject::Create("ScenePreview" + std::to_string(id), reward->transform());
         preview->transform()->SetRotation(turn);
         preview->transform()->SetPosition(rewardCam->transform()->position() -
                                           turn * (broadcastAt * kMiniature));
         preview->transform()->SetLocalScale({kMiniature, kMiniature, kMiniature});
-        if (!CourtTemplates::BuildCourtForQuality(id, quality, preview->transform()))
-            Log::Warn("model stage: no court ", id, " to preview");
         preview->SetActive(false);
         fm->sceneObj[static_cast<size_t>(id - 1)] = preview;
     }

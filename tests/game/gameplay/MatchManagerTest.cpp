@@ -6,6 +6,8 @@
 #include "engine/physics/Collider.h"
 #include "game/gameplay/PointManager.h"
 #include "game/gameplay/RagdollManager.h"
+#include "game/presentation/BgManager.h"
+#include "game/presentation/FakeManager.h"
 #include "game/platform/Platform.h"
 #include "tests/game/gameplay/MatchFixture.h"
 
@@ -245,6 +247,22 @@ TEST_F(MatchTest, AScoreIsCountedIntoTheSaveTheMomentTheAttackEnds) {
     gm->OnExitDunkAction.Invoke(FirstEnemy());
     EXPECT_EQ(gm->lastWinTeamType, E_TeamType::Enmey);
     EXPECT_EQ(LocalDataManager::GetLocalData(LocalDataType::Score, 0), 1) << "the enemy's point counted as ours";
+}
+
+TEST_F(MatchTest, TheMainSceneShowsTheCourtItIsAskedForAndBuildsMenuPreviewsOnlyWhenShown) {
+    for (int court : {1, 2, 3, 4}) {
+        scene->Clear();
+        BuildMainScene({court});
+        ASSERT_NE(BgManager::Instance.Get(), nullptr);
+        EXPECT_EQ(BgManager::Instance->ShownSlot(), BgManager::Slot(court)) << "court " << court;
+    }
+    FakeManager* stage = FakeManager::Instance;
+    ASSERT_NE(stage, nullptr);
+    for (const ObjectHandle& h : stage->sceneObj) EXPECT_EQ(h->transform()->childCount(), 0) << "built at boot";
+    stage->ShowScene(3);
+    EXPECT_GT(stage->sceneObj[2]->transform()->childCount(), 0);
+    EXPECT_TRUE(stage->sceneObj[2]->activeSelf());
+    EXPECT_EQ(stage->sceneObj[1]->transform()->childCount(), 0);
 }
 
 }  // namespace
