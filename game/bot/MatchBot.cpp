@@ -188,10 +188,14 @@ void MatchBot::Poll(std::vector<InputEvent>& out) {
         dir = Flat(v.ball - v.me).Normalized();
     }
     if (dir.SqrMagnitude() < 1e-6f) dir = v.meForward;
-    // A little unsteadiness, as a thumb has: matches do not all run the same way.
-    Vec2 screen = ScreenDirection(dir);
-    screen = (screen + Vec2{-screen.y, screen.x} * (Noise() * 0.12f)).Normalized();
-    Hold(out, screen);
+    // A person takes a moment to see and answer: the thumb changes its direction only every
+    // reactionFrames, and a little unsteadily (matches do not all run the same way).
+    if (--reactLeft_ <= 0 || !down_) {
+        reactLeft_ = reactionFrames;
+        Vec2 screen = ScreenDirection(dir);
+        held_ = (screen + Vec2{-screen.y, screen.x} * (Noise() * 0.12f)).Normalized();
+    }
+    Hold(out, held_);
 }
 
 }  // namespace rr

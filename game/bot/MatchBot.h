@@ -31,6 +31,8 @@ public:
 
     // How far from the touch-down point the finger is held (pixels).
     float reach = 140.f;
+    // Frames between two changes of the thumb's direction (a person's reaction time).
+    int reactionFrames = 12;
     // Shoot when an opponent is this close in front (court units) inside the range.
     float blockedDistance = 45.f;
 
@@ -53,7 +55,9 @@ private:
     bool down_ = false;
     Vec2 downAt_{};
     int liftFrames_ = 0;
-    int meterFrames_ = 0;  // frames the meter has shown; negative: waiting after a tap  // frames the finger stays up after a shot (the meter's turn)
+    int meterFrames_ = 0;
+    int reactLeft_ = 0;
+    Vec2 held_{0, 1};  // the direction the thumb holds until it next reacts  // frames the meter has shown; negative: waiting after a tap  // frames the finger stays up after a shot (the meter's turn)
     uint32_t rng_;
 };
 
