@@ -32,10 +32,15 @@ void BgManager::Awake() {
     const bool shadows = QualityManager::CurrentQuality() > Quality::Low;
     QualitySettings::shadowDistance = shadows ? QualitySettings::kUnlimited : 0.f;
 
+    for (int i = 0; i < kSlots; ++i) AddExtras(i);
+    alphaId = Shader::PropertyToID("_Alpha");
+}
+
+void BgManager::AddExtras(int i) {
     const bool small = QualityManager::isShowSceneExtraSamll(), big = QualityManager::isShowSceneExtraBig();
-    for (int i = 0; i < kSlots; ++i) {
+    {
         GameObject* root = bg[static_cast<size_t>(i)].Get();
-        if (!root) continue;
+        if (!root) return;
         for (const char* prefix : {CourtTemplates::kSmallPrefix, CourtTemplates::kBigPrefix}) {
             if (prefix == CourtTemplates::kSmallPrefix ? !small : !big) continue;
             // A court without extras of a kind has no template for them: nothing to add.
@@ -51,7 +56,23 @@ void BgManager::Awake() {
         // the pieces that stay apart do so on purpose (the tinted zones, the baskets that
         // move, the board that fades).
     }
-    alphaId = Shader::PropertyToID("_Alpha");
+}
+
+bool BgManager::EnsureSlot(int slot) {
+    if (!ValidSlot(slot)) return false;
+    if (bg[static_cast<size_t>(slot)]) return true;
+    if (!buildSlot || !buildSlot(slot)) return false;
+    AddExtras(slot);
+    // Colours asked for while the court was not built yet.
+    const auto& pending = pendingColor_[static_cast<size_t>(slot)];
+    if (pending.first != 0) ChangeColor(CourtOfSlot(slot), pending.first, pending.second);
+    return static_cast<bool>(bg[static_cast<size_t>(slot)]);
+}
+
+int BgManager::CourtOfSlot(int slot) {
+    for (int id = 1; id <= kSlots; ++id)
+        if (Slot(id) == slot) return id;
+    return 0;
 }
 
 void BgManager::TellMatch(int slot) {
@@ -61,7 +82,7 @@ void BgManager::TellMatch(int slot) {
 
 void BgManager::Show(int index) {
     const int slot = Slot(index);
-    if (!ValidSlot(slot) || !bg[static_cast<size_t>(slot)]) {
+    if (!EnsureSlot(slot)) {
         Log::Warn("courts: no court ", index, " to show");
         return;
     }
@@ -116,6 +137,8 @@ void BgManager::InitColor() {
 void BgManager::ChangeColor(int index, int playerIndex, int aiIndex) {
     const int slot = Slot(index);
     if (!ValidSlot(slot)) return;
+    // A court built on first show takes its colours then.
+    pendingColor_[static_cast<size_t>(slot)] = {playerIndex, aiIndex};
     const int roles[2] = {playerIndex, aiIndex};
     for (int side = 0; side < 2; ++side) {
         const BasicRole* row = CsvUtils::GetRole(roles[side]);

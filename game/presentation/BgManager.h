@@ -76,8 +76,19 @@ public:
     // The slot whose court is shown, or -1.
     int ShownSlot() const;
 
+    // Builds the court of a slot that was left out at start-up (its root, zones, baskets and
+    // boards into the fields above); false when it cannot. Set with the scene; unset, every court
+    // is expected to be there from the start.
+    std::function<bool(int slot)> buildSlot;
+    // The slot's court, built now when it was left for later (with its extras and the colours
+    // asked for meanwhile); false when there is none.
+    bool EnsureSlot(int slot);
+    static int CourtOfSlot(int slot);
+
 private:
     void TellMatch(int slot);
+    void AddExtras(int slot);
+    std::array<std::pair<int, int>, kSlots> pendingColor_{};  // roles (player, opponent) by slot
     static bool ValidSlot(int slot) { return slot >= 0 && slot < kSlots; }
 };
 

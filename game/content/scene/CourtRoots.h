@@ -12,6 +12,8 @@ namespace rr {
 class GameObject;
 class Transform;
 
-GameObject* BuildCourtRoots(Transform* parent = nullptr, BgManager::MatchLinks links = {});
+// With `firstCourt` (an id), only that court is built now and the others when first shown
+// (each court is a good part of the start-up); 0 builds all four at once.
+GameObject* BuildCourtRoots(Transform* parent = nullptr, BgManager::MatchLinks links = {}, int firstCourt = 0);
 
 }  // namespace rr

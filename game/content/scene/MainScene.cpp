@@ -96,8 +96,6 @@ MainScene BuildMainScene(const MainSceneOptions& o) {
         if (GameManager* gm = GameManager::Instance; gm && gm->dirObj0)
             gm->dirObj = useDirObj1 && gm->dirObj1 ? gm->dirObj1 : gm->dirObj0;
     };
-    m.courts = BuildCourtRoots(m.root->transform(), courtLinks);
-    m.stage = BuildModelStage(m.root->transform());
     int courtId = o.courtId;
     if (courtId <= 0) {
         courtId = LocalDataManager::GetInventoryId(E_InventoryType::Scene);
@@ -108,6 +106,9 @@ MainScene BuildMainScene(const MainSceneOptions& o) {
         }
     }
     m.courtId = courtId;
+    // The court that is shown now is built now; the others when first shown.
+    m.courts = BuildCourtRoots(m.root->transform(), courtLinks, courtId);
+    m.stage = BuildModelStage(m.root->transform());
     GameObject* floor = GameObject::Create("Floor", m.root->transform());
     floor->transform()->SetPosition({0, -10, 0});
     floor->AddComponent<BoxCollider>()->SetSize({HelpUtil::sizeX * 2 + 200, 20, HelpUtil::sizeY * 2 + 200});

@@ -4,6 +4,8 @@
 #include "game/data/LocalDataManager.h"
 #include "game/gameplay/MatchHash.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/gameplay/HelpUtil.h"
 #include "game/gameplay/PointManager.h"
 #include "game/gameplay/RagdollManager.h"
 #include "game/presentation/BgManager.h"
@@ -256,6 +258,20 @@ TEST_F(MatchTest, TheMainSceneShowsTheCourtItIsAskedForAndBuildsMenuPreviewsOnly
         ASSERT_NE(BgManager::Instance.Get(), nullptr);
         EXPECT_EQ(BgManager::Instance->ShownSlot(), BgManager::Slot(court)) << "court " << court;
     }
+    // The last scene was built for court 4: the others come when first shown, with the colours
+    // asked for meanwhile.
+    BgManager* bg = BgManager::Instance;
+    const size_t one = static_cast<size_t>(BgManager::Slot(1));
+    EXPECT_FALSE(bg->bg[one]) << "court 1 was built at boot";
+    bg->ChangeColor(1, 3, 4);
+    bg->Show(1);
+    ASSERT_TRUE(bg->bg[one]);
+    EXPECT_EQ(bg->ShownSlot(), static_cast<int>(one));
+    const BasicRole* three = CsvUtils::GetRole(3);
+    ASSERT_TRUE(three && three->colorValue.size() >= 3);
+    const Color4 want = HelpUtil::GetColor(three->colorValue[0], three->colorValue[1], three->colorValue[2]);
+    EXPECT_EQ(bg->zone[2 * one]->sharedMaterial()->color(), want) << "the colour asked for before it was built";
+
     FakeManager* stage = FakeManager::Instance;
     ASSERT_NE(stage, nullptr);
     for (const ObjectHandle& h : stage->sceneObj) EXPECT_EQ(h->transform()->childCount(), 0) << "built at boot";
