@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "AllocCounter.h"
+#include "MatchBench.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -34,43 +35,14 @@ namespace {
 
 using namespace rr;
 
-struct CameraMatch {
-    std::unique_ptr<Csv> csv;
-    std::unique_ptr<Scene> scene;
-    MainScene main;
+struct CameraMatch : bench::MatchBench {
     Actor* me = nullptr;
 
     CameraMatch() {
-        Time::Reset();
-        Input::Reset();
-        Prefs::Install(KeyValueStore::InMemory());
-        csv = std::make_unique<Csv>();
-        CsvUtils::SetSaved(CsvSaved::FromLocalData(nullptr));
-        CsvUtils::Load(*csv);
-        GlobalCsv::Load(*csv);
-        CharacterTemplates::Register(*csv);
-        BallTemplates::Register(*csv);
-        CourtTemplates::Register(*csv);
-        MiscTemplates::Register();
-        scene = std::make_unique<Scene>();
-        scene->MakeCurrent();
-        scene->Own<PhysicsWorld>();
-        main = BuildMainScene({1});
-        GameManager::isFirst = false;
-        scene->Frame(1.f / 60.f);
-        main.gameManager->SetState(GameManager::E_State::GAME);
-        main.gameManager->GenBall();
-        main.gameManager->GenTeams(5, 5, 1);
         me = main.gameManager->actorList[0];
         main.cameraBehaviour->Switch3RD();
         for (int i = 0; i < 30; ++i) scene->Frame(1.f / 60.f);
         Time::deltaTime = 1.f / 60.f;
-    }
-    ~CameraMatch() {
-        scene.reset();
-        CharacterTemplates::Reset();
-        BallTemplates::Reset();
-        Prefs::Install(nullptr);
     }
 };
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "AllocCounter.h"
+#include "MatchBench.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -37,43 +38,13 @@ namespace {
 
 using namespace rr;
 
-struct DunkMatch {
-    std::unique_ptr<Csv> csv;
-    std::unique_ptr<Scene> scene;
-    GameManager* gm = nullptr;
+struct DunkMatch : bench::MatchBench {
     int next = 0;         // index into the table's dunk ids
     bool handed = false;  // the ball went into his hand last frame
 
-    DunkMatch() {
-        Time::Reset();
-        Input::Reset();
-        Prefs::Install(KeyValueStore::InMemory());
-        csv = std::make_unique<Csv>();
-        CsvUtils::SetSaved(CsvSaved::FromLocalData(nullptr));
-        CsvUtils::Load(*csv);
-        GlobalCsv::Load(*csv);
-        CharacterTemplates::Register(*csv);
-        BallTemplates::Register(*csv);
-        CourtTemplates::Register(*csv);
-        MiscTemplates::Register();
-        scene = std::make_unique<Scene>();
-        scene->MakeCurrent();
-        scene->Own<PhysicsWorld>();
-        scene->Own<AnimationSystem>();
-        gm = BuildMainScene({1}).gameManager;
-        GameManager::isFirst = false;
-        scene->Frame(1.f / 60.f);
-        gm->SetState(GameManager::E_State::GAME);
-        gm->GenBall();
-        gm->GenTeams(5, 5, 1);
+    DunkMatch() : MatchBench(true) {
         // Every dunk of the table once, past every first-use cost.
         for (size_t i = 0; i < csv->KeysOfDunk().size() * 130; ++i) Tick();
-    }
-    ~DunkMatch() {
-        scene.reset();
-        CharacterTemplates::Reset();
-        BallTemplates::Reset();
-        Prefs::Install(nullptr);
     }
     // Hands him the ball when he is not dunking, and a frame later starts the next dunk where the
     // dunk area begins.

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "AllocCounter.h"
+#include "MatchBench.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -41,37 +42,13 @@ namespace {
 
 using namespace rr;
 
-struct Match {
-    std::unique_ptr<Csv> csv;
-    std::unique_ptr<Scene> scene;
-    PhysicsWorld* world = nullptr;
-    GameManager* gm = nullptr;
+struct Match : bench::MatchBench {
     int frame = 0;
     bool aiSteers = false;
     bool scored = false;  // a dunk area was entered: the next frame starts a new attack
     int attacks = 0;
 
     explicit Match(bool ai = false) : aiSteers(ai) {
-        Time::Reset();
-        Input::Reset();
-        Prefs::Install(KeyValueStore::InMemory());
-        csv = std::make_unique<Csv>();
-        CsvUtils::SetSaved(CsvSaved::FromLocalData(nullptr));
-        CsvUtils::Load(*csv);
-        GlobalCsv::Load(*csv);
-        CharacterTemplates::Register(*csv);
-        BallTemplates::Register(*csv);
-        CourtTemplates::Register(*csv);
-        MiscTemplates::Register();
-        scene = std::make_unique<Scene>();
-        scene->MakeCurrent();
-        world = scene->Own<PhysicsWorld>();
-        gm = BuildMainScene({1}).gameManager;
-        GameManager::isFirst = false;
-        scene->Frame(1.f / 60.f);
-        gm->SetState(GameManager::E_State::GAME);
-        gm->GenBall();
-        gm->GenTeams(5, 5, 1);
         for (Actor* a : gm->actorList)
             if (auto* ai = dynamic_cast<AIDirection*>(a->directionController)) ai->SetEnabled(aiSteers);
         gm->OnEnterDunkAction.Add([this](Actor*) { scored = true; });
@@ -81,12 +58,6 @@ struct Match {
         const int warmUp = aiSteers ? 3600 : 120;
         for (int i = 0; i < warmUp; ++i) Tick(1.f / 60.f);
         attacks = 0;
-    }
-    ~Match() {
-        scene.reset();
-        CharacterTemplates::Reset();
-        BallTemplates::Reset();
-        Prefs::Install(nullptr);
     }
     // Steers everyone the AI does not round his own circle, as a finger would.
     void Steer() {

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "AllocCounter.h"
+#include "MatchBench.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -41,45 +42,16 @@ namespace {
 
 using namespace rr;
 
-struct ShotMatch {
-    std::unique_ptr<Csv> csv;
-    std::unique_ptr<Scene> scene;
-    GameManager* gm = nullptr;
+struct ShotMatch : bench::MatchBench {
     ShotItem* meter = nullptr;
     int frame = 0;
 
     ShotMatch() {
-        Time::Reset();
-        Input::Reset();
-        Prefs::Install(KeyValueStore::InMemory());
-        csv = std::make_unique<Csv>();
-        CsvUtils::SetSaved(CsvSaved::FromLocalData(nullptr));
-        CsvUtils::Load(*csv);
-        GlobalCsv::Load(*csv);
-        CharacterTemplates::Register(*csv);
-        BallTemplates::Register(*csv);
-        CourtTemplates::Register(*csv);
-        MiscTemplates::Register();
         ShotItemTemplate::Register();
-        scene = std::make_unique<Scene>();
-        scene->MakeCurrent();
-        scene->Own<PhysicsWorld>();
-        gm = BuildMainScene({1}).gameManager;
         GameObject* ui = GameObject::Create("UI Root");
         ui->AddComponent<UIRoot>();
         meter = Resources::Instantiate(ShotItemTemplate::kPath, ui->transform())->GetComponent<ShotItem>();
-        GameManager::isFirst = false;
-        scene->Frame(1.f / 60.f);
-        gm->SetState(GameManager::E_State::GAME);
-        gm->GenBall();
-        gm->GenTeams(5, 5, 1);
         for (int i = 0; i < 120; ++i) Tick();  // past every first-use cost
-    }
-    ~ShotMatch() {
-        scene.reset();
-        CharacterTemplates::Reset();
-        BallTemplates::Reset();
-        Prefs::Install(nullptr);
     }
     Actor* me() const { return gm->actorList[0]; }
     // Everyone but the shooter round his own circle, as in bench_match.

@@ -51,7 +51,10 @@ void PointManager::Awake() {
 int PointManager::GetCurrentId(int actorId) const {
     // The tutorial's last step: its one opponent spawns at point 7, in front of the player.
     ModeStateManager* modes = ModeStateManager::Instance;
-    if (modes && modes->type == E_ModeStateType::Tutorial && modes->tutorNum == 2 && actorId > 0) return actorId + 6;
+    // (With more players than that step fields, the others keep their own points.)
+    if (modes && modes->type == E_ModeStateType::Tutorial && modes->tutorNum == 2 && actorId > 0 &&
+        actorId + 6 < kPointCount)
+        return actorId + 6;
     return actorId;
 }
 
