@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Vec.h"
@@ -78,6 +79,20 @@ struct ShaderDesc {
     bool skinning = false;   // also compiled for skinned meshes
     bool dynamic = false;    // for billboards and 2D quads: position, uv and colour only
 };
+
+// A one-pass shader description. `skinned`: also compiled for skinned meshes (the players'
+// shaders only); each variant is one more program to compile at its first draw.
+inline ShaderDesc MakeShaderDesc(const char* name, int queue, std::vector<ShaderProperty> props,
+                                 const std::string& vs, const std::string& fs, bool skinned = false) {
+    ShaderDesc d;
+    d.name = name;
+    d.renderQueue = queue;
+    d.properties = std::move(props);
+    d.main.vertex = vs;
+    d.main.fragment = fs;
+    d.skinning = skinned;
+    return d;
+}
 
 enum class ShaderPass { Main = 0, Outline = 1 };
 

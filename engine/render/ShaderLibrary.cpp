@@ -100,30 +100,16 @@ void main() {
 }
 )";
 
-// `skinned`: also built for skinned meshes — the players' shaders only. Every variant is built at
-// start-up (a broken one stops the program there), and each is a program to compile.
-ShaderDesc Make(const char* name, int queue, std::vector<ShaderProperty> props, const std::string& vs,
-                const std::string& fs, bool skinned = false) {
-    ShaderDesc d;
-    d.name = name;
-    d.renderQueue = queue;
-    d.properties = std::move(props);
-    d.main.vertex = vs;
-    d.main.fragment = fs;
-    d.skinning = skinned;
-    return d;
-}
-
 }  // namespace
 
 void RegisterBuiltinShaders() {
     const Color4 white = Color4::White();
     const std::string vertexLit = ShaderStages::VertexLitVertex();
     // Also the game's low-quality character skin (the name is the one it looks up).
-    Shader::Register(Make(
+    Shader::Register(MakeShaderDesc(
         "Unlit/Texture", RenderQueue::Geometry, {TextureProperty("_MainTex"), ColorProperty("_Color", white)},
         std::string("#define UNLIT 1\n") + vertexLit, ShaderStages::VertexLitFragment(), true));
-    Shader::Register(Make("Unlit/Scroll", RenderQueue::Geometry,
+    Shader::Register(MakeShaderDesc("Unlit/Scroll", RenderQueue::Geometry,
                           {TextureProperty("_MainTex"), ColorProperty("_Color", white),
                            FloatProperty("_ScrollX", 0.f), FloatProperty("_ScrollY", 0.f)},
                           std::string("#define UNLIT 1\n") + vertexLit, kScrollFragment));

@@ -181,20 +181,6 @@ void main() {
 }
 )";
 
-// `skinned`: also built for skinned meshes — the players' shaders only. Every variant is built at
-// start-up (a broken one stops the program there), and each is a program to compile.
-ShaderDesc Make(const char* name, int queue, std::vector<ShaderProperty> props, const std::string& vs,
-                const std::string& fs, bool skinned = false) {
-    ShaderDesc d;
-    d.name = name;
-    d.renderQueue = queue;
-    d.properties = std::move(props);
-    d.main.vertex = vs;
-    d.main.fragment = fs;
-    d.skinning = skinned;
-    return d;
-}
-
 }  // namespace
 
 void RegisterGameShaders() {
@@ -202,7 +188,7 @@ void RegisterGameShaders() {
     {
         // The characters: two-tone light, a rim, the white flash, a dark outline.
         ShaderDesc d =
-            Make("Rim/Toon", RenderQueue::Geometry,
+            MakeShaderDesc("Rim/Toon", RenderQueue::Geometry,
                  {TextureProperty("_MainTex"), TextureProperty("_MinTex"), ColorProperty("_Color", white),
                   FloatProperty("_White", 0.f), FloatProperty("_ONOFF", 1.f),
                   FloatProperty("_OutLineRange", 0.03f), FloatProperty("_Flat", 0.f),
@@ -215,29 +201,29 @@ void RegisterGameShaders() {
         d.outline = o;
         Shader::Register(std::move(d));
     }
-    Shader::Register(Make("Rim/Lit", RenderQueue::Geometry,
+    Shader::Register(MakeShaderDesc("Rim/Lit", RenderQueue::Geometry,
                           {TextureProperty("_MainTex"), ColorProperty("_Color", white)},
                           ShaderStages::VertexLitVertex(), ShaderStages::VertexLitFragment()));
     Shader::Register(
-        Make("Rim/Boards", RenderQueue::Geometry,
+        MakeShaderDesc("Rim/Boards", RenderQueue::Geometry,
              {TextureProperty("_MainTex"), ColorProperty("_Color", white),
               ColorProperty("_BoardLight", Color4::Hex(0xE8B57A)),
               ColorProperty("_BoardDark", Color4::Hex(0xD29A5E)), FloatProperty("_Boards", 32.f)},
              kBoardsVertex, kBoardsFragment));
     Shader::Register(
-        Make("Rim/Stands", RenderQueue::Geometry,
+        MakeShaderDesc("Rim/Stands", RenderQueue::Geometry,
              {TextureProperty("_MainTex"), ColorProperty("_Color", white),
               ColorProperty("_Seats", Color4::Hex(0x2B3A5C)), ColorProperty("_Edge", Color4::Hex(0xC8D4F0)),
               FloatProperty("_Rise", 9.f), FloatProperty("_Band", 13.f)},
              ShaderStages::VertexLitVertex(), kStandsFragment));
     Shader::Register(
-        Make("Rim/Ball", RenderQueue::Geometry,
+        MakeShaderDesc("Rim/Ball", RenderQueue::Geometry,
              {TextureProperty("_MainTex"), ColorProperty("_Color", white), FloatProperty("_LightFlash", 0.f)},
              kMeshVertex, kBallFragment));
     {
         // See-through props (the basket the camera looks through): "_Alpha" fades them.
         ShaderDesc d =
-            Make("Rim/Transparent", RenderQueue::Transparent,
+            MakeShaderDesc("Rim/Transparent", RenderQueue::Transparent,
                  {TextureProperty("_MainTex"), ColorProperty("_Color", white), FloatProperty("_Alpha", 1.f)},
                  ShaderStages::VertexLitVertex(), kTransparentFragment, true);  // a player can be faded too
         d.main.blend = BlendMode::Alpha;
@@ -248,7 +234,7 @@ void RegisterGameShaders() {
         // Solid props that can fade (the basket the camera looks through): they keep writing
         // depth, so at full strength they look solid, at half strength one sees the court behind.
         ShaderDesc d =
-            Make("Rim/Fade", RenderQueue::Transparent - 10,
+            MakeShaderDesc("Rim/Fade", RenderQueue::Transparent - 10,
                  {TextureProperty("_MainTex"), ColorProperty("_Color", white), FloatProperty("_Alpha", 1.f)},
                  ShaderStages::VertexLitVertex(), kTransparentFragment, true);
         d.main.blend = BlendMode::Alpha;
@@ -258,7 +244,7 @@ void RegisterGameShaders() {
         // Marks on the floor: lines and logos ("Rim/Decal"), and the team zones ("Rim/Zone")
         // whose "_Color" is the team's colour and whose strength comes from "_Alpha".
         ShaderDesc d =
-            Make(zone ? "Rim/Zone" : "Rim/Decal", zone ? RenderQueue::Decal : RenderQueue::Decal + 10,
+            MakeShaderDesc(zone ? "Rim/Zone" : "Rim/Decal", zone ? RenderQueue::Decal : RenderQueue::Decal + 10,
                  {TextureProperty("_MainTex"), ColorProperty("_Color", white),
                   FloatProperty("_Alpha", zone ? 0.5f : 1.f)},
                  ShaderStages::VertexLitVertex(), kTransparentFragment);
