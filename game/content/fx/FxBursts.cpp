@@ -17,13 +17,6 @@ ColorGradient FadeOut(float holdUntil = 0.f) {
     return {{0.f, Color4::White()}, {holdUntil, Color4::White()}, {1.f, Color4::White().WithAlpha(0)}};
 }
 
-ColorGradient FadeInOut(float in, float out) {
-    return {{0.f, Color4::White().WithAlpha(0)},
-            {in, Color4::White()},
-            {out, Color4::White()},
-            {1.f, Color4::White().WithAlpha(0)}};
-}
-
 }  // namespace
 
 GameObject* BuildDunkBurst(const char* name, Transform* parent) {

@@ -7,16 +7,6 @@
 #include "game/content/fx/FxTextures.h"
 
 namespace rr::fxkit {
-namespace {
-
-ColorGradient FadeInOut(float in, float out) {
-    return {{0.f, Color4::White().WithAlpha(0)},
-            {in, Color4::White()},
-            {out, Color4::White()},
-            {1.f, Color4::White().WithAlpha(0)}};
-}
-
-}  // namespace
 
 GameObject* BuildSpeedLines(const char* name, Transform* parent) {
     // Thin streaks round the body, thrown backward much faster than any player runs, so they

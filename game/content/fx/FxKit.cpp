@@ -39,4 +39,11 @@ Transform* CourtUnits(Transform* effectRoot) {
     return units->transform();
 }
 
+ColorGradient FadeInOut(float in, float out) {
+    return {{0.f, Color4::White().WithAlpha(0)},
+            {in, Color4::White()},
+            {out, Color4::White()},
+            {1.f, Color4::White().WithAlpha(0)}};
+}
+
 }  // namespace rr::fxkit

@@ -30,6 +30,9 @@ ParticleSystem* Emitter(const char* name, Transform* parent, const Vec3& at, Ble
 // A node under a character's root that cancels the display scale (3), for carried effects.
 Transform* CourtUnits(Transform* effectRoot);
 
+// A colour-over-life that fades in until `in` and out after `out` (fractions of the lifetime).
+ColorGradient FadeInOut(float in, float out);
+
 // The dunk's slam over the rim, the swish burst at the hoop, the hit stars of a knock-down and
 // the spawn glow on a court point.
 GameObject* BuildDunkBurst(const char* name, Transform* parent);
