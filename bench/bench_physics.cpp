@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AllocCounter.h"
+#include "BenchCourt.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -39,27 +40,7 @@ struct Court {
         Time::Reset();
         scene.MakeCurrent();
         world = std::make_unique<PhysicsWorld>(scene);
-        auto box = [](const char* name, Vec3 pos, Vec3 size, bool trigger) {
-            GameObject* o = GameObject::Create(name);
-            o->transform()->SetPosition(pos);
-            auto* b = o->AddComponent<BoxCollider>();
-            b->SetSize(size);
-            b->SetTrigger(trigger);
-        };
-        box("Floor", {0, -10, 0}, {360, 20, 1020}, false);
-        box("WallL", {-185, 20, 0}, {10, 40, 1020}, true);
-        box("WallR", {185, 20, 0}, {10, 40, 1020}, true);
-        box("EndN", {0, 20, 515}, {360, 40, 10}, false);
-        box("EndS", {0, 20, -515}, {360, 40, 10}, false);
-
-        GameObject* b = GameObject::Create("Ball");
-        b->transform()->SetPosition({0, 10, 0});
-        ball = b->AddComponent<Rigidbody>();
-        ball->SetMass(0.6f);
-        ball->SetContinuousCollision(true);
-        auto* s = b->AddComponent<SphereCollider>();
-        s->SetRadius(3.f);
-        s->SetBounciness(0.7f);
+        ball = bench::BuildBenchCourt();
 
         for (int i = 0; i < 10; ++i) {
             GameObject* p = GameObject::Create("Player");

@@ -3,10 +3,7 @@
 # naming the table, line, column and cell, and a non-zero status: never a match that finds out.
 set -uo pipefail
 bin="$1"
-src="$(cd "$(dirname "$0")/../.." && pwd)/assets"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-cp -r "$src" "$tmp/assets"
+source "$(dirname "$0")/lib/asset_copy.sh"
 # Line 6 of Team (its third row): the "an opponent holds" state becomes 9.
 python3 - "$tmp/assets/data/Team.csv" <<'PY'
 import sys
@@ -21,8 +18,5 @@ open(p, 'wb').write(b'\r\n'.join(lines))
 PY
 out=$(RR_ASSETS="$tmp/assets" "$bin" --headless --frames 5 --data-dir "$tmp/data" 2>&1); rc=$?
 echo "$out"
-[ $rc -ne 0 ] && [ $rc -lt 128 ] || { echo "expected a clean non-zero exit, got $rc"; exit 1; }
+expect_refusal "" $rc "$out" "Team" "line 6" "aiGroup" "AI state 9"
 [ "$(echo "$out" | grep -c .)" -eq 1 ] || { echo "expected one message"; exit 1; }
-for want in "Team" "line 6" "aiGroup" "AI state 9"; do
-  echo "$out" | grep -q -- "$want" || { echo "message lacks $want"; exit 1; }
-done

@@ -3,10 +3,7 @@
 # and text, and a non-zero status: no crash, no half-started game, whatever the mode.
 set -uo pipefail
 bin="$1"
-src="$(cd "$(dirname "$0")/../.." && pwd)/assets"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-cp -r "$src" "$tmp/assets"
+source "$(dirname "$0")/lib/asset_copy.sh"
 # Line 4 of Shoot (its first row): make frame_hit_rate "abc".
 python3 - "$tmp/assets/data/Shoot.csv" <<'PY'
 import sys
@@ -23,8 +20,5 @@ modes=("--headless --frames 5" "--dump-atlases $tmp/atlases")
 for mode in "${modes[@]}"; do
   out=$(RR_ASSETS="$tmp/assets" timeout 120 "$bin" $mode --data-dir "$tmp/data" 2>&1); rc=$?
   echo "$mode: $out"
-  [ $rc -ne 0 ] && [ $rc -lt 128 ] || { echo "$mode: expected a clean non-zero exit, got $rc"; exit 1; }
-  for want in "Shoot" "line 4" "frame_hit_rate" '"abc"'; do
-    echo "$out" | grep -q -- "$want" || { echo "$mode: message lacks $want"; exit 1; }
-  done
+  expect_refusal "$mode: " $rc "$out" "Shoot" "line 4" "frame_hit_rate" '"abc"'
 done

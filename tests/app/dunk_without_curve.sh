@@ -4,10 +4,7 @@
 # a player frozen in the middle of a match.
 set -uo pipefail
 bin="$1"
-src="$(cd "$(dirname "$0")/../.." && pwd)/assets"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-cp -r "$src" "$tmp/assets"
+source "$(dirname "$0")/lib/asset_copy.sh"
 # A copy of the first dunk (line 4) as dunk 0, appended as the last line.
 python3 - "$tmp/assets/data/Dunk.csv" <<'PY'
 import sys
@@ -23,8 +20,5 @@ PY
 line=$(grep -c $'\r' "$tmp/assets/data/Dunk.csv")
 out=$(RR_ASSETS="$tmp/assets" "$bin" --headless --frames 5 --data-dir "$tmp/data" 2>&1); rc=$?
 echo "$out"
-[ $rc -ne 0 ] && [ $rc -lt 128 ] || { echo "expected a clean non-zero exit, got $rc"; exit 1; }
-for want in "Dunk" "line $line" "travel curve"; do
-  echo "$out" | grep -q -- "$want" || { echo "message lacks $want"; exit 1; }
-done
+expect_refusal "" $rc "$out" "Dunk" "line $line" "travel curve"
 [ "$(echo "$out" | grep -c "travel curve")" -eq 1 ] || { echo "expected one message"; exit 1; }
