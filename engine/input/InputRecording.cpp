@@ -4,6 +4,8 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/core/Hash.h"
+
 namespace rr {
 namespace {
 
@@ -55,11 +57,7 @@ struct Reader {
     }
 };
 
-uint64_t Checksum(const unsigned char* p, size_t n) {
-    uint64_t h = 1469598103934665603ull;
-    for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
-    return h;
-}
+uint64_t Checksum(const unsigned char* p, size_t n) { return Fnv1a::Of(p, n); }
 
 struct FileCloser {
     void operator()(FILE* f) const {

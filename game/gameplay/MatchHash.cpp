@@ -1,7 +1,6 @@
 #include "game/gameplay/MatchHash.h"
 
-#include <cstring>
-
+#include "engine/core/Hash.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "game/gameplay/Actor.h"
@@ -12,18 +11,12 @@
 
 namespace rr {
 namespace {
-// FNV-1a over the bytes of each value: floats by their bits, so any change at all shows.
-struct Digest {
-    uint64_t h = 1469598103934665603ull;
-    void Bytes(const void* p, size_t n) {
-        const auto* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
-    }
-    void F(float v) { Bytes(&v, sizeof v); }
-    void I(int64_t v) { Bytes(&v, sizeof v); }
+// Floats by their bits, so any change at all shows.
+struct Digest : Fnv1a {
+    void F(float v) { Float(v); }
+    void I(int64_t v) { Int(v); }
     void V(const Vec3& v) { F(v.x), F(v.y), F(v.z); }
-};
-}  // namespace
+};}  // namespace
 
 uint64_t MatchStateHash(const GameManager& gm) {
     Digest d;
@@ -48,8 +41,8 @@ uint64_t MatchStateHash(const GameManager& gm) {
     } else {
         d.I(-2);
     }
-    if (const RagdollManager* r = gm.ragdollManager) d.h = r->StateHash(d.h);
-    return d.h;
+    if (const RagdollManager* r = gm.ragdollManager) d.value = r->StateHash(d.value);
+    return d.value;
 }
 
 }  // namespace rr

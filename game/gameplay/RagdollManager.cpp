@@ -1,8 +1,8 @@
 #include "game/gameplay/RagdollManager.h"
 
-#include <cstring>
 #include <string>
 
+#include "engine/core/Hash.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -58,22 +58,11 @@ GameObject* RagdollManager::Throw(int id, const GameObject* poseSource, const Ve
     return ragdoll;
 }
 
-namespace {
-uint64_t Mix(uint64_t h, float f) {
-    uint32_t bits;
-    std::memcpy(&bits, &f, sizeof bits);
-    for (int i = 0; i < 4; ++i) {
-        h ^= (bits >> (8 * i)) & 0xffu;
-        h *= 1099511628211ull;  // FNV-1a
-    }
-    return h;
-}
-uint64_t Mix(uint64_t h, const Vec3& v) { return Mix(Mix(Mix(h, v.x), v.y), v.z); }
-}  // namespace
-
 uint64_t RagdollManager::StateHash(uint64_t hash) const {
+    Fnv1a d{hash};
+    auto vec = [&d](const Vec3& v) { d.Float(v.x), d.Float(v.y), d.Float(v.z); };
     for (const auto& [id, pool] : ragdollCache) {
-        pool.ForEachInScene([&hash](GameObject* ragdoll) {
+        pool.ForEachInScene([&d, &vec](GameObject* ragdoll) {
             if (!ragdoll->activeSelf()) return;
             auto* controller = ragdoll->GetComponent<RagdollController>();
             if (!controller) return;
@@ -81,12 +70,12 @@ uint64_t RagdollManager::StateHash(uint64_t hash) const {
                 const Rigidbody* rb = h.Get();
                 if (!rb) continue;
                 const Quat q = rb->rotation();
-                hash = Mix(Mix(Mix(hash, rb->position()), rb->velocity()), rb->angularVelocity());
-                hash = Mix(Mix(Mix(Mix(hash, q.x), q.y), q.z), q.w);
+                vec(rb->position()), vec(rb->velocity()), vec(rb->angularVelocity());
+                d.Float(q.x), d.Float(q.y), d.Float(q.z), d.Float(q.w);
             }
         });
     }
-    return hash;
+    return d.value;
 }
 
 // The knock's flight, tuned by eye at the court's scale (a player 30 tall, gravity 98.1): 60 up

@@ -1,11 +1,11 @@
 // Two runs with the same inputs give bit-identical poses, wherever the objects land in memory.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 
 #include "PhysicsFixture.h"
 #include "RagdollRig.h"
+#include "engine/core/Hash.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -16,13 +16,9 @@ namespace rr {
 namespace {
 
 uint64_t Mix(uint64_t h, float f) {
-    uint32_t bits;
-    std::memcpy(&bits, &f, sizeof bits);
-    for (int i = 0; i < 4; ++i) {
-        h ^= (bits >> (8 * i)) & 0xffu;
-        h *= 1099511628211ull;  // FNV-1a
-    }
-    return h;
+    Fnv1a d{h};
+    d.Float(f);
+    return d.value;
 }
 
 // A busy little court: a floor, a wall trigger, a pile of balls, two ragdolls thrown into them
@@ -34,7 +30,7 @@ uint64_t RunCourt(bool junk, float nudge) {
     auto pad = [&](size_t n) {
         if (junk) filler.push_back(std::make_unique<char[]>(n));
     };
-    uint64_t hash = 1469598103934665603ull;
+    uint64_t hash = Fnv1a::kOffset;
     {
         Scene scene;
         scene.MakeCurrent();

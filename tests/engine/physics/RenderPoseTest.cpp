@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "PhysicsFixture.h"
 #include "RagdollRig.h"
+#include "engine/core/Hash.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PoseSnapshot.h"
 
@@ -82,15 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Fractions, BlendFraction, ::testing::Values(0.f, 0.3f, 
 // Reads every watched transform and body in every hook of game code.
 struct GameReads final : Component {
     std::vector<Rigidbody*> bodies;
-    uint64_t hash = 1469598103934665603ull;
-    void Mix(float f) {
-        uint32_t bits;
-        std::memcpy(&bits, &f, sizeof bits);
-        for (int i = 0; i < 4; ++i) {
-            hash ^= (bits >> (8 * i)) & 0xffu;
-            hash *= 1099511628211ull;  // FNV-1a
-        }
-    }
+    Fnv1a digest;
+    void Mix(float f) { digest.Float(f); }
     void Read() {
         for (Rigidbody* rb : bodies) {
             const Vec3 p = rb->transform()->position(), local = rb->transform()->localPosition();
@@ -159,7 +152,7 @@ CourtRun SlowMotionCourt(bool drawn) {
             scene.Frame(1.f / 60.f);
         }
         reads->Read();
-        run = {reads->hash, viewer.mostBlended};
+        run = {reads->digest.value, viewer.mostBlended};
         scene.RemoveSystem(&viewer);
         scene.Clear();
     }
