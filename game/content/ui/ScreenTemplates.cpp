@@ -1,0 +1,22 @@
+#include "game/content/ui/ScreenTemplates.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "game/content/ui/ScreenCheck.h"
+#include "game/content/ui/ShellTemplate.h"
+
+namespace rr {
+
+void RegisterScreens() {
+    ShellTemplate::Register();
+    // --- start and top menus, score cards and small dialogs ---
+    // --- in-match screen ---
+    // --- league table, ranking, rewards and results ---
+    // --- chests, cards, videos and money ---
+    // --- shop ---
+    // --- progress road ---
+}
+
+std::vector<std::string> CheckScreens() { return ScreenCheck::RunAll(); }
+
+}  // namespace rr

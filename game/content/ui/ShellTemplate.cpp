@@ -1,0 +1,120 @@
+#include "game/content/ui/ShellTemplate.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UITexture.h"
+#include "game/content/ui/ShotItemTemplate.h"
+#include "game/content/ui/UiKit.h"
+#include "game/gameplay/ShotItem.h"
+#include "game/ui/base/ShellManager.h"
+#include "game/ui/menus/ChangeUI.h"
+
+namespace rr {
+namespace {
+using namespace uikit;
+
+// The curtain and the versus screen. The halves wait off screen (the tweens' start points) and
+// meet in the middle; the versus halves carry each side's colour, model, name and flag.
+GameObject* BuildChangeUI(Transform* parent) {
+    GameObject* root = GameObject::Create("ChangeUI", parent);
+    root->AddComponent<UIPanel>()->depth = kCurtainDepth;
+    // Takes every touch while it plays.
+    root->AddComponent<UICollider>()->size = {4000, 4000};
+    auto* change = root->AddComponent<ChangeUI>();
+    const float half = 1100.f;  // taller than half of any layout height we letterbox to
+
+    GameObject* curtain = Node("Curtain", root->transform());
+    change->curtainRoot = curtain;
+    for (int i = 0; i < 2; ++i) {
+        const float dir = i == 0 ? 1.f : -1.f;
+        GameObject* h = Node(i == 0 ? "Top" : "Bottom", curtain->transform());
+        Sprite("Face", h->transform(), "ui_white", 900, half, 0, {0, dir * half / 2, 0})->color = kNavy;
+        Sprite("Edge", h->transform(), "ui_white", 900, 10, 1, {0, 0, 0})->color = kOrange;
+        auto* t = h->AddComponent<TweenPosition>();
+        t->from = {0, dir * (half + 20), 0};
+        t->to = {0, 0, 0};
+        t->duration = 0.35f;
+        t->ease = Ease::QuadOut;
+        t->SetEnabled(false);
+        (i == 0 ? change->bg01Tween : change->bg02Tween) = t;
+    }
+    curtain->SetActive(false);
+
+    GameObject* versus = Node("Versus", root->transform());
+    change->versusRoot = versus;
+    UISprite* backdrop = Sprite("Backdrop", versus->transform(), "ui_dim", 4000, 4000, 0);
+    auto* fade = backdrop->gameObject()->AddComponent<TweenAlpha>();
+    fade->from = 0, fade->to = 1, fade->duration = 0.35f, fade->ease = Ease::QuadOut;
+    fade->SetEnabled(false);
+    change->bg05Tween = fade;
+    for (int i = 0; i < 2; ++i) {
+        // 0 the opponent (top, entering from the right), 1 the player (bottom, from the left).
+        const float side = i == 0 ? 1.f : -1.f;
+        GameObject* h = Node(i == 0 ? "Enemy" : "Player", versus->transform());
+        UISprite* bg = Sprite("Colour", h->transform(), "ui_white", 760, half, 1, {0, side * half / 2, 0});
+        change->spriteBg[static_cast<size_t>(i)] = bg;
+        Sprite("Shade", h->transform(), "ui_dim", 760, half, 2, {0, side * half / 2, 0});
+        auto* model = Node("Model", h->transform(), {side * 150, side * 300, 0})->AddComponent<UITexture>();
+        model->SetSize(420, 420);
+        model->depth = 3;
+        change->modeTex[static_cast<size_t>(i)] = model;
+        UISprite* icon = Sprite("Icon", h->transform(), "touxiang9", 120, 120, 4, {side * 150, side * 300, 0});
+        change->spriteIcon[static_cast<size_t>(i)] = icon;
+        UISprite* flag = Sprite("Flag", h->transform(), "UI_main_country_0", 72, 72, 4, {-side * 150, side * 200, 0});
+        change->leagueFlag[static_cast<size_t>(i)] = flag;
+        UILabel* name = Label("Name", h->transform(), "", kTitle, 4, {-side * 150, side * 120, 0});
+        change->leagueName[static_cast<size_t>(i)] = name;
+        Sprite("Edge", h->transform(), "ui_white", 760, 12, 5, {0, 0, 0})->color = kGold;
+        auto* t = h->AddComponent<TweenPosition>();
+        t->from = {side * 800, 0, 0};
+        t->to = {0, 0, 0};
+        t->duration = 0.4f;
+        t->ease = Ease::QuadOut;
+        t->SetEnabled(false);
+        (i == 0 ? change->bg03Tween : change->bg04Tween) = t;
+    }
+    GameObject* vs = Node("VS", versus->transform());
+    Sprite("Ring", vs->transform(), "ui_white_circle", 170, 170, 6)->color = kOrange;
+    Label("Text", vs->transform(), "VS", kHuge, 7, {0, 4, 0});
+    change->vsObj = vs;
+    versus->SetActive(false);
+    root->SetActive(false);
+    return root;
+}
+
+}  // namespace
+
+void ShellTemplate::Register() {
+    Resources::Register(kChangeUIPath, [](Transform* parent) { return BuildChangeUI(parent); });
+}
+
+GameObject* ShellTemplate::Build(Transform* uiRoot) {
+    GameObject* shellObj = GameObject::Create("ShellManager", uiRoot);
+    Node("popup", shellObj->transform());
+    // The strip behind the banner ad along the bottom edge, shown while the host shows one.
+    GameObject* banner = Node("BannerBg", shellObj->transform(), {0, -LayoutHeight() / 2 + 50, 0});
+    banner->AddComponent<UIPanel>()->depth = kTopBarDepth - 1;
+    Sprite("Strip", banner->transform(), "ui_white", 720, 100, 0)->color = Color4{0.06f, 0.09f, 0.17f, 1};
+    banner->SetActive(false);
+    // The notice shown for a moment before an interstitial.
+    GameObject* ad = Node("AdNotice", shellObj->transform());
+    ad->AddComponent<UIPanel>()->depth = kCurtainDepth - 1;
+    ad->AddComponent<UICollider>()->size = {4000, 4000};
+    Sprite("Dim", ad->transform(), "ui_dim", 4000, 4000, 0);
+    Label("Text", ad->transform(), "Advertisement", kTitle, 1);
+    ad->SetActive(false);
+
+    GameObject* tran = Resources::Instantiate(kChangeUIPath, shellObj->transform());
+    GameObject* shot = Resources::Instantiate(ShotItemTemplate::kPath, shellObj->transform());
+
+    auto* shell = shellObj->AddComponent<ShellManager>();
+    shell->bannerBg = banner;
+    shell->adObj = ad;
+    if (tran) shell->tran = tran->GetComponent<ChangeUI>();
+    if (shot) shell->shotItem = shot->GetComponent<ShotItem>();
+    return shellObj;
+}
+
+}  // namespace rr
