@@ -27,6 +27,8 @@
 #include "game/content/fx/FxTemplates.h"
 #include "game/content/scene/MainScene.h"
 #include "game/content/scene/MiscTemplates.h"
+#include "game/content/ui/ScreenTemplates.h"
+#include "game/content/ui/ShellTemplate.h"
 #include "game/content/ui/ShotItemTemplate.h"
 #include "game/content/sounds/GameSounds.h"
 #include "game/content/sprites/GameAtlases.h"
@@ -105,6 +107,7 @@ bool LoadTables(std::string* error) {
         MiscTemplates::Register();
         ShotItemTemplate::Register();
         FxTemplates::Register();
+        RegisterScreens();
         CheckDunkContent(*csv);
         Tables() = std::move(csv);
         const auto& area = GlobalCsv::Get().dunkAreaNum;
@@ -115,6 +118,25 @@ bool LoadTables(std::string* error) {
         return false;
     }
     return true;
+}
+
+// Every screen is built once, in a scene of its own, so that a layout missing a widget its code
+// needs stops the start with the layout and the widget named, not a player's first visit.
+bool CheckScreenLayouts(std::string* error) {
+    Scene* previous = Scene::Current();
+    std::vector<std::string> problems;
+    {
+        Scene check;
+        check.MakeCurrent();
+        problems = CheckScreens();
+    }
+    if (previous) previous->MakeCurrent();
+    if (problems.empty()) return true;
+    if (error) {
+        *error = "a screen layout is broken:";
+        for (const std::string& p : problems) *error += "\n  " + p;
+    }
+    return false;
 }
 
 // In the window, what the first frame did not need is made ready behind it: the sounds a player
@@ -142,6 +164,7 @@ bool GameApp::Load(const GameOptions& opt, std::string* error) {
     // Text is part of every screen: without a font the game cannot be played, so say which
     // setting fixes it and stop.
     if (!FontLibrary::Init(error) || !LoadTables(error)) return false;
+    if (opt.startScreen && !CheckScreenLayouts(error)) return false;
     if (Atlases().Atlases().empty()) LayOutGameAtlases(Atlases());
     if (opt.startScreen) {
         // Measured, not rendered: the silent backend needs only their lengths, the device
@@ -176,14 +199,18 @@ void GameApp::Boot(Scene& scene, const GameOptions& opt, BootedGame* booted) {
     AddAudioManager(GameObject::Create("AudioManager"), Sounds());
     Platform::Instance();
     MainScene mainScene = BuildMainScene({});
-    // Until the start and in-match screens exist the game goes straight into its matches.
-    if (mainScene.root) mainScene.root->AddComponent<AutoScreens>();
     GameObject* ui = GameObject::Create("UI Root");
     auto* root = ui->AddComponent<UIRoot>();
     renderer->AddOverlay(&root->drawList(), ui);
-    // The shot meter of the in-match menu, hidden until the user's player shoots (the shell
-    // will hold it inside that menu once the screens exist).
-    Resources::Instantiate(ShotItemTemplate::kPath, ui->transform());
+    if (Resources::Has("UI/Menu/StartNewMenu") && Resources::Has("UI/Menu/GameMenu")) {
+        // The shell: the start screen first, every menu and dialog from there.
+        ShellTemplate::Build(ui->transform());
+    } else {
+        // Without the start and in-match screens the game goes straight into its matches, with
+        // the shot meter alone on the interface.
+        if (mainScene.root) mainScene.root->AddComponent<AutoScreens>();
+        Resources::Instantiate(ShotItemTemplate::kPath, ui->transform());
+    }
     if (!opt.headless) WarmUpBehindTheFirstFrame(scene, Sounds());
 }
 

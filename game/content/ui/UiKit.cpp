@@ -8,6 +8,9 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UITweener.h"
 #include "game/ui/base/ControlStateController.h"
+#include "game/ui/base/ShellManager.h"
+#include "game/ui/base/ShellMenu.h"
+#include "game/ui/base/UIDialog.h"
 
 namespace rr::uikit {
 
@@ -62,6 +65,18 @@ ButtonParts IconButton(const std::string& name, Transform* parent, const std::st
     ButtonParts p = Button(name, parent, "ui_btn_teal", "", size, size, depth, pos, std::move(onClick));
     Sprite("Icon", p.obj->transform(), icon, size * 0.58f, size * 0.58f, depth + 1, {0, 3, 0});
     return p;
+}
+
+std::function<void()> Guarded(GameObject* screenRoot, std::function<void()> fn) {
+    ObjectHandle root = screenRoot;
+    return [root, fn = std::move(fn)] {
+        GameObject* r = root.Get();
+        if (!r || !fn) return;
+        if (const auto* d = r->GetComponent<UIDialog>(); d && !d->IsOpen()) return;
+        if (const auto* m = r->GetComponent<ShellMenu>(); m && !m->IsInteractive()) return;
+        if (const ShellManager* shell = ShellManager::Instance; shell && shell->IsTransitioning()) return;
+        fn();
+    };
 }
 
 float LayoutHeight() {

@@ -114,3 +114,11 @@ template <typename T> T* AddTween(GameObject* o, int group, float duration, Ease
     return t;
 }
 }  // namespace rr::uikit
+
+namespace rr::uikit {
+// Wraps a button's action so that it does nothing unless the menu or dialog on `screenRoot` is
+// shown and not on its way out, and no curtain is moving: clicks during a transition or on a
+// closing dialog do nothing. The screen's component is looked up at the click, so the wrapper can
+// be made while the template is still being built.
+std::function<void()> Guarded(GameObject* screenRoot, std::function<void()> fn);
+}  // namespace rr::uikit

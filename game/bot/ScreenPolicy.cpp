@@ -1,0 +1,45 @@
+#include "game/bot/ScreenPolicy.h"
+
+namespace rr {
+namespace {
+
+ScreenPolicy MakeDefault() {
+    ScreenPolicy p;
+    // The start screen: play; once in the run, on the second visit, look round the shop first
+    // (when the shop is there).
+    p.Set("StartNewMenu", [](const ScreenAsk& a) -> std::string {
+        if (a.visits == 1 && a.pressed == 0 && a.pressable("BtnShop")) return "BtnShop";
+        return "BtnPlay";
+    });
+    // --- start and top menus, score cards and small dialogs ---
+    // --- in-match screen ---
+    // --- league table, ranking, rewards and results ---
+    // --- chests, cards, videos and money ---
+    // --- shop ---
+    // --- progress road ---
+    return p;
+}
+
+}  // namespace
+
+const ScreenPolicy& ScreenPolicy::Default() {
+    static const ScreenPolicy p = MakeDefault();
+    return p;
+}
+
+void ScreenPolicy::Set(std::string screen, ScreenChoice choose) {
+    for (Entry& e : entries_)
+        if (e.screen == screen) {
+            e.choose = std::move(choose);
+            return;
+        }
+    entries_.push_back({std::move(screen), std::move(choose)});
+}
+
+const ScreenChoice* ScreenPolicy::Find(const std::string& screen) const {
+    for (const Entry& e : entries_)
+        if (e.screen == screen) return &e.choose;
+    return nullptr;
+}
+
+}  // namespace rr
