@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "game/content/ui/LeagueTemplates.h"
 #include "game/content/ui/ScreenCheck.h"
 #include "game/content/ui/ShellTemplate.h"
 
@@ -12,6 +13,8 @@ void RegisterScreens() {
     // --- start and top menus, score cards and small dialogs ---
     // --- in-match screen ---
     // --- league table, ranking, rewards and results ---
+    RegisterRankRewardScreens();
+    RegisterLeagueResultScreens();
     // --- chests, cards, videos and money ---
     // --- shop ---
     // --- progress road ---

@@ -24,6 +24,9 @@
 #include "game/ui/base/ControlStateController.h"
 #include "game/ui/base/ShellHeader.h"
 #include "game/ui/base/ShellMenu.h"
+#include "game/ui/dialogs/DialogRankReward.h"
+#include "game/ui/dialogs/DialogRankRewardNew.h"
+#include "game/ui/dialogs/DialogResultEasy.h"
 #include "game/ui/menus/ChangeUI.h"
 
 namespace rr {
@@ -178,9 +181,14 @@ GameObject* ShellManager::InstantiateDialog(const char* path) {
     t->SetLocalPosition({});
     t->SetLocalRotation(Quat::Identity());
     t->SetLocalScale({1, 1, 1});
-    // Above every dialog already open, so the one made last is the one on top.
-    if (auto* panel = obj->GetComponent<UIPanel>())
-        panel->depth = kDialogDepthBase + kDialogDepthStep * static_cast<int>(BackKeyManager::Instance().stack().size());
+    // Above every dialog already open, so the one made last is the one on top. Panel depths are
+    // absolute: the panels inside the dialog (its window's) move up with its root, or they would
+    // stay under the dim.
+    if (auto* panel = obj->GetComponent<UIPanel>()) {
+        const int raise = kDialogDepthBase +
+                          kDialogDepthStep * static_cast<int>(BackKeyManager::Instance().stack().size()) - panel->depth;
+        for (UIPanel* p : obj->GetComponentsInChildren<UIPanel>(true)) p->depth += raise;
+    }
     std::string_view name(path);
     if (auto slash = name.rfind('/'); slash != std::string_view::npos) name.remove_prefix(slash + 1);
     opened.emplace_back(name);
@@ -192,13 +200,27 @@ GameObject* ShellManager::InstantiateDialog(const char* path) {
 // registered for the path, the registry says so in the log and nothing opens.
 void ShellManager::ShowDialogOpenBoxNew(int, int, int) { InstantiateDialog("UI/Dialog/DialogOpenBoxNew"); }
 void ShellManager::ShowDialogResultProgress() { InstantiateDialog("UI/Dialog/DialogResultProgressNew"); }
-void ShellManager::ShowDialogResultEasy(std::function<void()>, bool, int, int) {
-    InstantiateDialog("UI/Dialog/DialogResultEasy");
+void ShellManager::ShowDialogResultEasy(std::function<void()> action, bool isWin, int sc0, int sc1) {
+    OpenDialog<DialogResultEasy>("UI/Dialog/DialogResultEasy",
+                                 [&](DialogResultEasy& d) { d.Set(std::move(action), isWin, sc0, sc1); });
 }
 void ShellManager::ShowDialogOpenCard(bool) { InstantiateDialog("UI/Dialog/DialogOpenCard"); }
 void ShellManager::ShowDialogAdRewardNew(int, int) { InstantiateDialog("UI/Dialog/DialogAdRewardNew"); }
-void ShellManager::ShowDialogRankReward(int, int, int, int) { InstantiateDialog("UI/Dialog/DialogRankReward"); }
-void ShellManager::ShowDialogRankRewardNew(bool, int, int) { InstantiateDialog("UI/Dialog/DialogRankRewardNew"); }
+// The reward cards pay as they open: a card that cannot open still pays, or the reward is lost.
+void ShellManager::ShowDialogRankReward(int oldLevel, int newLevel, int rankNum, int rewardNum) {
+    if (!OpenDialog<DialogRankReward>("UI/Dialog/DialogRankReward",
+                                      [&](DialogRankReward& d) { d.Set(oldLevel, newLevel, rankNum, rewardNum); })) {
+        Log::Warn("the league reward card did not open; its ", rewardNum, " diamonds are paid straight away");
+        LocalDataManager::AddMoney(rewardNum);
+    }
+}
+void ShellManager::ShowDialogRankRewardNew(bool isDay, int level, int rewardNum) {
+    if (!OpenDialog<DialogRankRewardNew>("UI/Dialog/DialogRankRewardNew",
+                                         [&](DialogRankRewardNew& d) { d.Set(isDay, level, rewardNum); })) {
+        Log::Warn("the season reward card did not open; its ", rewardNum, " diamonds are paid straight away");
+        LocalDataManager::AddMoney(rewardNum);
+    }
+}
 void ShellManager::ShowDialogGetMoney(int) { InstantiateDialog("UI/Dialog/DialogGetMoney"); }
 void ShellManager::ShowDialogRank() { InstantiateDialog("UI/Dialog/DialogRank"); }
 void ShellManager::ShowDialogRankLeague() { InstantiateDialog("UI/Dialog/DialogRankLeagueNewNew"); }
