@@ -183,6 +183,9 @@ GameObject* ShellManager::InstantiateDialog(const char* path) {
         panel->depth = kDialogDepthBase + kDialogDepthStep * static_cast<int>(BackKeyManager::Instance().stack().size());
     std::string_view name(path);
     if (auto slash = name.rfind('/'); slash != std::string_view::npos) name.remove_prefix(slash + 1);
+    // Named by its resource, as menus are: one class serves several dialogs (the queries), and
+    // the bot and the logs tell them apart by this name.
+    obj->SetName(std::string(name));
     opened.emplace_back(name);
     onOpened.Invoke(opened.back());
     return obj;
