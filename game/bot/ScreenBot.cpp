@@ -11,22 +11,14 @@
 namespace rr {
 
 GameObject* ScreenBot::TopScreen(bool* isDialog) const {
-    const auto& stack = BackKeyManager::Instance().stack();
-    for (auto it = stack.rbegin(); it != stack.rend(); ++it)
-        if (GameObject* o = it->_obj.Get()) {
-            *isDialog = true;
-            return o;
-        }
-    *isDialog = false;
+    *isDialog = BackKeyManager::Instance().isHasDialog();
     ShellManager* shell = ShellManager::Instance;
-    return shell && shell->activeMenu ? shell->activeMenu->gameObject() : nullptr;
+    return shell ? shell->TopScreen() : nullptr;
 }
 
 bool ScreenBot::ScreenUp() {
     ShellManager* shell = ShellManager::Instance;
-    if (!shell) return false;
-    if (BackKeyManager::Instance().isHasDialog()) return true;
-    return shell->activeMenu && shell->activeMenu != shell->GetMenu(E_MenuType::GameMenu);
+    return shell && shell->ScreenWantsInput();
 }
 
 uint32_t ScreenBot::Roll() {
