@@ -178,9 +178,14 @@ GameObject* ShellManager::InstantiateDialog(const char* path) {
     t->SetLocalPosition({});
     t->SetLocalRotation(Quat::Identity());
     t->SetLocalScale({1, 1, 1});
-    // Above every dialog already open, so the one made last is the one on top.
-    if (auto* panel = obj->GetComponent<UIPanel>())
-        panel->depth = kDialogDepthBase + kDialogDepthStep * static_cast<int>(BackKeyManager::Instance().stack().size());
+    // Above every dialog already open, so the one made last is the one on top. Panel depths are
+    // absolute: the panels inside the dialog (its window's) move up with its root, or they would
+    // stay under the dim.
+    if (auto* panel = obj->GetComponent<UIPanel>()) {
+        const int raise = kDialogDepthBase +
+                          kDialogDepthStep * static_cast<int>(BackKeyManager::Instance().stack().size()) - panel->depth;
+        for (UIPanel* p : obj->GetComponentsInChildren<UIPanel>(true)) p->depth += raise;
+    }
     std::string_view name(path);
     if (auto slash = name.rfind('/'); slash != std::string_view::npos) name.remove_prefix(slash + 1);
     opened.emplace_back(name);
