@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/VirtualFinger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UIEvents.h"
@@ -48,6 +49,7 @@ void ShellManager::Awake() {
 }
 
 void ShellManager::OnDestroy() {
+    VirtualFinger::SetKeysForScreens(false);
     if (ModeStateManager* modes = ModeStateManager::Instance; modes && modes->screens == this) modes->screens = nullptr;
     if (GameManager* gm = GameManager::Instance; gm && dunkHandler_) gm->OnEnterDunkAction.Remove(dunkHandler_);
 }
@@ -191,6 +193,9 @@ GameObject* ShellManager::InstantiateDialog(const char* path) {
     }
     std::string_view name(path);
     if (auto slash = name.rfind('/'); slash != std::string_view::npos) name.remove_prefix(slash + 1);
+    // Named by its resource, as menus are: one class serves several dialogs (the queries), and
+    // the bot and the logs tell them apart by this name.
+    obj->SetName(std::string(name));
     opened.emplace_back(name);
     onOpened.Invoke(opened.back());
     return obj;
@@ -378,8 +383,23 @@ void ShellManager::OnEnterDunk(Actor*) {
 
 // --- per frame ------------------------------------------------------------------------------------
 
+bool ShellManager::ScreenWantsInput() const {
+    if (BackKeyManager::Instance().isHasDialog()) return true;
+    return activeMenu && activeMenu != GetMenu(E_MenuType::GameMenu);
+}
+
+GameObject* ShellManager::TopScreen() const {
+    const auto& stack = BackKeyManager::Instance().stack();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+        if (GameObject* o = it->_obj.Get()) return o;
+    return activeMenu ? activeMenu->gameObject() : nullptr;
+}
+
 void ShellManager::Update() {
     BackKeyManager::Instance().CheckBackKey();
+    const bool screens = ScreenWantsInput();
+    VirtualFinger::SetKeysForScreens(screens);
+    focus_.Update(screens && !IsTransitioning() ? TopScreen() : nullptr);
     if (UILabel* l = labelLevel.Get())
         if (ModeStateManager* modes = ModeStateManager::Instance) l->SetText("Lv." + std::to_string(modes->GetLevel()));
     UpdateMoney();

@@ -1,0 +1,98 @@
+#include "game/bot/ScreenBot.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/bot/ScreenPress.h"
+#include "game/ui/base/BackKeyManager.h"
+#include "game/ui/base/ControlStateController.h"
+#include "game/ui/base/ShellManager.h"
+#include "game/ui/base/ShellMenu.h"
+#include "game/ui/base/UIDialog.h"
+
+namespace rr {
+
+GameObject* ScreenBot::TopScreen(bool* isDialog) const {
+    *isDialog = BackKeyManager::Instance().isHasDialog();
+    ShellManager* shell = ShellManager::Instance;
+    return shell ? shell->TopScreen() : nullptr;
+}
+
+bool ScreenBot::ScreenUp() {
+    ShellManager* shell = ShellManager::Instance;
+    return shell && shell->ScreenWantsInput();
+}
+
+uint32_t ScreenBot::Roll() {
+    rng_ = rng_ * 1664525u + 1013904223u;
+    return rng_ >> 8;
+}
+
+bool ScreenBot::FinishTap(std::vector<InputEvent>& out) {
+    if (!upNext_) return false;
+    out.push_back({InputEvent::PointerUp, upAt_.x, upAt_.y});
+    upNext_ = false;
+    return true;
+}
+
+void ScreenBot::Poll(std::vector<InputEvent>& out) {
+    // The second half of a tap: the press and the lift on separate frames.
+    if (FinishTap(out)) return;
+    if (!failure.empty()) return;
+    bool isDialog = false;
+    GameObject* top = TopScreen(&isDialog);
+    if (!top) return;
+    if (!screen_.Refers(top)) {
+        screen_ = top;
+        seenFrames_ = 0;
+        pressedHere_ = 0;
+        int& n = [&]() -> int& {
+            for (auto& v : visits_)
+                if (v.first == top->name()) return v.second;
+            visits_.emplace_back(top->name(), -1);
+            return visits_.back().second;
+        }();
+        ++n;
+    }
+    ++seenFrames_;
+    // Only once the screen is fully shown and nothing moves over it.
+    ShellManager* shell = ShellManager::Instance;
+    if (shell && shell->IsTransitioning()) {
+        seenFrames_ = 0;
+        return;
+    }
+    if (auto* c = top->GetComponentInChildren<ControlStateController>(true); c && c->state != ControlState::Active) {
+        if (seenFrames_ > patienceFrames) failure = "'" + top->name() + "' never finished opening";
+        return;
+    }
+    if (seenFrames_ < readFrames) return;
+    const ScreenChoice* choose = policy_.Find(top->name());
+    if (!choose) {
+        if (seenFrames_ > patienceFrames) failure = "the bot knows no choice on '" + top->name() + "'";
+        return;
+    }
+    ScreenAsk ask;
+    ask.screen = top->name();
+    for (const auto& v : visits_)
+        if (v.first == ask.screen) ask.visits = v.second;
+    ask.pressed = pressedHere_;
+    ask.leagueMatches = leagueMatches;
+    ask.roll = Roll();
+    ask.pressable = [top](const std::string& name) { return FindPressable(top, name).obj != nullptr; };
+    const std::string button = (*choose)(ask);
+    if (button.empty()) {
+        if (seenFrames_ > patienceFrames) failure = "'" + top->name() + "' kept the bot waiting";
+        return;
+    }
+    ScreenTarget t = FindPressable(top, button);
+    if (!t.obj) {
+        failure = "cannot press on '" + top->name() + "': " + t.why;
+        return;
+    }
+    out.push_back({InputEvent::PointerDown, t.pixels.x, t.pixels.y});
+    upNext_ = true;
+    upAt_ = t.pixels;
+    presses.push_back(top->name() + "/" + button);
+    ++pressedHere_;
+    seenFrames_ = readFrames / 2;  // the next press on the same screen after a shorter look
+}
+
+}  // namespace rr
