@@ -12,6 +12,12 @@ ScreenPolicy MakeDefault() {
         return "BtnPlay";
     });
     // --- start and top menus, score cards and small dialogs ---
+    // The score cards go on; the bot never leaves a match, never quits the game and never rates.
+    p.Set("DialogScoreInGame", [](const ScreenAsk&) -> std::string { return "BtnContinue"; });
+    p.Set("DialogScore1", [](const ScreenAsk&) -> std::string { return "BtnContinue"; });
+    for (const char* query : {"DialogExit", "DialogQuitGame", "DialogRate", "DialogQuery"})
+        p.Set(query, [](const ScreenAsk&) -> std::string { return "BtnNo"; });
+    p.Set("DialogSound", [](const ScreenAsk&) -> std::string { return "BtnClose"; });
     // --- in-match screen ---
     // --- league table, ranking, rewards and results ---
     // --- chests, cards, videos and money ---

@@ -26,5 +26,7 @@ void AddRewardSprites(AtlasBuilder& b);
 void AddSymbolSprites(AtlasBuilder& b);
 // The joystick and the shot meter.
 void AddHudSprites(AtlasBuilder& b);
+// The start screen's icons: "ui_icon_sound", "ui_icon_sound_off", "ui_icon_shop", "ui_icon_rank".
+void AddMenuSprites(AtlasBuilder& b);
 
 }  // namespace rr

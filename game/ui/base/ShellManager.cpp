@@ -25,9 +25,12 @@
 #include "game/ui/base/ControlStateController.h"
 #include "game/ui/base/ShellHeader.h"
 #include "game/ui/base/ShellMenu.h"
+#include "game/ui/dialogs/DialogQuery.h"
 #include "game/ui/dialogs/DialogRankReward.h"
 #include "game/ui/dialogs/DialogRankRewardNew.h"
 #include "game/ui/dialogs/DialogResultEasy.h"
+#include "game/ui/dialogs/DialogScore1.h"
+#include "game/ui/dialogs/DialogScoreInGame.h"
 #include "game/ui/menus/ChangeUI.h"
 
 namespace rr {
@@ -231,16 +234,28 @@ void ShellManager::ShowDialogRank() { InstantiateDialog("UI/Dialog/DialogRank");
 void ShellManager::ShowDialogRankLeague() { InstantiateDialog("UI/Dialog/DialogRankLeagueNewNew"); }
 
 // The score cards and the small questions.
-void ShellManager::ShowDialogScoreInGame(std::function<void()>, int, int) {
-    InstantiateDialog("UI/Dialog/DialogScoreInGame");
+void ShellManager::ShowDialogScoreInGame(std::function<void()> action, int sc0, int sc1) {
+    OpenDialog<DialogScoreInGame>("UI/Dialog/DialogScoreInGame",
+                                  [&](DialogScoreInGame& d) { d.Set(std::move(action), sc0, sc1); });
 }
-void ShellManager::ShowDialogScore1(bool, std::function<void()>, int, int, bool) {
-    InstantiateDialog("UI/Dialog/DialogScore1");
+void ShellManager::ShowDialogScore1(bool isWin, std::function<void()> action, int score0, int score1,
+                                    bool isDrawMode) {
+    OpenDialog<DialogScore1>("UI/Dialog/DialogScore1",
+                             [&](DialogScore1& d) { d.Set(isWin, std::move(action), score0, score1, isDrawMode); });
 }
-void ShellManager::ShowDialogExit() { InstantiateDialog("UI/Dialog/DialogExit"); }
-void ShellManager::ShowDialogRate() { InstantiateDialog("UI/Dialog/DialogRate"); }
-void ShellManager::ShowDialogQuitGame(std::function<void()>) { InstantiateDialog("UI/Dialog/DialogQuitGame"); }
-void ShellManager::ShowDialogQuery() { InstantiateDialog("UI/Dialog/DialogQuery"); }
+void ShellManager::ShowDialogExit() {
+    OpenDialog<DialogQuery>("UI/Dialog/DialogExit", [&](DialogQuery& d) { d.Set(E_QuertyType::Exit); });
+}
+void ShellManager::ShowDialogRate() {
+    OpenDialog<DialogQuery>("UI/Dialog/DialogRate", [&](DialogQuery& d) { d.Set(E_QuertyType::Rate); });
+}
+void ShellManager::ShowDialogQuitGame(std::function<void()> action) {
+    OpenDialog<DialogQuery>("UI/Dialog/DialogQuitGame",
+                            [&](DialogQuery& d) { d.Set(E_QuertyType::QuitGame, std::move(action)); });
+}
+void ShellManager::ShowDialogQuery() {
+    OpenDialog<DialogQuery>("UI/Dialog/DialogQuery", [&](DialogQuery& d) { d.Set(); });
+}
 
 void ShellManager::ShowProgress() {
     const int level = LocalDataManager::GetLocalData(LocalDataType::TaskLevel, 1);
