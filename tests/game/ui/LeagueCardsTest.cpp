@@ -122,8 +122,13 @@ TEST_F(LeagueCardsTest, WithoutAVideoTheLossCardOffersContinueAndGoesBackThrough
     GameObject* card = TopScreen();
     EXPECT_EQ(FindPressable(card, "BtnAd").obj, nullptr);
     Press("BtnContinue", card);
-    EXPECT_TRUE(
-        StepUntil([&] { return shell->isEndGame && !BackKeyManager::Instance().isHasDialog(); }, 5.f));
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            return shell->activeMenu == shell->GetMenu(E_MenuType::StartNewMenu) &&
+                   !BackKeyManager::Instance().isHasDialog() && !shell->IsTransitioning();
+        },
+        5.f));
+    EXPECT_EQ(shell->opened.back(), "StartNewMenu") << "the start menu chosen again, behind the curtain";
     EXPECT_EQ(retries, 0);
 }
 
