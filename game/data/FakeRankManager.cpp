@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "engine/core/LocalClock.h"
 #include "engine/core/Log.h"
@@ -87,8 +88,10 @@ void FakeRankManager::Init() {
         Log::Warn("FakeRankManager: no simulated players' names; every one is shown as a guest");
     RepairSaved();
     playerId = LDM::GetLocalData(LocalDataType::RankFirst, kFirstPlayerId);
-    // The one allocation of the list: every rebuild refills it in place.
+    // The one allocation of the list and its scratch: every rebuild refills them in place.
     nodeList.reserve(kRankCount);
+    rowScore_.reserve(kRankCount + 1);
+    slot_.reserve(kScoreSpan);
     built_ = false;
     preTime = preScore = -1;
     GetRankList(CurrentPeriod());
@@ -175,14 +178,54 @@ const std::vector<RankNode>& FakeRankManager::GetRankList(int time) {
             return nodeList;
         }
     }
-    nodeList.clear();
-    for (int id = 1; id <= kRankCount; ++id)
-        nodeList.push_back({id == playerId ? exp : GetNum(id, time), id});
-    std::sort(nodeList.begin(), nodeList.end(), Before);
+    Rebuild(time, exp);
     built_ = true;
     preTime = time;
     preScore = exp;
     return nodeList;
+}
+
+// A counting sort by score: within one period the simulated scores lie in a span of a few
+// thousand (the rank curve's 3000, widened by at most 29 steps of -10..15 either way; a block of
+// periods lifts them all alike), so placing each row straight into its score's slot beats a
+// comparison sort of 10000 rows several times over. Filling the slots in id order keeps equal
+// scores by lower id first: the order is exactly the comparison's. The player's row, whose saved
+// score can be anything, goes in last by binary search.
+void FakeRankManager::Rebuild(int time, int exp) {
+    const bool playerListed = playerId >= 1 && playerId <= kRankCount;
+    rowScore_.resize(kRankCount + 1);
+    int hi = INT_MIN, lo = INT_MAX;
+    for (int id = 1; id <= kRankCount; ++id) {
+        const int s = GetNum(id, time);
+        rowScore_[static_cast<size_t>(id)] = s;
+        if (id == playerId) continue;
+        hi = std::max(hi, s);
+        lo = std::min(lo, s);
+    }
+    nodeList.clear();
+    const int64_t span = static_cast<int64_t>(hi) - lo + 1;
+    if (span > static_cast<int64_t>(slot_.capacity())) {
+        // Never met by the formula; kept correct (and allocation-free) all the same.
+        for (int id = 1; id <= kRankCount; ++id)
+            if (id != playerId) nodeList.push_back({rowScore_[static_cast<size_t>(id)], id});
+        std::sort(nodeList.begin(), nodeList.end(), Before);
+    } else {
+        slot_.assign(static_cast<size_t>(span), 0);  // within the capacity: no allocation
+        for (int id = 1; id <= kRankCount; ++id)
+            if (id != playerId) ++slot_[static_cast<size_t>(hi - rowScore_[static_cast<size_t>(id)])];
+        int at = 0;
+        for (int& s : slot_) at += std::exchange(s, at);  // counts become each score's first place
+        nodeList.resize(static_cast<size_t>(kRankCount - (playerListed ? 1 : 0)));
+        for (int id = 1; id <= kRankCount; ++id) {
+            if (id == playerId) continue;
+            const int s = rowScore_[static_cast<size_t>(id)];
+            nodeList[static_cast<size_t>(slot_[static_cast<size_t>(hi - s)]++)] = {s, id};
+        }
+    }
+    if (playerListed) {
+        const RankNode player{exp, playerId};
+        nodeList.insert(std::lower_bound(nodeList.begin(), nodeList.end(), player, Before), player);
+    }
 }
 
 int FakeRankManager::GetPlayerRank() const {

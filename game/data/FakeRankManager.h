@@ -161,6 +161,7 @@ private:
     // True the first time `what` goes wrong in this run (the caller then logs it).
     bool FirstTime(Bad what) const;
     void RepairSaved();
+    void Rebuild(int time, int exp);
     int SavedLevel() const;
     int64_t SavedLeagueTime() const;
     int NameOffset() const;
@@ -173,6 +174,10 @@ private:
     int RewardFor(int level, int place) const;
     void LogLeague(int tier, int day) const;
 
+    // The simulated scores of one period span at most 3000 + 29 x 25 (see Rebuild).
+    static constexpr size_t kScoreSpan = 4096;
+    std::vector<int> rowScore_;  // by id, for the rebuild
+    std::vector<int> slot_;      // the rebuild's counting slots, by score from the highest
     std::mt19937_64 random_;
     bool built_ = false;
     mutable uint32_t warned_ = 0;

@@ -92,6 +92,10 @@ TEST_F(RankTest, TheListIsKeptWithinAPeriodPatchedForANewScoreAndRebuiltInPlace)
     FakeRankManager* fresh = Start();
     EXPECT_EQ(fresh->GetRankList(30), patched);
     EXPECT_LT(r->GetPlayerRank(), 9950);
+    // Asked before any start-up made room for its scratch, a list comes out the same way.
+    auto* cold = GameObject::Create("Cold")->AddComponent<FakeRankManager>();
+    cold->playerId = RankTest::kPlayerId;
+    EXPECT_EQ(cold->GetRankList(30), patched);
 
     // Other periods refill the same storage.
     r->GetRankList(31);
