@@ -1,6 +1,6 @@
 // Rim Rumble: the desktop game and the headless runner.
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
