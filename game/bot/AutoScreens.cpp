@@ -1,6 +1,7 @@
 #include "game/bot/AutoScreens.h"
 
 #include "engine/core/Time.h"
+#include "game/data/FakeRankManager.h"
 #include "game/data/LocalDataManager.h"
 #include "game/gameplay/GameManager.h"
 #include "game/modes/ModeStateManager.h"
@@ -22,6 +23,9 @@ void AutoScreens::Update() {
 void AutoScreens::StartNext() {
     GameManager* gm = GameManager::Instance;
     if (!gm) return;
+    // As the start menu does each time it opens: a season that is over pays its reward and a
+    // new one begins.
+    if (gm->fakeRankManager) gm->fakeRankManager->InitLeague();
     // The teams' looks, as the menus set them before a match: the player's saved role, and the
     // opponent drawn for this match.
     gm->skinIdPlayer = LocalDataManager::GetLocalData(LocalDataType::RoleId, 0);
