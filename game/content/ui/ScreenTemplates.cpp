@@ -17,6 +17,7 @@ void RegisterScreens() {
     ScoreDialogTemplates::Register();
     // --- in-match screen ---
     // --- league table, ranking, rewards and results ---
+    RegisterLeagueTableScreens();
     RegisterRankRewardScreens();
     RegisterLeagueResultScreens();
     // --- chests, cards, videos and money ---
