@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "game/content/ui/GameMenuTemplate.h"
 #include "game/content/ui/ScreenCheck.h"
 #include "game/content/ui/ShellTemplate.h"
 
@@ -11,6 +12,7 @@ void RegisterScreens() {
     ShellTemplate::Register();
     // --- start and top menus, score cards and small dialogs ---
     // --- in-match screen ---
+    GameMenuTemplate::Register();
     // --- league table, ranking, rewards and results ---
     // --- chests, cards, videos and money ---
     // --- shop ---

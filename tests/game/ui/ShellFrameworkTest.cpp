@@ -254,7 +254,9 @@ TEST_F(ShellTest, SwitchingMenusKeepsTheTopBarAndTheShopHeaderInStep) {
         header()->tab = -1;
         shell->SetActiveMenu(c.to);
         EXPECT_EQ(log, c.expected) << MenuName(c.to);
-        if (c.to != E_MenuType::GameMenu && c.to != E_MenuType::StartMenu) EXPECT_EQ(header()->tab, c.tab);
+        if (c.to != E_MenuType::GameMenu && c.to != E_MenuType::StartMenu) {
+            EXPECT_EQ(header()->tab, c.tab);
+        }
     }
 }
 
