@@ -26,7 +26,11 @@ bool ScreenBot::ScreenUp() {
     ShellManager* shell = ShellManager::Instance;
     if (!shell) return false;
     if (BackKeyManager::Instance().isHasDialog()) return true;
-    return shell->activeMenu && shell->activeMenu != shell->GetMenu(E_MenuType::GameMenu);
+    if (!shell->activeMenu) return false;
+    if (shell->activeMenu != shell->GetMenu(E_MenuType::GameMenu)) return true;
+    // In a match the finger steers, except while the tutorial's step box waits for its press.
+    const Transform* box = shell->activeMenu->transform()->FindDeep("BtnStepBox");
+    return box && box->gameObject()->activeInHierarchy();
 }
 
 uint32_t ScreenBot::Roll() {

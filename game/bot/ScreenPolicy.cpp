@@ -13,6 +13,10 @@ ScreenPolicy MakeDefault() {
     });
     // --- start and top menus, score cards and small dialogs ---
     // --- in-match screen ---
+    // The tutorial's step box: read it, then tap it to start playing.
+    p.Set("GameMenu", [](const ScreenAsk& a) -> std::string {
+        return a.pressable("BtnStepBox") ? "BtnStepBox" : "";
+    });
     // --- league table, ranking, rewards and results ---
     // --- chests, cards, videos and money ---
     // --- shop ---

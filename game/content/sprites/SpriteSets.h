@@ -26,5 +26,8 @@ void AddRewardSprites(AtlasBuilder& b);
 void AddSymbolSprites(AtlasBuilder& b);
 // The joystick and the shot meter.
 void AddHudSprites(AtlasBuilder& b);
+// The in-match hints: pins "ui_hint_<word>" and edge arrows "ui_hint_edge_<word>", for the words
+// pick, strike, protect, dunk and shoot.
+void AddHintSprites(AtlasBuilder& b);
 
 }  // namespace rr

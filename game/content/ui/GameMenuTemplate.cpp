@@ -108,7 +108,7 @@ ArrowItem* BuildArrows(Transform* parent, float top) {
 
     GameObject* pointer = Node("TutorArrow", frame->transform());
     item->tutorArrow = pointer;
-    item->tutorTex0 = Sprite("Picture", pointer->transform(), "ui_hint_pick", 96, 110, 21, {0, 62, 0});
+    item->tutorTex0 = Sprite("Picture", pointer->transform(), "ui_hint_pick", 96, 110, 21, {0, 55, 0});
     pointer->SetActive(false);
 
     GameObject* edge = Node("TutorBoundArrow", frame->transform());
