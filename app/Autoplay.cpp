@@ -17,7 +17,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/GameApp.h"
-#include "game/bot/AutoScreens.h"
 #include "game/bot/PlayerBot.h"
 #include "game/gameplay/ShotItem.h"
 #include "game/ui/base/ShellManager.h"
@@ -185,25 +184,22 @@ int RunAutoplay(const AutoplayOptions& o) {
             GameApp::Boot(scene, game, nullptr);
             GameLoop loop(scene, window.get());
             GameObject* root = GameObject::Find("Game");
-            // The real screens when the game has them; else the stand-in that continues its cards.
+            // The bot goes through the real screens, by their buttons.
             ShellManager* shell = ShellManager::Instance;
-            auto* screens = root && !shell ? root->GetComponent<AutoScreens>() : nullptr;
             ModeStateManager* modes = ModeStateManager::Instance;
             GameManager* gm = GameManager::Instance;
             MatchRecord* record = MatchRecord::Instance;
-            if ((!screens && !shell) || !modes || !gm || !record) {
+            if (!root || !shell || !modes || !gm || !record) {
                 std::fprintf(stderr, "rimrumble: the main scene is incomplete\n");
                 status = 1;
             } else {
                 modes->fixedLevel = o.difficulty;
-                bool next = false;
-                if (screens) screens->onMatchOver = [&] { next = true; };
-                const std::vector<std::string>& opened = shell ? shell->opened : screens->shown;
+                const std::vector<std::string>& opened = shell->opened;
                 std::unique_ptr<ScreenshotTour> tour;
                 if (window && !o.screenshots.empty()) {
                     tour = std::make_unique<ScreenshotTour>(o.screenshots);
                     loop.SetBeforePresent([&](int) { tour->Frame(*window); });
-                    if (shell) shell->onOpened.Add([&](const std::string& n) { tour->Want(n, 24, 3); });
+                    shell->onOpened.Add([&](const std::string& n) { tour->Want(n, 24, 3); });
                     gm->OnHighestAction.Add([&](Actor*) { tour->Want("dunk_high_point", 1, 3); });
                 }
                 GameManager::E_State lastState = gm->State();
@@ -253,10 +249,6 @@ int RunAutoplay(const AutoplayOptions& o) {
                         std::fflush(stdout);
                         ++printed;
                         matchStart = Time::time;
-                    }
-                    if (next) {
-                        next = false;
-                        if (league < o.matches && screens) screens->StartNext();
                     }
                     if (Time::time - matchStart > o.maxMatchSeconds) {
                         std::fprintf(stderr, "rimrumble: match stuck after %d s of game time (state %d)\n",

@@ -4,6 +4,7 @@
 #include "engine/scene/Resources.h"
 #include "game/content/ui/LeagueTemplates.h"
 #include "game/content/ui/ScoreDialogTemplates.h"
+#include "game/content/ui/GameMenuTemplate.h"
 #include "game/content/ui/ScreenCheck.h"
 #include "game/content/ui/ShellTemplate.h"
 #include "game/content/ui/StartMenuTemplates.h"
@@ -16,6 +17,7 @@ void RegisterScreens() {
     StartMenuTemplates::Register();
     ScoreDialogTemplates::Register();
     // --- in-match screen ---
+    GameMenuTemplate::Register();
     // --- league table, ranking, rewards and results ---
     RegisterLeagueTableScreens();
     RegisterRankRewardScreens();

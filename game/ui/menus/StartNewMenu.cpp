@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/data/CsvUtils.h"
+#include "game/data/FakeRankManager.h"
 #include "game/data/LocalDataManager.h"
 #include "game/gameplay/GameManager.h"
 #include "game/modes/ModeStateManager.h"
@@ -44,6 +45,11 @@ void StartNewMenu::OnEnter() {
     }
     // The very first launch keeps its screen clear of ads.
     if (!GameManager::isFirst) Platform::ShowAdsBanner();
+    Invoke("InitLeague", 0.1f, [] { InitLeague(); });
+}
+
+void StartNewMenu::InitLeague() {
+    if (GameManager* gm = GameManager::Instance; gm && gm->fakeRankManager) gm->fakeRankManager->InitLeague();
 }
 
 void StartNewMenu::OnExit() {

@@ -6,7 +6,6 @@
 #include "engine/core/Assets.h"
 #include "engine/core/LocalClock.h"
 #include "engine/core/Random.h"
-#include "game/bot/AutoScreens.h"
 #include "game/data/FakeRankManager.h"
 #include "game/data/LocalDataManager.h"
 #include "game/modes/LeagueMode.h"
@@ -233,23 +232,6 @@ TEST_F(ModeTest, TheSimulatedRankingsNameTheNextOpponentAndRememberTheLeaguePlac
     LocalDataManager::SetLocalData(LocalDataType::LeagueExp, 100000);
     StartLeague();
     EXPECT_EQ(rank->oldRank, 1);
-}
-
-TEST_F(ModeTest, TheStandInStartScreenBeginsASeasonBeforeEachMatch) {
-    struct PinnedClock {
-        explicit PinnedClock(int64_t t) { LocalClock::Set(t); }
-        ~PinnedClock() { LocalClock::Clear(); }
-    } pinned(LocalClock::FromDate(2024, 5, 1, 9, 30));
-    auto* stand = main.root->AddComponent<AutoScreens>();
-    stand->autoStart = false;
-    LocalDataManager::SetLocalData(LocalDataType::Tutor, true);
-    ASSERT_EQ(LocalDataManager::GetLocalDataLong(LocalDataType::LeagueTime), 0);
-    stand->StartNext();
-    Step();
-    EXPECT_EQ(LocalDataManager::GetLocalDataLong(LocalDataType::LeagueTime), LocalClock::NowTicks())
-        << "no season began";
-    EXPECT_EQ(LocalDataManager::GetIntArray(LocalDataType::LeagueName).size(), 9u);
-    EXPECT_EQ(modes->type, E_ModeStateType::League);
 }
 
 TEST_F(ModeTest, TheTrailStandsEveryTwentyUnitsAndNeverPastTheTarget) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/core/LocalClock.h"
 #include "engine/host/ScriptedHost.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/UILabel.h"
@@ -159,8 +160,9 @@ TEST_F(StartMenuTest, PlayDrawsTheOpponentAndUsesTheVersusCurtainOnlyAfterTheTut
         EXPECT_GT(gm->skinIdEnemy, 0);
         EXPECT_EQ(shell->IsTransitioning(), tutorDone) << "tutorial done: " << tutorDone;
         EXPECT_EQ(gm->isStop, tutorDone);
-        EXPECT_EQ(host->CountOf("internalHideAdsBanner"), tutorDone ? 1 : 0)
-            << "the banner goes for the match";
+        // After the tutorial the start menu hides the banner itself, before the curtain; during
+        // the tutorial the in-match screen, entered at once, does.
+        EXPECT_EQ(host->CountOf("internalHideAdsBanner"), 1) << "the banner goes for the match";
         StepUntil([&] { return !shell->IsTransitioning(); }, 5.f);
     }
 }
@@ -168,6 +170,8 @@ TEST_F(StartMenuTest, PlayDrawsTheOpponentAndUsesTheVersusCurtainOnlyAfterTheTut
 TEST_F(StartMenuTest, TheMoneyLabelCopiesTheSavedMoneyTwiceASecondAtMostAndNotWhileAnimated) {
     LocalDataManager::SetLocalData(LocalDataType::Money, 40);
     LocalDataManager::SetLocalData(LocalDataType::LeagueExp, 7);
+    // A season under way: the start screen's season check leaves its stars alone.
+    LocalDataManager::SetLocalDataLong(LocalDataType::LeagueTime, LocalClock::NowTicks());
     Boot();
     UILabel* money = top()->label.Get();
     EXPECT_EQ(money->text(), "40");
