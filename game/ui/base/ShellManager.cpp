@@ -180,9 +180,16 @@ GameObject* ShellManager::InstantiateDialog(const char* path) {
     t->SetLocalPosition({});
     t->SetLocalRotation(Quat::Identity());
     t->SetLocalScale({1, 1, 1});
-    // Above every dialog already open, so the one made last is the one on top.
-    if (auto* panel = obj->GetComponent<UIPanel>())
-        panel->depth = kDialogDepthBase + kDialogDepthStep * static_cast<int>(BackKeyManager::Instance().stack().size());
+    // Above every dialog already open, so the one made last is the one on top. Panels inside the
+    // dialog (its window) move with its root: a panel's depth is not relative to the one above.
+    if (auto* panel = obj->GetComponent<UIPanel>()) {
+        const int open = static_cast<int>(BackKeyManager::Instance().stack().size());
+        const int depth = kDialogDepthBase + kDialogDepthStep * open;
+        const int delta = depth - panel->depth;
+        std::vector<UIPanel*> panels;
+        obj->GetComponentsInChildren<UIPanel>(panels, true);
+        for (UIPanel* p : panels) p->depth += delta;
+    }
     std::string_view name(path);
     if (auto slash = name.rfind('/'); slash != std::string_view::npos) name.remove_prefix(slash + 1);
     // Named by its resource, as menus are: one class serves several dialogs (the queries), and
