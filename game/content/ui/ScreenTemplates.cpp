@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "game/content/ui/RewardDialogTemplates.h"
 #include "game/content/ui/ScreenCheck.h"
 #include "game/content/ui/ShellTemplate.h"
 
@@ -13,6 +14,10 @@ void RegisterScreens() {
     // --- in-match screen ---
     // --- league table, ranking, rewards and results ---
     // --- chests, cards, videos and money ---
+    RegisterDialogOpenBoxNew();
+    RegisterDialogOpenCard();
+    RegisterDialogAdRewardNew();
+    RegisterDialogGetMoney();
     // --- shop ---
     // --- progress road ---
 }

@@ -25,6 +25,10 @@
 #include "game/ui/base/ControlStateController.h"
 #include "game/ui/base/ShellHeader.h"
 #include "game/ui/base/ShellMenu.h"
+#include "game/ui/dialogs/DialogAdRewardNew.h"
+#include "game/ui/dialogs/DialogGetMoney.h"
+#include "game/ui/dialogs/DialogOpenBoxNew.h"
+#include "game/ui/dialogs/DialogOpenCard.h"
 #include "game/ui/menus/ChangeUI.h"
 
 namespace rr {
@@ -202,16 +206,26 @@ GameObject* ShellManager::InstantiateDialog(const char* path) {
 
 // Dialogs whose classes come with the league, reward and shop screens: until a template is
 // registered for the path, the registry says so in the log and nothing opens.
-void ShellManager::ShowDialogOpenBoxNew(int, int, int) { InstantiateDialog("UI/Dialog/DialogOpenBoxNew"); }
+void ShellManager::ShowDialogOpenBoxNew(int id, int progress, int maxNum) {
+    OpenDialog<DialogOpenBoxNew>("UI/Dialog/DialogOpenBoxNew",
+                                 [&](DialogOpenBoxNew& d) { d.Set(id, progress, maxNum); });
+}
 void ShellManager::ShowDialogResultProgress() { InstantiateDialog("UI/Dialog/DialogResultProgressNew"); }
 void ShellManager::ShowDialogResultEasy(std::function<void()>, bool, int, int) {
     InstantiateDialog("UI/Dialog/DialogResultEasy");
 }
-void ShellManager::ShowDialogOpenCard(bool) { InstantiateDialog("UI/Dialog/DialogOpenCard"); }
-void ShellManager::ShowDialogAdRewardNew(int, int) { InstantiateDialog("UI/Dialog/DialogAdRewardNew"); }
+void ShellManager::ShowDialogOpenCard(bool isWin) {
+    OpenDialog<DialogOpenCard>("UI/Dialog/DialogOpenCard", [&](DialogOpenCard& d) { d.Set(isWin); });
+}
+void ShellManager::ShowDialogAdRewardNew(int id, int type) {
+    OpenDialog<DialogAdRewardNew>("UI/Dialog/DialogAdRewardNew",
+                                  [&](DialogAdRewardNew& d) { d.Set(id, type); });
+}
 void ShellManager::ShowDialogRankReward(int, int, int, int) { InstantiateDialog("UI/Dialog/DialogRankReward"); }
 void ShellManager::ShowDialogRankRewardNew(bool, int, int) { InstantiateDialog("UI/Dialog/DialogRankRewardNew"); }
-void ShellManager::ShowDialogGetMoney(int) { InstantiateDialog("UI/Dialog/DialogGetMoney"); }
+void ShellManager::ShowDialogGetMoney(int num) {
+    OpenDialog<DialogGetMoney>("UI/Dialog/DialogGetMoney", [&](DialogGetMoney& d) { d.Set(num); });
+}
 void ShellManager::ShowDialogRank() { InstantiateDialog("UI/Dialog/DialogRank"); }
 void ShellManager::ShowDialogRankLeague() { InstantiateDialog("UI/Dialog/DialogRankLeagueNewNew"); }
 
