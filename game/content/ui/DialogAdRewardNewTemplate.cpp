@@ -44,7 +44,7 @@ GameObject* Build(Transform* parent) {
     ButtonParts next = Button("BtnContinue", w, "ui_btn_orange", "CONTINUE", 380, 104, 10, {0, -320, 0},
                               call(&DialogAdRewardNew::CloseAction));
     next.obj->SetActive(false);
-    IconButton("BtnClose", w, "ui_close", 76, 10, {262, 392, 0}, call(&DialogAdRewardNew::CloseAction));
+    IconButton("BtnClose", w, "ui_close", 76, 10, {274, 404, 0}, call(&DialogAdRewardNew::CloseAction));
 
     auto* dialog = d.root->AddComponent<DialogAdRewardNew>();
     dialog->rewardTex = rewardTex;

@@ -78,10 +78,12 @@ GameObject* Build(Transform* parent) {
     UILabel* labelDia = Label("LabelDia", diamondMid->transform(), "0", kBody, 8, {18, 0, 0}, kGold);
 
     GameObject* down = Node("DownRoot", w, {0, -250, 0});
-    ButtonParts ad = Button("BtnAd", down->transform(), "ui_btn_green", "NEW SCENE", 420, 110, 10, {},
+    ButtonParts ad = Button("BtnAd", down->transform(), "ui_btn_green", "NEW SCENE", 480, 110, 10, {},
                             call(&DialogOpenBoxNew::AdAction));
-    Sprite("Video", ad.obj->transform(), "ui_video", 58, 58, 11, {-160, 4, 0});
-    ad.caption->transform()->SetLocalPosition({30, 4, 0});
+    Sprite("Video", ad.obj->transform(), "ui_video", 58, 58, 11, {-188, 4, 0});
+    // "GET DIAMONDS" is the longer caption: beside the video sign it takes a size below the button's.
+    ad.caption->fontSize = 38;
+    ad.caption->transform()->SetLocalPosition({34, 4, 0});
     ButtonParts next = Button("BtnContinue", down->transform(), "ui_btn_orange", "CONTINUE", 380, 104, 10, {},
                               call(&DialogOpenBoxNew::CloseAction));
     ButtonParts no = IconButton("BtnNo", down->transform(), "ui_cross", 84, 10, {0, -130, 0},
