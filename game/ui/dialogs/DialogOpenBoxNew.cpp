@@ -144,6 +144,8 @@ Routine DialogOpenBoxNew::Opening() {
     }
     SetShown(sceneTex, false);
     SetShown(diamondTex, false);
+    // The court's caption went with its small picture; the diamonds' keeps their sum on show.
+    SetShown(sceneMid, false);
     co_await Seconds(0.2f);
 
     float grow = 0.f;
