@@ -36,10 +36,15 @@ protected:
         SetVideoReady(true);
         Platform::Instance();
         // What the road chest leads to may not be built yet: a stand-in, so that its opening shows.
-        if (!Resources::Has(kResult))
+        standIn_ = !Resources::Has(kResult);
+        if (standIn_)
             Resources::Register(
                 kResult, [](Transform* p) { return GameObject::Create("DialogResultProgressNew", p); });
         Step();  // the shell and the match manager start
+    }
+    void TearDown() override {
+        ScreenTest::TearDown();
+        if (standIn_) Resources::Unregister(kResult);
     }
     void SetVideoReady(bool ready) { host->SetIntAnswer("internalIsVideoAdsReady", ready ? 1 : 0); }
     // The host reports the video closed, as a real host does after the player watched it.
@@ -79,14 +84,18 @@ protected:
     static std::string Text(const Handle<UILabel>& l) { return l.Get() ? l.Get()->text() : "<none>"; }
 
     ScriptedHost* host = nullptr;
+
+private:
+    bool standIn_ = false;
 };
 
 // --- the road chest ------------------------------------------------------------------------------
 
 struct RoadCase {
     int progress, maxNum;
-    const char* percent;  // where the bar ends
-    bool offer;           // the reward is offered for a video
+    const char* from;  // where the bar starts
+    const char* to;    // and where it ends
+    bool offer;        // the reward is offered for a video
 };
 
 class RoadChestTest : public RewardDialogTest, public ::testing::WithParamInterface<RoadCase> {};
@@ -96,20 +105,21 @@ TEST_P(RoadChestTest, TheBarFillsToTheStepWonAndOnlyACompleteRoadOffersItsReward
     shell->ShowDialogOpenBoxNew(0, c.progress, c.maxNum);
     auto* box = Top<DialogOpenBoxNew>();
     ASSERT_NE(box, nullptr);
+    EXPECT_EQ(Text(box->labelProgress), c.from);
+    // A complete road starts the next one at once, whatever the player does here.
+    EXPECT_EQ(LocalDataManager::GetLocalData(LocalDataType::sceneLoopNum, 0), c.offer ? 1 : 0);
     ASSERT_TRUE(WaitFor(c.offer ? "BtnAd" : "BtnProgress"));
-    EXPECT_EQ(Text(box->labelProgress), c.percent);
+    EXPECT_EQ(Text(box->labelProgress), c.to);
     EXPECT_EQ(Pressable("BtnAd"), c.offer);
     if (!c.offer) return;
     EXPECT_FALSE(Pressable("BtnNo")) << "the decline waits a moment";
     EXPECT_TRUE(WaitFor("BtnNo", 3.5f));
-    // A complete road starts the next one at once.
-    EXPECT_EQ(LocalDataManager::GetLocalData(LocalDataType::sceneProgress, -1), 0);
-    EXPECT_EQ(LocalDataManager::GetLocalData(LocalDataType::sceneLoopNum, 0), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Road, RoadChestTest,
-                         ::testing::Values(RoadCase{4, 5, "80%", false}, RoadCase{5, 5, "100%", true},
-                                           RoadCase{1, 4, "25%", false}));
+                         ::testing::Values(RoadCase{4, 5, "60%", "80%", false},
+                                           RoadCase{5, 5, "80%", "100%", true},
+                                           RoadCase{1, 4, "0%", "25%", false}));
 
 TEST_F(RewardDialogTest, RoadDiamondsArePaidOnceAndCountUpOnTheDialogsCounter) {
     LocalDataManager::SetLocalData(LocalDataType::Money, 500);
@@ -285,8 +295,9 @@ INSTANTIATE_TEST_SUITE_P(Grids, ScriptedGridTest,
 
 TEST_F(ChestGridTest, FromTheThirdGridEachChestKeepsItsOwnRewardAndAnOwnedPrizeBecomesDiamonds) {
     LocalDataManager::SetLocalData(LocalDataType::CardShow, 4);
-    LocalDataManager::SetInventoryFlag(E_InventoryType::Role, CsvUtils::GetRoleByCardShow(4),
-                                       false);  // owned
+    const int prize = CsvUtils::GetRoleByCardShow(4);
+    ASSERT_GT(prize, 0);
+    LocalDataManager::SetInventoryFlag(E_InventoryType::Role, prize, false);  // already owned
     DialogOpenCard* grid = OpenGrid();
     EXPECT_FALSE(grid->roleTex.Get()->gameObject()->activeSelf());
     EXPECT_EQ(Text(grid->labelCardMoney), std::to_string(GlobalCsv::Get().diaChest.at(2)));
