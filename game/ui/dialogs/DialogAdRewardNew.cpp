@@ -51,15 +51,15 @@ void DialogAdRewardNew::Set(int indexIn, int typeIn) {
 
 void DialogAdRewardNew::WatchAD() {
     if (!IsOpen() || granted_ || video_.waiting()) return;
-    Click();
     if (Platform::IsVideoAdsReady()) {
+        Click();
         Platform::FlurryLogEventMap(FlurryTitle::AD_NEW, FlurryEvent::VideoAds2, "show");
         Platform::FlurryLogEventMap(FlurryTitle::AD_NEW, FlurryEvent::VideoSum, "show");
         video_.Play(this, [this] { AdDone(); });
         return;
     }
     Platform::ToastLong("NO INTERNET CONNECTION");
-    CloseAction();
+    CloseAction();  // with its click
 }
 
 void DialogAdRewardNew::AdDone() {

@@ -174,14 +174,14 @@ void DialogOpenBoxNew::ShowNo() {
 
 void DialogOpenBoxNew::AdAction() {
     if (!IsOpen() || isStartShow || isOpen || video_.waiting()) return;
-    Click();
     if (Platform::IsVideoAdsReady()) {
+        Click();
         LogVideo("show");
         video_.Play(this, [this] { AdDone(); });
         return;
     }
     Platform::ToastLong("NO INTERNET CONNECTION");
-    CloseAction();
+    CloseAction();  // with its click
 }
 
 void DialogOpenBoxNew::AdDone() {
