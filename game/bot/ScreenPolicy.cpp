@@ -1,5 +1,8 @@
 #include "game/bot/ScreenPolicy.h"
 
+#include <string>
+#include <vector>
+
 namespace rr {
 namespace {
 
@@ -25,6 +28,39 @@ ScreenPolicy MakeDefault() {
     });
     // --- league table, ranking, rewards and results ---
     // --- chests, cards, videos and money ---
+    // The road chest: once both the video and the decline are offered, take one of them by the
+    // roll (the decline comes 3 s after the video, so the choice is made there, once); after
+    // asking for the video, wait for it.
+    p.Set("DialogOpenBoxNew", [](const ScreenAsk& a) -> std::string {
+        if (a.pressable("BtnContinue")) return "BtnContinue";
+        if (a.pressable("BtnProgress")) return "BtnProgress";
+        if (!a.pressable("BtnAd") || a.pressed > 0 || !a.pressable("BtnNo")) return "";
+        return a.roll % 2 == 0 ? "BtnAd" : "BtnNo";
+    });
+    // The chest grid: open a chest by the roll while picks are left. When they are used up the
+    // video and (3 s later) the continue are offered: choose there. Each round is three picks
+    // and at most one press of the video, so a count of presses one short of a multiple of four
+    // means the round's choice is still to make; any other means the video was asked for.
+    p.Set("DialogOpenCard", [](const ScreenAsk& a) -> std::string {
+        std::vector<std::string> chests;
+        for (int i = 0; i < 9; ++i)
+            if (std::string name = "BtnChest" + std::to_string(i); a.pressable(name)) chests.push_back(name);
+        if (!chests.empty()) return chests[a.roll % chests.size()];
+        const bool ad = a.pressable("BtnAd"), next = a.pressable("BtnContinue");
+        if (!ad) return next ? "BtnContinue" : "";
+        if (!next || a.pressed % 4 != 3) return "";
+        return a.roll % 2 == 0 ? "BtnAd" : "BtnContinue";
+    });
+    // The video reward of a character or ball: watch or close by the roll; wait for a video
+    // asked for; continue once granted.
+    p.Set("DialogAdRewardNew", [](const ScreenAsk& a) -> std::string {
+        if (a.pressable("BtnContinue")) return "BtnContinue";
+        if (!a.pressable("BtnAd")) return "BtnClose";
+        if (a.pressed > 0) return "";
+        return a.roll % 2 == 0 ? "BtnAd" : "BtnClose";
+    });
+    // The money received closes itself.
+    p.Set("DialogGetMoney", [](const ScreenAsk&) -> std::string { return ""; });
     // --- shop ---
     // --- progress road ---
     return p;

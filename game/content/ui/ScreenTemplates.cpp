@@ -2,9 +2,10 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
-#include "game/content/ui/LeagueTemplates.h"
-#include "game/content/ui/ScoreDialogTemplates.h"
 #include "game/content/ui/GameMenuTemplate.h"
+#include "game/content/ui/LeagueTemplates.h"
+#include "game/content/ui/RewardDialogTemplates.h"
+#include "game/content/ui/ScoreDialogTemplates.h"
 #include "game/content/ui/ScreenCheck.h"
 #include "game/content/ui/ShellTemplate.h"
 #include "game/content/ui/StartMenuTemplates.h"
@@ -23,6 +24,10 @@ void RegisterScreens() {
     RegisterRankRewardScreens();
     RegisterLeagueResultScreens();
     // --- chests, cards, videos and money ---
+    RegisterDialogOpenBoxNew();
+    RegisterDialogOpenCard();
+    RegisterDialogAdRewardNew();
+    RegisterDialogGetMoney();
     // --- shop ---
     // --- progress road ---
 }

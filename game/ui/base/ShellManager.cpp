@@ -26,6 +26,10 @@
 #include "game/ui/base/ControlStateController.h"
 #include "game/ui/base/ShellHeader.h"
 #include "game/ui/base/ShellMenu.h"
+#include "game/ui/dialogs/DialogAdRewardNew.h"
+#include "game/ui/dialogs/DialogGetMoney.h"
+#include "game/ui/dialogs/DialogOpenBoxNew.h"
+#include "game/ui/dialogs/DialogOpenCard.h"
 #include "game/ui/dialogs/DialogQuery.h"
 #include "game/ui/dialogs/DialogRank.h"
 #include "game/ui/dialogs/DialogRankLeagueNewNew.h"
@@ -218,7 +222,10 @@ GameObject* ShellManager::InstantiateDialog(const char* path) {
 
 // Dialogs whose classes come with the league, reward and shop screens: until a template is
 // registered for the path, the registry says so in the log and nothing opens.
-void ShellManager::ShowDialogOpenBoxNew(int, int, int) { InstantiateDialog("UI/Dialog/DialogOpenBoxNew"); }
+void ShellManager::ShowDialogOpenBoxNew(int id, int progress, int maxNum) {
+    OpenDialog<DialogOpenBoxNew>("UI/Dialog/DialogOpenBoxNew",
+                                 [&](DialogOpenBoxNew& d) { d.Set(id, progress, maxNum); });
+}
 void ShellManager::ShowDialogResultProgress() {
     OpenDialog<DialogResultProgress>("UI/Dialog/DialogResultProgressNew", [](DialogResultProgress& d) { d.Set(); });
 }
@@ -226,8 +233,13 @@ void ShellManager::ShowDialogResultEasy(std::function<void()> action, bool isWin
     OpenDialog<DialogResultEasy>("UI/Dialog/DialogResultEasy",
                                  [&](DialogResultEasy& d) { d.Set(std::move(action), isWin, sc0, sc1); });
 }
-void ShellManager::ShowDialogOpenCard(bool) { InstantiateDialog("UI/Dialog/DialogOpenCard"); }
-void ShellManager::ShowDialogAdRewardNew(int, int) { InstantiateDialog("UI/Dialog/DialogAdRewardNew"); }
+void ShellManager::ShowDialogOpenCard(bool isWin) {
+    OpenDialog<DialogOpenCard>("UI/Dialog/DialogOpenCard", [&](DialogOpenCard& d) { d.Set(isWin); });
+}
+void ShellManager::ShowDialogAdRewardNew(int id, int type) {
+    OpenDialog<DialogAdRewardNew>("UI/Dialog/DialogAdRewardNew",
+                                  [&](DialogAdRewardNew& d) { d.Set(id, type); });
+}
 // The reward cards pay as they open: a card that cannot open still pays, or the reward is lost.
 void ShellManager::ShowDialogRankReward(int oldLevel, int newLevel, int rankNum, int rewardNum) {
     if (!OpenDialog<DialogRankReward>("UI/Dialog/DialogRankReward",
@@ -243,7 +255,9 @@ void ShellManager::ShowDialogRankRewardNew(bool isDay, int level, int rewardNum)
         LocalDataManager::AddMoney(rewardNum);
     }
 }
-void ShellManager::ShowDialogGetMoney(int) { InstantiateDialog("UI/Dialog/DialogGetMoney"); }
+void ShellManager::ShowDialogGetMoney(int num) {
+    OpenDialog<DialogGetMoney>("UI/Dialog/DialogGetMoney", [&](DialogGetMoney& d) { d.Set(num); });
+}
 void ShellManager::ShowDialogRank() {
     OpenDialog<DialogRank>("UI/Dialog/DialogRank", [](DialogRank& d) { d.Set(); });
 }
