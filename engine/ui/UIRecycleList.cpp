@@ -53,8 +53,9 @@ float UIRecycleList::OffsetForRowAtTop(int row) const {
     return baseY_ + std::clamp(row * itemSize, 0.f, MaxOffset());
 }
 
-float UIRecycleList::OffsetForRowCentred(int row) const {
-    return baseY_ + std::clamp(row * itemSize + itemSize * 0.5f - ViewHeight() * 0.5f, 0.f, MaxOffset());
+float UIRecycleList::OffsetForRowCentred(int row, float within) const {
+    return baseY_ +
+           std::clamp(row * itemSize - within + itemSize * 0.5f - ViewHeight() * 0.5f, 0.f, MaxOffset());
 }
 
 UIRect UIRecycleList::RowBounds() const {

@@ -40,9 +40,10 @@ public:
     // The row an item shows now, -1 when none.
     int RowOf(int childIndex) const;
     // The scroll view's local position that puts row `row` at the top of its clip region, and
-    // the one that centres it; both kept inside the list's ends.
+    // the one that centres it (or the point `within` above the row's middle: a line inside a tall
+    // row); both kept inside the list's ends.
     float OffsetForRowAtTop(int row) const;
-    float OffsetForRowCentred(int row) const;
+    float OffsetForRowCentred(int row, float within = 0.f) const;
     // The layout-space extent of every row (the scroll view's bounds).
     UIRect RowBounds() const;
     UIScrollView* scrollView() const { return scroll_; }

@@ -27,6 +27,42 @@ ScreenPolicy MakeDefault() {
         return a.pressable("BtnStepBox") ? "BtnStepBox" : "";
     });
     // --- league table, ranking, rewards and results ---
+    // On its third visit the start screen's league button first: the league table, the world
+    // ranking from there, and back.
+    if (const ScreenChoice* start = p.Find("StartNewMenu")) {
+        ScreenChoice before = *start;
+        p.Set("StartNewMenu", [before](const ScreenAsk& a) -> std::string {
+            if (a.visits == 2 && a.pressed == 0 && a.pressable("BtnRank")) return "BtnRank";
+            return before(a);
+        });
+    }
+    // (Coming back from the world ranking counts as another visit of the table: every opening
+    // is an even visit, every return an odd one.)
+    p.Set("DialogRankLeagueNewNew", [](const ScreenAsk& a) -> std::string {
+        return a.visits % 2 == 0 && a.pressable("BtnWorld") ? "BtnWorld" : "BtnClose";
+    });
+    p.Set("DialogRank", [](const ScreenAsk&) -> std::string { return "BtnClose"; });
+    for (const char* card : {"DialogRankRewardNew", "DialogRankReward"})
+        p.Set(card, [](const ScreenAsk&) -> std::string { return "BtnOk"; });
+    // The loss card: with a video, once the video and (3 s later) the decline are both offered,
+    // one of them by the roll, and wait for a video asked for; without one, continue.
+    p.Set("DialogResultEasy", [](const ScreenAsk& a) -> std::string {
+        if (a.pressable("BtnContinue")) return "BtnContinue";
+        if (!a.pressable("BtnAd") || a.pressed > 0 || !a.pressable("BtnNo")) return "";
+        return a.roll % 2 == 0 ? "BtnAd" : "BtnNo";
+    });
+    // The league summary: the x5 video or its decline by the roll (as above); then continue, or
+    // now and then the ball shop when it is offered. A first continue without a video shows the
+    // rewards; the next one leaves.
+    p.Set("DialogResultProgressNew", [](const ScreenAsk& a) -> std::string {
+        const bool ad = a.pressable("BtnAd"), no = a.pressable("BtnNo");
+        if (ad || no) {
+            if (!ad || !no || a.pressed > 0) return "";
+            return a.roll % 2 == 0 ? "BtnAd" : "BtnNo";
+        }
+        if (a.pressable("BtnShop") && a.roll % 3 == 0) return "BtnShop";
+        return a.pressable("BtnContinue") ? "BtnContinue" : "";
+    });
     // --- chests, cards, videos and money ---
     // The road chest: once both the video and the decline are offered, take one of them by the
     // roll (the decline comes 3 s after the video, so the choice is made there, once); after

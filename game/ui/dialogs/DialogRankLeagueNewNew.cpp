@@ -1,11 +1,14 @@
 #include "game/ui/dialogs/DialogRankLeagueNewNew.h"
 
+#include <algorithm>
+
 #include "engine/core/LocalClock.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/UIRecycleList.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISpringPanel.h"
+#include "game/data/FakeRankManager.h"
 #include "game/data/LocalDataManager.h"
 #include "game/platform/AudioManager.h"
 #include "game/ui/base/ShellManager.h"
@@ -21,10 +24,16 @@ void DialogRankLeagueNewNew::Set() {
                                          LocalDataManager::GetLocalDataLong(LocalDataType::LeagueTime)));
     leagueLevel = LeagueText::SavedLeagueLevel();
     SetItem();
-    // Glide to the player's league (top league first: league L is list position 7 - L).
-    if (UIRecycleList* list = wrapContent.Get(); list && scroll.Get())
-        UISpringPanel::Begin(scroll->gameObject(), {0, list->OffsetForRowAtTop(kGroups - leagueLevel), 0},
-                             5.f);
+    // Glide to the player's league (top league first: league L is list position 7 - L), with the
+    // player's own row in the middle of the view: a league is taller than the view.
+    if (UIRecycleList* list = wrapContent.Get(); list && scroll.Get()) {
+        int place = RankGroupItem::kRows;
+        if (const FakeRankManager* rank = FakeRankManager::Instance) place = rank->GetLeagueRank();
+        place = std::clamp(place, 1, RankGroupItem::kRows);
+        const float rowY = RankGroupItem::RowY(place - 1);
+        UISpringPanel::Begin(scroll->gameObject(),
+                             {0, list->OffsetForRowCentred(kGroups - leagueLevel, rowY), 0}, 5.f);
+    }
 }
 
 void DialogRankLeagueNewNew::SetItem() {

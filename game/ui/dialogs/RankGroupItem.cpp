@@ -20,7 +20,7 @@ void RankGroupItem::Awake() {
     for (int i = 0; i < kRows; ++i) {
         GameObject* row = Resources::Instantiate(RankGroupItemChild::kPath, transform());
         if (!row) return;  // the registry has said what is missing
-        row->transform()->SetLocalPosition({0, (5 - i) * h - 80.f, 0});
+        row->transform()->SetLocalPosition({0, RowY(i, h), 0});
         arry[static_cast<size_t>(i)] = row->GetComponent<RankGroupItemChild>();
     }
 }

@@ -21,6 +21,9 @@ public:
     Handle<UILabel> labelName;
     std::array<Handle<RankGroupItemChild>, kRows> arry{};
     float h = 80.f;  // row spacing
+    static constexpr float kRowSpacing = 80.f;
+    // Where row i (0 = first place) stands in its group: 320 down to -400.
+    static constexpr float RowY(int i, float spacing = kRowSpacing) { return (5 - i) * spacing - 80.f; }
 
     // Makes the ten rows from their template.
     void Awake() override;
