@@ -56,7 +56,7 @@ TEST_F(LeagueCardsTest, TheRewardCardsPayOnceAsTheyOpenAndHandOverToTheMoneyDial
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dialog);
-        const int before = Money();
+        const int before = Money(), moneyDialogs = Count("DialogGetMoney");
         shell->stopUpdateMoney = false;
         c.open(*shell);
         EXPECT_EQ(Money(), before + 140) << "paid at once, before the player sees the card";
@@ -71,7 +71,9 @@ TEST_F(LeagueCardsTest, TheRewardCardsPayOnceAsTheyOpenAndHandOverToTheMoneyDial
         BackKeyManager::Instance().ProcessPopups();
         Step(60);
         EXPECT_EQ(Money(), before + 140);
-        EXPECT_FALSE(BackKeyManager::Instance().isHasDialog() && TopScreen()->name() == c.dialog) << "closed";
+        EXPECT_EQ(Count("DialogGetMoney"), moneyDialogs + 1) << "the money dialog follows, once";
+        EXPECT_TRUE(StepUntil([&] { return !BackKeyManager::Instance().isHasDialog(); }, 3.f));
+        EXPECT_EQ(Money(), before + 140);
     }
 }
 
