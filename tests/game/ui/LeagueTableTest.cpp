@@ -2,7 +2,10 @@
 // ranking (the top hundred, the gap row and the places around the player), as they open.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/LocalClock.h"
@@ -258,6 +261,77 @@ TEST_F(LeagueTableTest, TheWorldRankingOpensFromTheLeagueTableAndBothCloseWithTh
     Press("BtnClose");
     EXPECT_TRUE(StepUntil([&] { return !BackKeyManager::Instance().isHasDialog(); }, 2.f));
 }
+
+}  // namespace
+}  // namespace rr
+
+namespace rr {
+namespace {
+
+// --- damaged saves -------------------------------------------------------------------------------
+
+struct Damage {
+    const char* what;
+    std::function<void()> write;
+};
+
+class DamagedSaveCases : public LeagueTableTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedSaveCases, EveryLeagueDialogStillOpensAndCloses) {
+    GetParam().write();
+    const std::vector<std::pair<std::string, std::function<void()>>> dialogs = {
+        {"DialogRankLeagueNewNew", [&] { shell->ShowDialogRankLeague(); }},
+        {"DialogRank", [&] { shell->ShowDialogRank(); }},
+        {"DialogResultProgressNew", [&] { shell->ShowDialogResultProgress(); }},
+        {"DialogResultEasy", [&] { shell->ShowDialogResultEasy(nullptr, false, 0, 1); }},
+        {"DialogRankRewardNew", [&] { shell->ShowDialogRankRewardNew(true, 99, 10); }},
+        {"DialogRankReward", [&] { shell->ShowDialogRankReward(-4, 12, 0, 10); }},
+    };
+    for (const auto& [name, open] : dialogs) {
+        SCOPED_TRACE(name);
+        open();
+        StepUntil([] { return false; }, 3.f);
+        ASSERT_TRUE(TopScreen() && TopScreen()->name() == name);
+        // Gone again, as the game closes them all.
+        while (BackKeyManager::Instance().isHasDialog()) {
+            GameObject* top = TopScreen();
+            top->GetComponent<UIDialog>()->Close();
+            StepUntil([&] { return TopScreen() != top; }, 2.f);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, DamagedSaveCases,
+    ::testing::Values(
+        Damage{
+            "opponents out of range",
+            [] {
+                LocalDataManager::SetIntArray(LocalDataType::LeagueName, {-1, 999999, 3, 4, 5, 6, 7, 8, 9});
+                LocalDataManager::SetIntArray(LocalDataType::LeagueFlag, {99, -3, 1, 1, 1, 1, 1, 1, 1});
+                LocalDataManager::SetIntArray(LocalDataType::LeagueIcon, {1, 2});
+            }},
+        Damage{"tier, flag and loop count",
+               [] {
+                   LocalDataManager::SetLocalData(LocalDataType::LeagueLevel, -5);
+                   LocalDataManager::SetLocalData(LocalDataType::PlayerFlag, 77);
+                   LocalDataManager::SetLocalData(LocalDataType::sceneLoopNum, -2);
+                   LocalDataManager::SetLocalData(LocalDataType::CardNum, 9);
+               }},
+        Damage{"times and scores",
+               [] {
+                   LocalDataManager::SetLocalDataLong(LocalDataType::LeagueTime,
+                                                      -5'000'000'000'000'000'000LL);
+                   LocalDataManager::SetLocalData(LocalDataType::Exp, -100);
+                   LocalDataManager::SetLocalData(LocalDataType::LeagueExp, -7);
+                   LocalDataManager::SetLocalData(LocalDataType::RankFirst, 0);
+                   if (GameManager* gm = GameManager::Instance) gm->leagueSceneNum = 42;
+               }}),
+    [](const ::testing::TestParamInfo<Damage>& i) {
+        std::string n = i.param.what;
+        for (char& c : n) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return n;
+    });
 
 }  // namespace
 }  // namespace rr
