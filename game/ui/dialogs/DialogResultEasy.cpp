@@ -27,6 +27,7 @@ void DialogResultEasy::Set(std::function<void()> action, bool isWin, int score0,
         SpriteName(spriteBg1, LeagueText::ScorePlate(gm->skinIdEnemy));
     }
     Platform::ShowAdsBanner();
+    if (ShellManager* shell = ShellManager::Instance) shell->HideGameMenu();
     SetShown(winObj, false);
     SetShown(loseObj, true);
     Text(labelScore0, std::to_string(score0));
@@ -66,6 +67,7 @@ void DialogResultEasy::AdDone() {
     Platform::FlurryLogEventMap(FlurryTitle::AD_NEW, FlurryEvent::VideoSum, "success");
     if (GameManager* gm = GameManager::Instance)
         gm->leagueMoney = LocalDataManager::GetLocalData(LocalDataType::Money, 0);
+    if (ShellManager* shell = ShellManager::Instance) shell->UpdateGameMenu();
     if (_action) {
         auto retry = std::move(_action);
         _action = nullptr;
