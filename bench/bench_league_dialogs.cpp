@@ -2,8 +2,8 @@
 //   - opening each (made from its template, set up, shown, one frame run): goal 2 ms;
 //   - the world ranking opened and put at the player's row, far down the ranking: goal 5 ms;
 //   - a frame of the world ranking while it scrolls (rows recycled, their texts set): goal 0
-//     heap allocations; also with the draw list built, where a row coming into view renders its
-//     new texts (the font library allocates for that);
+//     heap allocations. A row coming into view renders its new texts, and the font library
+//     allocates for that (its glyph surfaces); without text the frame allocates nothing;
 //   - refreshing the league table's group of the player's league (ten places from the saved
 //     data and the rankings): goal 20 us;
 //   - a frame of each dialog standing idle: goal 0 allocations.
@@ -224,19 +224,26 @@ void BM_WorldRankingAtThePlayersRow(benchmark::State& state) {
         b.CloseAll();
         state.ResumeTiming();
     }
-    if (rr::FakeRankManager* rank = rr::FakeRankManager::Instance) state.counters["place"] = rank->GetPlayerRank();
+    if (rr::FakeRankManager* rank = rr::FakeRankManager::Instance)
+        state.counters["place"] = rank->GetPlayerRank();
 }
 BENCHMARK(BM_WorldRankingAtThePlayersRow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A frame of the world ranking while it scrolls steadily (its rows recycled and refilled as they
-// come into view); with the draw list built too when the argument is 1.
+// come into view; the interface root builds its draw list each frame, which renders a new row's
+// texts); argument 1 builds a second draw list as the renderer's would be, 2 renders no text at
+// all (what the list and its rows cost by themselves).
 void BM_WorldRankingScrolling(benchmark::State& state) {
     LeagueBench b;
     if (!b.fonts) {
         state.SkipWithError("no font to render the labels with");
         return;
     }
-    const bool draw = state.range(0) != 0;
+    const bool draw = state.range(0) == 1;
+    if (state.range(0) == 2) {
+        rr::FontLibrary::Shutdown();  // labels then render nothing
+        b.fonts = false;
+    }
     b.shell->ShowDialogRank();
     auto* d = b.Top<rr::DialogRank>();
     b.Frames(60 * 3);
@@ -263,7 +270,7 @@ void BM_WorldRankingScrolling(benchmark::State& state) {
     state.counters["allocs_per_frame"] =
         static_cast<double>(rr::bench::Allocations() - before) / static_cast<double>(frames);
 }
-BENCHMARK(BM_WorldRankingScrolling)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldRankingScrolling)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The league table's group of the player's league filled again, as the list does when it hands
 // the group that league.

@@ -143,6 +143,10 @@ void BlitSurface(const SDL_Surface* s, Image& out, int dx, int dy, const Color4&
                 d[3] = static_cast<uint8_t>(sa);
                 continue;
             }
+            if (da == 255) {  // over an opaque pixel (the face over its outline): stays opaque
+                for (int k = 0; k < 3; ++k) d[k] = static_cast<uint8_t>((sc[k] * sa + d[k] * (255 - sa) + 127) / 255);
+                continue;
+            }
             // Alpha scaled by 255: the source's part and what shows of the destination.
             const int under = da * (255 - sa);
             const int oa = sa * 255 + under;
@@ -172,6 +176,10 @@ void BlitMask(const uint8_t* mask, int w, int h, Image& out, int dx, int dy, con
             if (da == 0 || sa == 255) {
                 d[0] = static_cast<uint8_t>(tc[0]), d[1] = static_cast<uint8_t>(tc[1]), d[2] = static_cast<uint8_t>(tc[2]);
                 d[3] = static_cast<uint8_t>(sa);
+                continue;
+            }
+            if (da == 255) {
+                for (int k = 0; k < 3; ++k) d[k] = static_cast<uint8_t>((tc[k] * sa + d[k] * (255 - sa) + 127) / 255);
                 continue;
             }
             const int under = da * (255 - sa);
@@ -335,7 +343,11 @@ bool FontLibrary::Render(std::string_view markup, const TextStyle& st, Image& ou
     for (auto& l : lines) w = std::max(w, l.width);
     const int pad = st.effect == TextStyle::None ? 0 : st.effectSize;
     const int boxW = std::max(w, st.maxWidth);
-    out = Image(std::max(1, boxW + pad * 2), std::max(1, lineH * static_cast<int>(lines.size()) + pad * 2));
+    // The label's old picture's buffer is reused when it is big enough (a row of a list gets new
+    // text as it scrolls into view).
+    out.width = std::max(1, boxW + pad * 2);
+    out.height = std::max(1, lineH * static_cast<int>(lines.size()) + pad * 2);
+    out.pixels.assign(static_cast<size_t>(out.width) * out.height * 4, 0);
     for (int pass = (st.effect == TextStyle::None ? 1 : 0); pass < 2; ++pass) {
         for (size_t li = 0; li < lines.size(); ++li) {
             const Line& ln = lines[li];
