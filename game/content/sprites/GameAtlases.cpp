@@ -15,6 +15,7 @@ std::vector<AtlasBuilder> GameAtlasBuilders() {
     AddSymbolSprites(common);
     AddHudSprites(common);
     AddBallIndicatorSprites(common);
+    AddRoadSprites(common);
     AtlasBuilder& players = builders.emplace_back(kAtlasPlayers);
     AddFlagSprites(players);
     AddAvatarSprites(players);

@@ -26,5 +26,7 @@ void AddRewardSprites(AtlasBuilder& b);
 void AddSymbolSprites(AtlasBuilder& b);
 // The joystick and the shot meter.
 void AddHudSprites(AtlasBuilder& b);
+// The progress road's node badges, score pill, reward bubble and ball reward.
+void AddRoadSprites(AtlasBuilder& b);
 
 }  // namespace rr

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "game/content/ui/RoadTemplates.h"
 #include "game/content/ui/ScreenCheck.h"
 #include "game/content/ui/ShellTemplate.h"
 
@@ -15,6 +16,7 @@ void RegisterScreens() {
     // --- chests, cards, videos and money ---
     // --- shop ---
     // --- progress road ---
+    RoadTemplates::Register();
 }
 
 std::vector<std::string> CheckScreens() { return ScreenCheck::RunAll(); }
