@@ -4,8 +4,10 @@
 
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
 #include "game/modes/ModeStateManager.h"
 #include "game/ui/ScreenFixture.h"
+#include "game/ui/menus/ArrowItem.h"
 #include "game/ui/menus/GameMenu.h"
 
 namespace rr::test {
@@ -205,6 +207,44 @@ TEST_F(GameMenuTest, TheHandFadesOutOverASecondOfPlayAndStaysAwayDuringADunk) {
     ball()->isDunk = true;  // over the dunk camera the hand stays away
     shell->StartShowHand();
     EXPECT_FALSE(HandShown());
+}
+
+TEST_F(GameMenuTest, TheThirdKeyFliesFromWhereItWasPickedUpWhileTheOthersWaitInTheirSlots) {
+    Boot(true);
+    Enter();
+    const Vec3 pickup{60, 0, 120};
+    hud->ShowKey(pickup, 3);
+    Transform* bar = hud->keyTweener->transform();
+    for (int k = 0; k < 2; ++k) {
+        GameObject* key = hud->keyArry[static_cast<size_t>(k)];
+        EXPECT_TRUE(Shown(key)) << k;
+        EXPECT_EQ(key->transform()->parent(), bar) << k;
+        EXPECT_EQ(key->transform()->localPosition(),
+                  hud->keyBg[static_cast<size_t>(k)]->transform()->localPosition());
+    }
+    GameObject* flying = hud->keyArry[2];
+    GameObject* slot = hud->keyBg[2];
+    ASSERT_TRUE(Shown(flying));
+    EXPECT_EQ(flying->transform()->parent(), hud->keyRoot);
+    const Vec3 from = hud->arrowItem->ConvertObjToViewPos(pickup);
+    EXPECT_NEAR((flying->transform()->localPosition() - from).Magnitude(), 0.f, 1.f)
+        << "it starts at the pickup";
+
+    auto* slide = dynamic_cast<TweenPosition*>(hud->keyTweener);
+    ASSERT_NE(slide, nullptr);
+    auto slotDistance = [&] {
+        return (flying->transform()->position() - slot->transform()->position()).Magnitude();
+    };
+    const float start = slotDistance();
+    Step(60);
+    EXPECT_LT(slotDistance(), start * 0.2f) << "a second later it is nearly in its slot";
+    EXPECT_NEAR((bar->localPosition() - slide->to).Magnitude(), 0.f, 1.f) << "with the bar in view";
+    Step(150);  // past the 3 s the bar stays
+    EXPECT_EQ(flying->transform()->parent(), bar);
+    EXPECT_EQ(flying->transform()->localPosition(), slot->transform()->localPosition());
+    Step(30);
+    EXPECT_NEAR((bar->localPosition() - slide->from).Magnitude(), 0.f, 1.f)
+        << "the bar has slid out with the keys";
 }
 
 }  // namespace
