@@ -19,6 +19,10 @@ ScreenPolicy MakeDefault() {
         p.Set(query, [](const ScreenAsk&) -> std::string { return "BtnNo"; });
     p.Set("DialogSound", [](const ScreenAsk&) -> std::string { return "BtnClose"; });
     // --- in-match screen ---
+    // The tutorial's step box: read it, then tap it to start playing.
+    p.Set("GameMenu", [](const ScreenAsk& a) -> std::string {
+        return a.pressable("BtnStepBox") ? "BtnStepBox" : "";
+    });
     // --- league table, ranking, rewards and results ---
     // --- chests, cards, videos and money ---
     // --- shop ---

@@ -14,6 +14,7 @@ std::vector<AtlasBuilder> GameAtlasBuilders() {
     AddRewardSprites(common);
     AddSymbolSprites(common);
     AddHudSprites(common);
+    AddHintSprites(common);
     AddBallIndicatorSprites(common);
     AddMenuSprites(common);
     AtlasBuilder& players = builders.emplace_back(kAtlasPlayers);

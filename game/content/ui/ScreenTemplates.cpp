@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "game/content/ui/GameMenuTemplate.h"
 #include "game/content/ui/ScoreDialogTemplates.h"
 #include "game/content/ui/ScreenCheck.h"
 #include "game/content/ui/ShellTemplate.h"
@@ -15,6 +16,7 @@ void RegisterScreens() {
     StartMenuTemplates::Register();
     ScoreDialogTemplates::Register();
     // --- in-match screen ---
+    GameMenuTemplate::Register();
     // --- league table, ranking, rewards and results ---
     // --- chests, cards, videos and money ---
     // --- shop ---

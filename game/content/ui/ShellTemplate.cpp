@@ -5,9 +5,7 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UITexture.h"
-#include "game/content/ui/ShotItemTemplate.h"
 #include "game/content/ui/UiKit.h"
-#include "game/gameplay/ShotItem.h"
 #include "game/ui/base/ShellManager.h"
 #include "game/ui/menus/ChangeUI.h"
 
@@ -107,13 +105,12 @@ GameObject* ShellTemplate::Build(Transform* uiRoot) {
     ad->SetActive(false);
 
     GameObject* tran = Resources::Instantiate(kChangeUIPath, shellObj->transform());
-    GameObject* shot = Resources::Instantiate(ShotItemTemplate::kPath, shellObj->transform());
 
     auto* shell = shellObj->AddComponent<ShellManager>();
     shell->bannerBg = banner;
     shell->adObj = ad;
     if (tran) shell->tran = tran->GetComponent<ChangeUI>();
-    if (shot) shell->shotItem = shot->GetComponent<ShotItem>();
+    // The shot meter is the in-match screen's: it hands it to the shell when the shell makes it.
     return shellObj;
 }
 

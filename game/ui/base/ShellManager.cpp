@@ -29,6 +29,7 @@
 #include "game/ui/dialogs/DialogScore1.h"
 #include "game/ui/dialogs/DialogScoreInGame.h"
 #include "game/ui/menus/ChangeUI.h"
+#include "game/ui/menus/GameMenu.h"
 
 namespace rr {
 namespace {
@@ -377,8 +378,38 @@ void ShellManager::HideBannerBg() {
     if (GameObject* o = bannerBg.Get()) o->SetActive(false);
 }
 
+GameMenu* ShellManager::ActiveGameMenu() const {
+    return activeMenu && activeMenu == GetMenu(E_MenuType::GameMenu) ? dynamic_cast<GameMenu*>(activeMenu) : nullptr;
+}
+
+void ShellManager::HideGameMenu() {
+    if (GameMenu* hud = ActiveGameMenu()) hud->HideAll();
+}
+
+void ShellManager::UpdateGameMenu() {
+    if (GameMenu* hud = ActiveGameMenu()) hud->UpdateItem();
+}
+
+void ShellManager::RefreshGameMenu() {
+    if (GameMenu* hud = ActiveGameMenu()) hud->UpdateUpItem();
+}
+
+void ShellManager::StartHideHand() {
+    if (GameMenu* hud = ActiveGameMenu()) hud->StartHideHand();
+}
+
+void ShellManager::HideHand() {
+    if (GameMenu* hud = ActiveGameMenu()) hud->HideHandNow();
+}
+
+void ShellManager::StartShowHand() {
+    if (const Ball* ball = Ball::Instance; ball && ball->isDunk) return;
+    if (GameMenu* hud = ActiveGameMenu()) hud->StartShowHand();
+}
+
 void ShellManager::OnEnterDunk(Actor*) {
-    // The in-match screen's own reaction to a dunk (hiding its items and the hand) comes with it.
+    HideGameMenu();
+    if (GameMenu* hud = ActiveGameMenu(); hud && hud->handObj) hud->handObj->gameObject()->SetActive(false);
 }
 
 // --- per frame ------------------------------------------------------------------------------------
@@ -407,7 +438,11 @@ void ShellManager::Update() {
 
 // --- what the modes ask -------------------------------------------------------------------------
 
-void ShellManager::SetTimeScore(int, int) {}
+void ShellManager::SetTimeScore(int score0, int score1) {
+    // The league counts its points while the score card is up too: the screen takes the score
+    // whether or not it is the active menu.
+    if (auto* hud = GetMenu<GameMenu>(E_MenuType::GameMenu)) hud->SetTimeScore(score0, score1);
+}
 
 void ShellManager::ShowDialogScore(int score0, int score1, std::function<void()> next) {
     ShowDialogScoreInGame(std::move(next), score0, score1);
