@@ -11,24 +11,17 @@
 namespace rr {
 
 GameObject* ScreenBot::TopScreen(bool* isDialog) const {
-    const auto& stack = BackKeyManager::Instance().stack();
-    for (auto it = stack.rbegin(); it != stack.rend(); ++it)
-        if (GameObject* o = it->_obj.Get()) {
-            *isDialog = true;
-            return o;
-        }
-    *isDialog = false;
+    *isDialog = BackKeyManager::Instance().isHasDialog();
     ShellManager* shell = ShellManager::Instance;
-    return shell && shell->activeMenu ? shell->activeMenu->gameObject() : nullptr;
+    return shell ? shell->TopScreen() : nullptr;
 }
 
 bool ScreenBot::ScreenUp() {
     ShellManager* shell = ShellManager::Instance;
     if (!shell) return false;
-    if (BackKeyManager::Instance().isHasDialog()) return true;
-    if (!shell->activeMenu) return false;
-    if (shell->activeMenu != shell->GetMenu(E_MenuType::GameMenu)) return true;
+    if (shell->ScreenWantsInput()) return true;
     // In a match the finger steers, except while the tutorial's step box waits for its press.
+    if (!shell->activeMenu) return false;
     const Transform* box = shell->activeMenu->transform()->FindDeep("BtnStepBox");
     return box && box->gameObject()->activeInHierarchy();
 }

@@ -16,6 +16,7 @@ std::vector<AtlasBuilder> GameAtlasBuilders() {
     AddHudSprites(common);
     AddHintSprites(common);
     AddBallIndicatorSprites(common);
+    AddMenuSprites(common);
     AtlasBuilder& players = builders.emplace_back(kAtlasPlayers);
     AddFlagSprites(players);
     AddAvatarSprites(players);

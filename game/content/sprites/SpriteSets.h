@@ -26,6 +26,8 @@ void AddRewardSprites(AtlasBuilder& b);
 void AddSymbolSprites(AtlasBuilder& b);
 // The joystick and the shot meter.
 void AddHudSprites(AtlasBuilder& b);
+// The start screen's icons: "ui_icon_sound", "ui_icon_sound_off", "ui_icon_shop", "ui_icon_rank".
+void AddMenuSprites(AtlasBuilder& b);
 // The in-match hints: pins "ui_hint_<word>" and edge arrows "ui_hint_edge_<word>", for the words
 // pick, strike, protect, dunk and shoot.
 void AddHintSprites(AtlasBuilder& b);

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/VirtualFinger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UIEvents.h"
@@ -24,6 +25,9 @@
 #include "game/ui/base/ControlStateController.h"
 #include "game/ui/base/ShellHeader.h"
 #include "game/ui/base/ShellMenu.h"
+#include "game/ui/dialogs/DialogQuery.h"
+#include "game/ui/dialogs/DialogScore1.h"
+#include "game/ui/dialogs/DialogScoreInGame.h"
 #include "game/ui/menus/ChangeUI.h"
 #include "game/ui/menus/GameMenu.h"
 
@@ -46,6 +50,7 @@ void ShellManager::Awake() {
 }
 
 void ShellManager::OnDestroy() {
+    VirtualFinger::SetKeysForScreens(false);
     if (ModeStateManager* modes = ModeStateManager::Instance; modes && modes->screens == this) modes->screens = nullptr;
     if (GameManager* gm = GameManager::Instance; gm && dunkHandler_) gm->OnEnterDunkAction.Remove(dunkHandler_);
 }
@@ -179,9 +184,14 @@ GameObject* ShellManager::InstantiateDialog(const char* path) {
     t->SetLocalPosition({});
     t->SetLocalRotation(Quat::Identity());
     t->SetLocalScale({1, 1, 1});
-    // Above every dialog already open, so the one made last is the one on top.
-    if (auto* panel = obj->GetComponent<UIPanel>())
-        panel->depth = kDialogDepthBase + kDialogDepthStep * static_cast<int>(BackKeyManager::Instance().stack().size());
+    // Above every dialog already open, so the one made last is the one on top. Panel depths are
+    // absolute: the panels inside the dialog (its window's) move up with its root, or they would
+    // stay under the dim.
+    if (auto* panel = obj->GetComponent<UIPanel>()) {
+        const int raise = kDialogDepthBase +
+                          kDialogDepthStep * static_cast<int>(BackKeyManager::Instance().stack().size()) - panel->depth;
+        for (UIPanel* p : obj->GetComponentsInChildren<UIPanel>(true)) p->depth += raise;
+    }
     std::string_view name(path);
     if (auto slash = name.rfind('/'); slash != std::string_view::npos) name.remove_prefix(slash + 1);
     // Named by its resource, as menus are: one class serves several dialogs (the queries), and
@@ -208,16 +218,28 @@ void ShellManager::ShowDialogRank() { InstantiateDialog("UI/Dialog/DialogRank");
 void ShellManager::ShowDialogRankLeague() { InstantiateDialog("UI/Dialog/DialogRankLeagueNewNew"); }
 
 // The score cards and the small questions.
-void ShellManager::ShowDialogScoreInGame(std::function<void()>, int, int) {
-    InstantiateDialog("UI/Dialog/DialogScoreInGame");
+void ShellManager::ShowDialogScoreInGame(std::function<void()> action, int sc0, int sc1) {
+    OpenDialog<DialogScoreInGame>("UI/Dialog/DialogScoreInGame",
+                                  [&](DialogScoreInGame& d) { d.Set(std::move(action), sc0, sc1); });
 }
-void ShellManager::ShowDialogScore1(bool, std::function<void()>, int, int, bool) {
-    InstantiateDialog("UI/Dialog/DialogScore1");
+void ShellManager::ShowDialogScore1(bool isWin, std::function<void()> action, int score0, int score1,
+                                    bool isDrawMode) {
+    OpenDialog<DialogScore1>("UI/Dialog/DialogScore1",
+                             [&](DialogScore1& d) { d.Set(isWin, std::move(action), score0, score1, isDrawMode); });
 }
-void ShellManager::ShowDialogExit() { InstantiateDialog("UI/Dialog/DialogExit"); }
-void ShellManager::ShowDialogRate() { InstantiateDialog("UI/Dialog/DialogRate"); }
-void ShellManager::ShowDialogQuitGame(std::function<void()>) { InstantiateDialog("UI/Dialog/DialogQuitGame"); }
-void ShellManager::ShowDialogQuery() { InstantiateDialog("UI/Dialog/DialogQuery"); }
+void ShellManager::ShowDialogExit() {
+    OpenDialog<DialogQuery>("UI/Dialog/DialogExit", [&](DialogQuery& d) { d.Set(E_QuertyType::Exit); });
+}
+void ShellManager::ShowDialogRate() {
+    OpenDialog<DialogQuery>("UI/Dialog/DialogRate", [&](DialogQuery& d) { d.Set(E_QuertyType::Rate); });
+}
+void ShellManager::ShowDialogQuitGame(std::function<void()> action) {
+    OpenDialog<DialogQuery>("UI/Dialog/DialogQuitGame",
+                            [&](DialogQuery& d) { d.Set(E_QuertyType::QuitGame, std::move(action)); });
+}
+void ShellManager::ShowDialogQuery() {
+    OpenDialog<DialogQuery>("UI/Dialog/DialogQuery", [&](DialogQuery& d) { d.Set(); });
+}
 
 void ShellManager::ShowProgress() {
     const int level = LocalDataManager::GetLocalData(LocalDataType::TaskLevel, 1);
@@ -392,8 +414,23 @@ void ShellManager::OnEnterDunk(Actor*) {
 
 // --- per frame ------------------------------------------------------------------------------------
 
+bool ShellManager::ScreenWantsInput() const {
+    if (BackKeyManager::Instance().isHasDialog()) return true;
+    return activeMenu && activeMenu != GetMenu(E_MenuType::GameMenu);
+}
+
+GameObject* ShellManager::TopScreen() const {
+    const auto& stack = BackKeyManager::Instance().stack();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+        if (GameObject* o = it->_obj.Get()) return o;
+    return activeMenu ? activeMenu->gameObject() : nullptr;
+}
+
 void ShellManager::Update() {
     BackKeyManager::Instance().CheckBackKey();
+    const bool screens = ScreenWantsInput();
+    VirtualFinger::SetKeysForScreens(screens);
+    focus_.Update(screens && !IsTransitioning() ? TopScreen() : nullptr);
     if (UILabel* l = labelLevel.Get())
         if (ModeStateManager* modes = ModeStateManager::Instance) l->SetText("Lv." + std::to_string(modes->GetLevel()));
     UpdateMoney();

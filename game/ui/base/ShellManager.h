@@ -25,6 +25,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneInstance.h"
+#include "engine/ui/UIFocus.h"
 #include "game/modes/MatchScreens.h"
 #include "game/ui/base/CoinNode.h"
 #include "game/ui/base/E_HeaderType.h"
@@ -85,6 +86,11 @@ public:
     void BackPressed();
     void UpdateRedPoint();
     bool ProposeClick(UICollider* collider);
+    // A dialog is open, or a menu other than the match's is shown: the finger and the keys are
+    // the screens' (the keys move a focus between buttons instead of steering).
+    bool ScreenWantsInput() const;
+    // The screen with the keys: the topmost open dialog, else the active menu.
+    GameObject* TopScreen() const;
     ShellMenu* GetMenu(E_MenuType type) const;
     template <typename T> T* GetMenu(E_MenuType type) const;
 
@@ -153,6 +159,7 @@ private:
     void OnEnterDunk(Actor* actor);
 
     Event<Actor*>::Id dunkHandler_ = 0;
+    UIFocusNavigator focus_;
     // Money animation.
     std::vector<ObjectHandle> coins_;
     Vec3 initPos_{};
