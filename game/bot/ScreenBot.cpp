@@ -18,7 +18,12 @@ GameObject* ScreenBot::TopScreen(bool* isDialog) const {
 
 bool ScreenBot::ScreenUp() {
     ShellManager* shell = ShellManager::Instance;
-    return shell && shell->ScreenWantsInput();
+    if (!shell) return false;
+    if (shell->ScreenWantsInput()) return true;
+    // In a match the finger steers, except while the tutorial's step box waits for its press.
+    if (!shell->activeMenu) return false;
+    const Transform* box = shell->activeMenu->transform()->FindDeep("BtnStepBox");
+    return box && box->gameObject()->activeInHierarchy();
 }
 
 uint32_t ScreenBot::Roll() {

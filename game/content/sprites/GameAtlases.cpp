@@ -14,7 +14,9 @@ std::vector<AtlasBuilder> GameAtlasBuilders() {
     AddRewardSprites(common);
     AddSymbolSprites(common);
     AddHudSprites(common);
+    AddHintSprites(common);
     AddBallIndicatorSprites(common);
+    AddMenuSprites(common);
     AddRoadSprites(common);
     AtlasBuilder& players = builders.emplace_back(kAtlasPlayers);
     AddFlagSprites(players);

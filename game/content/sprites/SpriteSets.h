@@ -28,5 +28,10 @@ void AddSymbolSprites(AtlasBuilder& b);
 void AddHudSprites(AtlasBuilder& b);
 // The progress road's node badges, score pill, reward bubble and ball reward.
 void AddRoadSprites(AtlasBuilder& b);
+// The start screen's icons: "ui_icon_sound", "ui_icon_sound_off", "ui_icon_shop", "ui_icon_rank".
+void AddMenuSprites(AtlasBuilder& b);
+// The in-match hints: pins "ui_hint_<word>" and edge arrows "ui_hint_edge_<word>", for the words
+// pick, strike, protect, dunk and shoot.
+void AddHintSprites(AtlasBuilder& b);
 
 }  // namespace rr

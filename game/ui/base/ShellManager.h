@@ -35,6 +35,7 @@ namespace rr {
 
 class Actor;
 class ChangeUI;
+class GameMenu;
 class GameObject;
 class ShellHeader;
 class ShellMenu;
@@ -136,6 +137,16 @@ public:
     void ShowShotTime();
     void ShowBannerBg();
     void HideBannerBg();
+    // To the in-match screen; each does nothing unless it is the active menu. StartShowHand
+    // waits out a dunk (the hand must not come back over the dunk camera).
+    void HideGameMenu();
+    void UpdateGameMenu();
+    void RefreshGameMenu();
+    void StartHideHand();
+    void HideHand();
+    void StartShowHand();
+    // The in-match screen when it is the active menu, else nothing.
+    GameMenu* ActiveGameMenu() const;
 
     // --- what the modes ask (MatchScreens) -----------------------------------------------------
     void SetTimeScore(int score0, int score1) override;
