@@ -32,6 +32,15 @@ ScreenPolicy MakeDefault() {
     // --- chests, cards, videos and money ---
     // --- shop ---
     // --- progress road ---
+    // The start screen with its road: wait while the road plays its level-up after a win (the
+    // play button is covered meanwhile), keep the shop visit, and play with the play button or,
+    // on about half the visits, by tapping the road's current node.
+    p.Set("StartNewMenu", [](const ScreenAsk& a) -> std::string {
+        if (!a.pressable("BtnPlay")) return "";
+        if (a.visits == 1 && a.pressed == 0 && a.pressable("BtnShop")) return "BtnShop";
+        if (a.roll % 2 == 0 && a.pressable("BtnRoadNow")) return "BtnRoadNow";
+        return "BtnPlay";
+    });
     return p;
 }
 

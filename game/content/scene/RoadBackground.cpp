@@ -41,8 +41,8 @@ using road::PathX;
 
 // The park's palette.
 constexpr Color4 kSky = Color4::Hex(0xA9DDF4);
-constexpr Color4 kGrassA = Color4::Hex(0x6CC24A);
-constexpr Color4 kGrassB = Color4::Hex(0x5DB03F);
+constexpr Color4 kGrassA = Color4::Hex(0x6BC24A);
+constexpr Color4 kGrassB = Color4::Hex(0x63B944);
 constexpr Color4 kPaving = Color4::Hex(0xEBDDB5);
 constexpr Color4 kPavingEdge = Color4::Hex(0xCDB98A);
 constexpr Color4 kSand = Color4::Hex(0xE3CF96);
@@ -67,10 +67,28 @@ float Hash01(int a, int b, int seed) {
 
 // --- the ground ------------------------------------------------------------------------------------
 
+// A band of `width` along the path's centre line from z0 to z1 (segment-local), offset sideways
+// by `side`, at height y, in `steps` pieces that share their edges (no slivers open on the bends).
+void Band(FlatPainter& p, float z0, float z1, float width, float y, const Color4& c, int steps, Vec2 origin = {},
+          float side = 0.f) {
+    auto edge = [&](float z, float off) {
+        const float dz = 0.05f;
+        const Vec2 t = Vec2{PathX(z + dz) - PathX(z - dz), 2 * dz}.Normalized();
+        const Vec2 n{t.y, -t.x};
+        const Vec2 at = Vec2{PathX(z), z} + n * (side + off) - origin;
+        return Vec3{at.x, y, at.y};
+    };
+    for (int s = 0; s < steps; ++s) {
+        const float za = z0 + (z1 - z0) * static_cast<float>(s) / static_cast<float>(steps);
+        const float zb = z0 + (z1 - z0) * static_cast<float>(s + 1) / static_cast<float>(steps);
+        p.Quad(edge(za, -width / 2), edge(za, width / 2), edge(zb, width / 2), edge(zb, -width / 2), c);
+    }
+}
+
 // Grass in cells with a little variation, the paved band along the path, the river's sandy banks.
 // The cell pattern repeats every segment (the hash uses the cell's place within the segment), so
 // the seams between segments never show.
-void PaintGround(FlatPainter& p, float z0, float z1) {
+void PaintGround(FlatPainter& p, float z0, float z1, bool path) {
     const int rows = static_cast<int>(std::round((z1 - z0) / kCell));
     const int cols = static_cast<int>(2 * kGroundHalfWidth / kCell);
     for (int r = 0; r < rows; ++r) {
@@ -95,15 +113,11 @@ void PaintGround(FlatPainter& p, float z0, float z1) {
         if (cutL < kRiverX0 - 1.f) p.Rect(cutL, za, kRiverX0 - 1.f, zb, 0, kGrassB);
         if (cutR > kRiverX1 + 1.f) p.Rect(kRiverX1 + 1.f, za, cutR, zb, 0, kGrassA);
     }
+    if (!path) return;
     // The paved band along the path's centre line, with a darker kerb.
     const int steps = static_cast<int>((z1 - z0) / 0.95f);
-    for (int s = 0; s < steps; ++s) {
-        const float za = z0 + (z1 - z0) * static_cast<float>(s) / static_cast<float>(steps);
-        const float zb = z0 + (z1 - z0) * static_cast<float>(s + 1) / static_cast<float>(steps);
-        const Vec2 a{PathX(za), za}, b{PathX(zb), zb};
-        p.Line(a, b, 4.4f, 0.015f, kPavingEdge);
-        p.Line(a, b, 3.6f, 0.025f, kPaving);
-    }
+    Band(p, z0, z1, 4.4f, 0.015f, kPavingEdge, steps);
+    Band(p, z0, z1, 3.6f, 0.025f, kPaving, steps);
 }
 
 // The river: its own mesh so that its waves can slide (MySky, in real time).
@@ -233,9 +247,7 @@ MeshPtr PieceMesh(int slot, bool done) {
         return Vec2{PathX(z) - mid.x, z - mid.z};
     };
     if (done) {
-        constexpr int kSteps = 6;
-        for (int s = 0; s < kSteps; ++s)
-            p.Line(at(static_cast<float>(s) / kSteps), at(static_cast<float>(s + 1) / kSteps), 0.95f, 0, kDone);
+        Band(p, a.z, b.z, 0.95f, 0, kDone, 6, {mid.x, mid.z});
     } else {
         // Three dashes between the stones.
         for (float t : {0.3f, 0.5f, 0.7f}) p.Line(at(t - 0.055f), at(t + 0.055f), 0.7f, 0, kTodo);
@@ -247,13 +259,17 @@ MeshPtr PieceMesh(int slot, bool done) {
 
 GameObject* BuildStart(Transform* segment) {
     GameObject* start = AddChild("Start", segment);
+    constexpr float kSquareZ = -7.5f, kSquareR = 6.8f;
     FlatPainter ground;
-    // Grass behind the first node and a round paved square the path comes from.
-    PaintGround(ground, -3.f * kCell * 4, 0.f);
-    ground.Disc(0, -8.f, 7.5f, 24, 0.02f, kPavingEdge);
-    ground.Disc(0, -8.f, 6.8f, 24, 0.03f, kPaving);
+    // Grass behind the first node, and the round paved square with a fountain the road sets out
+    // from; the path's own band starts at the segment, at the square's edge.
+    PaintGround(ground, -kSegmentLength, 0.f, false);
+    ground.Disc(0, kSquareZ, kSquareR + 0.6f, 28, 0.015f, kPavingEdge);
+    ground.Disc(0, kSquareZ, kSquareR, 28, 0.025f, kPaving);
+    Band(ground, -1.2f, 0.f, 4.4f, 0.015f, kPavingEdge, 2);
+    Band(ground, -1.2f, 0.f, 3.6f, 0.025f, kPaving, 2);
     AddRenderer("Square", start->transform(), ground.Build("StartSquare"), Shared("Rim/Lit", "StartSquare"));
-    if (MeshRenderer* river = AddRenderer("River", start->transform(), RiverMesh(-3.f * kCell * 4, 0.f),
+    if (MeshRenderer* river = AddRenderer("River", start->transform(), RiverMesh(-kSegmentLength, 0.f),
                                           Shared("Rim/Lit", "StartRiver"))) {
         river->sharedMaterial()->SetMainTexture(RiverTexture());
         river->sharedMaterial()->SetTextureScale("_MainTex", {8.f, 8.f});
@@ -262,9 +278,31 @@ GameObject* BuildStart(Transform* segment) {
         sky->ySpeed = -0.05f;
     }
 
-    // The gate over the path just before the first node: two posts, a chequered banner, flags.
-    MeshBuilder b;
+    MeshBuilder b, glow;
     b.SetFlat(true);
+    glow.SetFlat(true);
+    // The fountain in the middle of the square.
+    Put(b, {0, 0.3f, kSquareZ}, Quat::Identity(), Color4::Hex(0xC9C2B2));
+    b.AddCylinder(2.4f, 2.4f, 0.6f, 14, true);
+    Put(b, {0, 0.62f, kSquareZ}, Quat::Identity(), Color4::Hex(0x56B8EA));
+    b.AddRing(0, 2.05f, 14);
+    Put(b, {0, 1.2f, kSquareZ}, Quat::Identity(), Color4::Hex(0xC9C2B2));
+    b.AddCylinder(0.35f, 0.28f, 1.4f, 8, true);
+    Put(b, {0, 2.f, kSquareZ}, Quat::Identity(), Color4::Hex(0x8FD3F4));
+    b.AddIcoSphere(0.45f, 0);
+    // Benches round it, lamps at the gate, trees and bushes about the lawn.
+    for (float a : {150.f, 210.f, 270.f}) {
+        const float r = kSquareR - 0.9f, t = a * Mathf::Deg2Rad;
+        Bench(b, {r * std::cos(t), 0, kSquareZ + r * std::sin(t)}, 90.f - a);
+    }
+    for (float side : {-1.f, 1.f}) Lamp(b, glow, {side * 4.2f, 0, -1.6f});
+    for (int k = 0; k < 9; ++k) {
+        const float z = -14.f - 4.f * static_cast<float>(k);
+        Tree(b, {-11.f - 8.f * Hash01(k, 1, 99), 0, z}, 5.f + 3.f * Hash01(k, 2, 99), Hash01(k, 3, 99));
+        Bush(b, {5.f + 7.f * Hash01(k, 4, 99), 0, z + 1.5f}, 0.7f, Hash01(k, 5, 99));
+    }
+
+    // The gate over the path just before the first node: two posts, a chequered banner, flags.
     const float z = -0.6f, cx = PathX(z);
     for (float side : {-1.f, 1.f}) {
         Put(b, {cx + side * 2.6f, 2.3f, z}, Quat::Identity(), Color4::Hex(0xF4F7FB));
@@ -279,7 +317,8 @@ GameObject* BuildStart(Transform* segment) {
                 Quat::Identity(), (i + row) % 2 ? Color4::Hex(0x1B2A4A) : Color4::White());
             b.AddBox({4.8f / kChecks, 0.42f, 0.12f});
         }
-    AddRenderer("Gate", start->transform(), b.BuildShared("StartGate"), Shared("Rim/Lit", "StartGate"));
+    AddRenderer("Things", start->transform(), b.BuildShared("StartThings"), Shared("Rim/Lit", "StartThings"));
+    AddRenderer("Lights", start->transform(), glow.BuildShared("StartLights"), Shared("Unlit/Texture", "StartLights"));
     return start;
 }
 
@@ -326,14 +365,30 @@ GameObject* BuildGlow(Transform* parent) {
         slide->Direction = -1.f;  // the texture runs down the tube, so the bands rise
     }
 
+    // Streaks of light rising from the stone, the column's bright core.
+    ParticleSystem* beam = Emitter("Beam", t, {0, 0.6f, 0}, Blend::Additive, BuiltinTextures::SoftDot(), 24, true);
+    beam->simulationSpace = ParticleSpace::Local;
+    beam->shape = ParticleShape::Cone;
+    beam->coneAngle = 2.f;
+    beam->shapeRadius = 0.7f;
+    beam->rateOverTime = 16.f;
+    beam->startLifetime = {0.7f, 1.1f};
+    beam->startSpeed = {3.5f, 5.f};
+    beam->startSize = {0.9f, 1.3f};
+    beam->renderMode = ParticleRenderMode::Stretched;
+    beam->lengthScale = 2.5f;
+    beam->startColor = Color4::Hex(0xFFD34D).WithAlpha(0.45f);
+    beam->startColor2 = Color4::Hex(0xFFF4C0).WithAlpha(0.4f);
+    beam->colorOverLifetime = FadeInOut(0.15f, 0.5f);
+
     ParticleSystem* disc = Emitter("Disc", t, {0, 0.5f, 0}, Blend::Additive, BuiltinTextures::SoftDot(), 2, true);
     disc->renderMode = ParticleRenderMode::Horizontal;
     disc->simulationSpace = ParticleSpace::Local;
     disc->duration = 1.2f;
     disc->bursts = {{0.f, 1}};
     disc->startLifetime = 1.2f;
-    disc->startSize = 5.2f;
-    disc->startColor = Color4::Hex(0xFFD34D).WithAlpha(0.8f);
+    disc->startSize = 6.f;
+    disc->startColor = Color4::Hex(0xFFD34D).WithAlpha(0.6f);
     disc->sizeOverLifetime = Curve({{0.f, 0.92f}, {0.5f, 1.08f}, {1.f, 0.92f}});
 
     ParticleSystem* rings = Emitter("Rings", t, {0, 0.55f, 0}, Blend::Additive, BuiltinTextures::Ring(), 3, true);
@@ -343,7 +398,7 @@ GameObject* BuildGlow(Transform* parent) {
     rings->bursts = {{0.f, 1}};
     rings->startLifetime = 0.9f;
     rings->startSize = 3.f;
-    rings->startColor = Color4::White();
+    rings->startColor = Color4::White().WithAlpha(0.7f);
     rings->sizeOverLifetime = Curve({{0.f, 0.8f}, {1.f, 2.2f}});
     rings->colorOverLifetime = FadeInOut(0.1f, 0.4f);
 
@@ -374,7 +429,7 @@ GameObject* BuildSegment(Transform* bgRoot, int i, const std::vector<MeshPtr>& t
     Transform* t = seg->transform();
 
     FlatPainter ground;
-    PaintGround(ground, 0.f, kSegmentLength);
+    PaintGround(ground, 0.f, kSegmentLength, true);
     AddRenderer("Ground", t, ground.Build("RoadGround"), Shared("Rim/Lit", "RoadGround"));
     if (MeshRenderer* river = AddRenderer("River", t, RiverMesh(0.f, kSegmentLength), riverMat)) {
         auto* sky = river->gameObject()->AddComponent<MySky>();

@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <string>
 
 #include "game/content/sprites/SpritePaint.h"
 #include "game/content/sprites/SpriteSets.h"
@@ -78,9 +79,31 @@ void PaintBallReward(cairo_t* cr, double w, double h) {
     cairo_restore(cr);
 }
 
+// One glyph in white with the labels' dark outline, centred in its cell, in the labels' face.
+void PaintGlyph(cairo_t* cr, double w, double h, char c) {
+    cairo_save(cr);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, h * 0.8);
+    const char text[2] = {c, 0};
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text, &e);
+    cairo_move_to(cr, w / 2 - (e.x_bearing + e.width / 2), h / 2 - (e.y_bearing + e.height / 2));
+    cairo_text_path(cr, text);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    Colour(cr, Hex(0x0D1426), 0.92);
+    cairo_set_line_width(cr, h * 0.14);
+    cairo_stroke_preserve(cr);
+    Colour(cr, kWhite);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 }  // namespace
 
 void AddRoadSprites(AtlasBuilder& b) {
+    for (char c = '0'; c <= '9'; ++c)
+        b.Add(std::string("ui_road_g") + c, 36, 52, [c](cairo_t* cr, double w, double h) { PaintGlyph(cr, w, h, c); });
+    b.Add("ui_road_gc", 36, 52, [](cairo_t* cr, double w, double h) { PaintGlyph(cr, w, h, ':'); });
     b.Add("ui_road_done", 64, 64, [](cairo_t* cr, double w, double h) { PaintBadge(cr, w, h, kTeal, false); });
     b.Add("ui_road_now", 80, 80, [](cairo_t* cr, double w, double h) { PaintBadge(cr, w, h, kOrange, true); });
     b.Add("ui_road_score", 64, 36, PaintScorePill, {16, 16, 0, 0});

@@ -19,6 +19,7 @@
 #include "game/ui/menus/NewRoadBgItem.h"
 #include "game/ui/menus/NewRoadItem.h"
 #include "game/ui/menus/NewRoadObj.h"
+#include "game/ui/menus/RoadFigures.h"
 
 namespace rr {
 namespace {
@@ -45,7 +46,8 @@ void Stone(MeshBuilder& b, const Color4& top, const Color4& ring) {
     b.AddRing(kStoneRadius * 0.66f, kStoneRadius * 0.86f, 12);
 }
 
-void Gift(MeshBuilder& b, bool open) {
+// A reward waiting on the stone: a wrapped box.
+void Gift(MeshBuilder& b) {
     const Color4 box = Color4::Hex(0xF0474C), ribbon = Color4::Hex(0xFFD34D);
     const float s = 0.95f, y = kStoneHeight + s / 2;
     b.SetColor(box);
@@ -54,30 +56,27 @@ void Gift(MeshBuilder& b, bool open) {
     b.SetColor(ribbon);
     b.AddBox({s * 0.24f, s * 1.02f, s * 1.02f});
     b.AddBox({s * 1.02f, s * 1.02f, s * 0.24f});
-    if (!open) {
-        b.SetColor(box);
-        b.SetTransform(Mat4::Translate({0, y + s / 2 + 0.09f, 0}));
-        b.AddBox({s * 1.12f, 0.18f, s * 1.12f});
-        b.SetColor(ribbon);
-        b.SetTransform(Mat4::TRS({-0.16f, y + s / 2 + 0.28f, 0}, Quat::Euler(0, 0, 35), {1, 1, 1}));
-        b.AddBox({0.34f, 0.12f, 0.2f});
-        b.SetTransform(Mat4::TRS({0.16f, y + s / 2 + 0.28f, 0}, Quat::Euler(0, 0, -35), {1, 1, 1}));
-        b.AddBox({0.34f, 0.12f, 0.2f});
-        return;
-    }
-    // Taken: the lid lies beside the box and a gold star stands out of it.
     b.SetColor(box);
-    b.SetTransform(Mat4::TRS({0.78f, kStoneHeight + 0.1f, 0.5f}, Quat::Euler(0, 25, 12), {1, 1, 1}));
+    b.SetTransform(Mat4::Translate({0, y + s / 2 + 0.09f, 0}));
     b.AddBox({s * 1.12f, 0.18f, s * 1.12f});
+    b.SetColor(ribbon);
+    b.SetTransform(Mat4::TRS({-0.16f, y + s / 2 + 0.28f, 0}, Quat::Euler(0, 0, 35), {1, 1, 1}));
+    b.AddBox({0.34f, 0.12f, 0.2f});
+    b.SetTransform(Mat4::TRS({0.16f, y + s / 2 + 0.28f, 0}, Quat::Euler(0, 0, -35), {1, 1, 1}));
+    b.AddBox({0.34f, 0.12f, 0.2f});
+}
+
+// A reward won here: a gold star standing on the stone.
+void Star(MeshBuilder& b) {
     std::vector<Vec2> star;
     for (int k = 0; k < 10; ++k) {
         const float a = Mathf::PI / 2 + Mathf::PI * static_cast<float>(k) / 5.f;
-        const float r = k % 2 ? 0.22f : 0.5f;
+        const float r = k % 2 ? 0.3f : 0.72f;
         star.push_back({r * std::cos(a), r * std::sin(a)});
     }
     b.SetColor(Color4::Hex(0xFFD34D));
-    b.SetTransform(Mat4::Translate({0, y + s / 2 + 0.45f, 0}));
-    b.AddExtrusion(star, 0.16f);
+    b.SetTransform(Mat4::Translate({0, kStoneHeight + 0.75f, 0}));
+    b.AddExtrusion(star, 0.22f);
 }
 
 // Its face on the -z side: LookatCamera turns it like the camera, which shows that side.
@@ -108,12 +107,12 @@ const NodeMeshes& Meshes() {
         n.ahead = build("RoadStoneAhead", [](MeshBuilder& b) { Stone(b, Color4::Hex(0xFFF6E4), Color4::Hex(0xFF8A1F)); });
         n.waiting = build("RoadStoneReward", [](MeshBuilder& b) {
             Stone(b, Color4::Hex(0xFFE58A), Color4::Hex(0xFFB21F));
-            Gift(b, false);
+            Gift(b);
         });
         n.won = build("RoadStoneWon", [](MeshBuilder& b) { Stone(b, Color4::Hex(0x8CC8FF), Color4::Hex(0x2E8BFF)); });
         n.taken = build("RoadStoneTaken", [](MeshBuilder& b) {
             Stone(b, Color4::Hex(0x8CC8FF), Color4::Hex(0xFFD34D));
-            Gift(b, true);
+            Star(b);
         });
         n.padlock = Padlock();
         n.mat = courtkit::MakeMaterial("Rim/Lit", "RoadNode");
@@ -158,25 +157,34 @@ const Curve& PulseCurve() {
 GameObject* BuildRoadItem(Transform* parent) {
     using namespace uikit;
     GameObject* root = GameObject::Create("NewRoadItem", parent);
-    GameObject* body = Node("Body", root->transform());
+    GameObject* body = Node(NewRoadItem::kBody, root->transform());
     auto* fade = body->AddComponent<UIWidget>();
     fade->SetSize(1, 1);
     auto* touch = body->AddComponent<UICollider>();
-    touch->size = {120, 130};
-    touch->center = {0, 26};
+    touch->size = {110, 120};
+    touch->center = {0, 14};
     auto* pulse = AddTween<TweenScale>(body, 2, 0.4f, Ease::Linear);
     pulse->from = {1, 1, 1};
     pulse->to = {1.12f, 1.12f, 1};
     pulse->curve = &PulseCurve();
 
-    UILabel* num = Label("Num", body->transform(), "1", 34, 4, {0, 30, 0});
-    UISprite* badge = Sprite("Badge", num->transform(), "ui_road_done", 58, 58, 3, {0, -2, 0});
+    // The number sits on its stone (the current node's light rises above it), the score below,
+    // the reward's bubble above.
+    auto* num = Node("Num", body->transform(), {0, 12, 0})->AddComponent<RoadFigures>();
+    num->glyphHeight = 40;
+    num->depth = 4;
+    num->SetNumber(1);
+    UISprite* badge = Sprite("Badge", num->transform(), "ui_road_done", 50, 50, 3, {0, -1, 0});
 
-    GameObject* score = Node("Score", body->transform(), {0, -14, 0});
-    Sliced("Pill", score->transform(), "ui_road_score", 92, 36, 2);
-    UILabel* scoreLabel = Label("ScoreLabel", score->transform(), "1:0", kSmall, 3, {0, 1, 0});
+    // Beside the number, not below it: the next node down the road is close below.
+    GameObject* score = Node("Score", body->transform(), {66, 12, 0});
+    Sliced("Pill", score->transform(), "ui_road_score", 84, 36, 2);
+    auto* scoreLabel = Node("ScoreLabel", score->transform(), {0, 1, 0})->AddComponent<RoadFigures>();
+    scoreLabel->glyphHeight = 34;
+    scoreLabel->depth = 3;
+    scoreLabel->SetScore(1, 0);
 
-    GameObject* reward = Node("Reward", body->transform(), {0, 92, 0});
+    GameObject* reward = Node("Reward", body->transform(), {0, 78, 0});
     Sprite("Bubble", reward->transform(), "ui_road_bubble", 112, 104, 5, {0, 0, 0});
     UISprite* scene = Sprite("Scene", reward->transform(), "UI_main_level_award_changjing1", 92, 64, 6, {0, 8, 0});
     UISprite* role = Sprite("Role", reward->transform(), "touxiang9", 74, 74, 6, {0, 8, 0});

@@ -108,12 +108,19 @@ GameObject* ShellTemplate::Build(Transform* uiRoot) {
     Sprite("Dim", ad->transform(), "ui_dim", 4000, 4000, 0);
     Label("Text", ad->transform(), "Advertisement", kTitle, 1);
     ad->SetActive(false);
+    // Over the menus while the progress road plays its level-up: nothing under it takes a touch
+    // (dialogs still open above it).
+    GameObject* box = Node("BoxObj", shellObj->transform());
+    box->AddComponent<UIPanel>()->depth = kDialogDepth - 5;
+    box->AddComponent<UICollider>()->size = {4000, 4000};
+    box->SetActive(false);
 
     GameObject* tran = Resources::Instantiate(kChangeUIPath, shellObj->transform());
 
     auto* shell = shellObj->AddComponent<ShellManager>();
     shell->bannerBg = banner;
     shell->adObj = ad;
+    shell->boxObj = box;
     if (tran) shell->tran = tran->GetComponent<ChangeUI>();
     // The shot meter is the in-match screen's: it hands it to the shell when the shell makes it.
     return shellObj;

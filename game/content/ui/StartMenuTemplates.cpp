@@ -3,10 +3,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/UIButton.h"
+#include "game/content/ui/RoadTemplates.h"
 #include "game/content/ui/ScreenCheck.h"
 #include "game/content/ui/UiKit.h"
 #include "game/ui/base/ControlStateController.h"
 #include "game/ui/dialogs/DialogSound.h"
+#include "game/ui/menus/NewRoadBgItem.h"
 #include "game/ui/menus/StartNewMenu.h"
 #include "game/ui/menus/TopMenu.h"
 
@@ -59,9 +61,14 @@ GameObject* BuildStartNewMenu(Transform* parent) {
     IconCaptionButton("BtnRank", c, "ui_btn_teal", "ui_icon_rank", "Ranking", {260, row, 0},
                       Call(m.root, &StartNewMenu::RankAction));
 
+    // The road's nodes follow the 3D road: on the menu's root, not on its sliding content.
+    NewRoadBgItem* road = RoadTemplates::BuildRoadLayer(m.root->transform(), kMenuDepth);
+    road->playAction = Call(m.root, &StartNewMenu::StartAction);
+
     auto* menu = m.root->AddComponent<StartNewMenu>();
     menu->mainController = m.controller;
     menu->newShopRedPoint = mark->gameObject();
+    menu->roadBgItem = road;
     return m.root;
 }
 
@@ -141,8 +148,12 @@ void StartMenuTemplates::Register() {
     Resources::Register("UI/Menu/StartNewMenu", BuildStartNewMenu);
     ScreenCheck::Register("UI/Menu/StartNewMenu", [](GameObject* built, auto& problems) {
         ScreenCheck::Require(
-            built, {"BtnPlay", "BtnShop", "BtnRank", "BtnSound", "NewShopRedPoint", "RoadArea"}, problems);
-        if (!built->GetComponent<StartNewMenu>()) problems.push_back("missing the StartNewMenu component");
+            built, {"BtnPlay", "BtnShop", "BtnRank", "BtnSound", "NewShopRedPoint", "RoadArea", "Road", "infoRoot"},
+            problems);
+        if (const auto* menu = built->GetComponent<StartNewMenu>(); !menu)
+            problems.push_back("missing the StartNewMenu component");
+        else if (!menu->roadBgItem)
+            problems.push_back("missing the progress road (roadBgItem)");
     });
     Resources::Register("UI/Menu/TopMenu", BuildTopMenu);
     ScreenCheck::Register("UI/Menu/TopMenu", [](GameObject* built, auto& problems) {

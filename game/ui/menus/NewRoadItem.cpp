@@ -9,7 +9,6 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
@@ -17,6 +16,7 @@
 #include "game/data/LocalDataManager.h"
 #include "game/gameplay/GameManager.h"
 #include "game/ui/menus/NewRoadObj.h"
+#include "game/ui/menus/RoadFigures.h"
 
 namespace rr {
 
@@ -55,9 +55,9 @@ void NewRoadItem::SetMarkPoint(Transform* point, float h, float w, NewRoadObj* o
 
 void NewRoadItem::SetIndex(int index, int nowLevel, int score0, int score1) {
     index_ = index;
-    if (UILabel* l = labelNum.Get()) l->SetText(std::to_string(index));
+    if (RoadFigures* l = labelNum.Get()) l->SetNumber(index);
     GameObject* scorePanel = nullptr;
-    if (UILabel* s = labelScore.Get()) scorePanel = s->transform()->parent() ? s->transform()->parent()->gameObject() : nullptr;
+    if (RoadFigures* s = labelScore.Get()) scorePanel = s->transform()->parent() ? s->transform()->parent()->gameObject() : nullptr;
     isNow = index == nowLevel;
     if (index > nowLevel) {
         numberShown_ = scoreShown_ = false;
@@ -69,17 +69,21 @@ void NewRoadItem::SetIndex(int index, int nowLevel, int score0, int score1) {
     } else {
         numberShown_ = scoreShown_ = true;
         reward_ = Reward::None;
-        if (UILabel* s = labelScore.Get()) s->SetText(std::to_string(score0) + ":" + std::to_string(score1));
+        if (RoadFigures* s = labelScore.Get()) s->SetScore(score0, score1);
     }
     Show(labelNum, numberShown_);
     if (UISprite* b = badge.Get()) {
         // SSO-short names: refilling a node builds nothing on the heap.
         SetSprite(b, isNow ? "ui_road_now" : "ui_road_done");
-        const float size = isNow ? 72.f : 58.f;
+        const float size = isNow ? 64.f : 50.f;
         b->SetSize(size, size);
     }
     if (scorePanel && scorePanel->activeSelf() != scoreShown_) scorePanel->SetActive(scoreShown_);
     Show(rewardObj, reward_ != Reward::None);
+    if (UIWidget* b = body.Get()) {
+        const char* name = isNow ? kNowButton : kBody;
+        if (b->gameObject()->name() != name) b->gameObject()->SetName(name);
+    }
     // Only the current node answers the finger with its press feel.
     if (!isNow) pressed_ = false;
 }

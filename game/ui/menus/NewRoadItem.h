@@ -19,7 +19,7 @@ namespace rr {
 
 class NewRoadObj;
 class Transform;
-class UILabel;
+class RoadFigures;
 class UISprite;
 class UITweener;
 class UIWidget;
@@ -27,16 +27,19 @@ class UIWidget;
 class NewRoadItem : public Component {
 public:
     // --- set up with the template ---------------------------------------------------------------
-    Handle<UILabel> labelNum;    // the level number
+    Handle<RoadFigures> labelNum;  // the level number
     Handle<UISprite> badge;      // the number's disc, in the colour of the node's state (a child of labelNum)
-    Handle<UILabel> labelScore;  // "3:1"; its parent is the score panel
+    Handle<RoadFigures> labelScore;  // "3:1"; its parent is the score panel
     Handle<UISprite> spriteBall, spriteRole, spriteScene;
     ObjectHandle rewardObj;      // the reward panel
     Handle<UITweener> tweener;   // the pulse the road sends along its nodes
     // Everything drawn (it fades with the fog) and the node's touch area: hidden while the mark
-    // is out of the camera's sight. Its touches come here (a listener on it forwards them); an
+    // is out of the camera's sight. On the current node it is named kNowButton (the bot taps the
+    // current node by that name, as it taps any button), on the others kBody. Its touches come here (a listener on it forwards them); an
     // inactive object takes none, whatever the screen's controller does with its colliders.
     Handle<UIWidget> body;
+    static constexpr const char* kBody = "Body";
+    static constexpr const char* kNowButton = "BtnRoadNow";
 
     // --- state ----------------------------------------------------------------------------------
     ObjectHandle markPoint;

@@ -14,6 +14,7 @@
 #include "game/presentation/GameCamera.h"
 #include "game/ui/base/ShellManager.h"
 #include "game/ui/dialogs/DialogSound.h"
+#include "game/ui/menus/NewRoadBgItem.h"
 #include "game/ui/menus/SoundSettings.h"
 
 namespace rr {
@@ -30,6 +31,7 @@ bool StartNewMenu::HaveNewInventory() { return CsvUtils::CanBuyInShop(); }
 void StartNewMenu::OnEnter() {
     ShellMenu::OnEnter();
     if (BgManager* bg = BgManager::Instance) bg->HideAll();
+    if (NewRoadBgItem* road = roadBgItem.Get()) road->Init();
     if (GameObject* mark = newShopRedPoint.Get()) mark->SetActive(HaveNewInventory());
     GameManager* gm = GameManager::Instance;
     if (gm) gm->SetState(GameManager::E_State::UI);

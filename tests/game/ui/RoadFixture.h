@@ -19,6 +19,7 @@
 #include "game/ui/menus/NewRoadBgItem.h"
 #include "game/ui/menus/NewRoadItem.h"
 #include "game/ui/menus/NewRoadObj.h"
+#include "game/ui/menus/RoadFigures.h"
 #include "game/ui/ScreenFixture.h"
 
 namespace rr::test {
@@ -92,7 +93,7 @@ protected:
                 if (done) {
                     const std::string want = std::to_string(ScoreOf(n)) + ":0";
                     if (item->labelScore->text() != want)
-                        out += at + "level " + std::to_string(n) + " shows " + item->labelScore->text() + "\n";
+                        out += at + "level " + std::to_string(n) + " shows " + std::string(item->labelScore->text()) + "\n";
                 }
                 if (road->PathDone(i, a) != done)
                     out += at + "the path after level " + std::to_string(n) + " is " +
@@ -104,7 +105,7 @@ protected:
 
     // The current node's place on screen in pixels (origin bottom-left).
     Vec2 ScreenPoint(const NewRoadItem* item) const {
-        const Vec3 w = item->body->transform()->TransformPoint({0, 26, 0});
+        const Vec3 w = item->body->transform()->TransformPoint({0, 14, 0});
         return uiRoot->LayoutToScreen({w.x, w.y});
     }
 
