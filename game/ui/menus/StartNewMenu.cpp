@@ -24,7 +24,13 @@ void Play(SoundIds id) {
 }
 }  // namespace
 
-void StartNewMenu::Init() { SoundSettings::Apply(); }
+void StartNewMenu::Init() {
+    SoundSettings::Apply();
+    // The road's stones and nodes are made with the screen, not at its first showing: the screen's
+    // controller then counts the nodes' touch areas among its own and switches them off while the
+    // screen goes (they would lie over the next screen's buttons during its fade).
+    if (NewRoadBgItem* road = roadBgItem.Get()) road->FirstInit();
+}
 
 bool StartNewMenu::HaveNewInventory() { return CsvUtils::CanBuyInShop(); }
 

@@ -19,7 +19,8 @@ public:
     ObjectHandle newShopRedPoint;      // the red mark on the shop button
     bool isInit = false;
 
-    // Once, when the shell has made its menus: the player's saved volumes reach the audio.
+    // Once, when the shell has made its menus: the player's saved volumes reach the audio, and the
+    // road makes its objects.
     void Init() override;
     void OnEnter() override;
     void OnExit() override;
