@@ -40,9 +40,8 @@ using road::kSlotLength;
 using road::PathX;
 
 // The park's palette.
-constexpr Color4 kSky = Color4::Hex(0xA9DDF4);
-constexpr Color4 kGrassA = Color4::Hex(0x6BC24A);
-constexpr Color4 kGrassB = Color4::Hex(0x63B944);
+constexpr Color4 kLawn = Color4::Hex(0x74C653);  // the clear colour and the fog's
+constexpr Color4 kTuft = Color4::Hex(0x5DB044);
 constexpr Color4 kPaving = Color4::Hex(0xEBDDB5);
 constexpr Color4 kPavingEdge = Color4::Hex(0xCDB98A);
 constexpr Color4 kSand = Color4::Hex(0xE3CF96);
@@ -52,7 +51,6 @@ constexpr Color4 kDone = Color4::Hex(0x2E8BFF);  // the way walked: a solid blue
 
 // Where the river runs beside the path (segment-local x), and how wide the grass reaches.
 constexpr float kRiverX0 = 14.5f, kRiverX1 = 24.f;
-constexpr float kGroundHalfWidth = 50.f;
 // Fog per vertex: the ground is cut into cells small enough for it to read smoothly.
 constexpr float kCell = 4.75f;
 
@@ -85,39 +83,24 @@ void Band(FlatPainter& p, float z0, float z1, float width, float y, const Color4
     }
 }
 
-// Grass in cells with a little variation, the paved band along the path, the river's sandy banks.
-// The cell pattern repeats every segment (the hash uses the cell's place within the segment), so
-// the seams between segments never show.
+// The lawn is the cameras' clear colour, not a mesh: the ready views look down at the park from
+// close by and never see the horizon, so the lawn fills everything the road's things leave, and a
+// software rasteriser is spared a layer over the whole screen. The fog fades into the same colour.
+// Drawn here: the river's sandy banks and, with `path`, the paved band with its kerbs, each pixel
+// once (in cells, for the per-vertex fog).
+void PaintPath(FlatPainter& p, float z0, float z1, int steps) {
+    Band(p, z0, z1, 3.6f, 0.02f, kPaving, steps);
+    for (float side : {-2.f, 2.f}) Band(p, z0, z1, 0.4f, 0.02f, kPavingEdge, steps, {}, side);
+}
+
 void PaintGround(FlatPainter& p, float z0, float z1, bool path) {
     const int rows = static_cast<int>(std::round((z1 - z0) / kCell));
-    const int cols = static_cast<int>(2 * kGroundHalfWidth / kCell);
     for (int r = 0; r < rows; ++r) {
         const float za = z0 + kCell * static_cast<float>(r), zb = za + kCell;
-        const int wrapRow = static_cast<int>(std::round(std::fmod(za + 10 * kSegmentLength, kSegmentLength) / kCell));
-        for (int c = 0; c < cols; ++c) {
-            const float xa = -kGroundHalfWidth + kCell * static_cast<float>(c), xb = xa + kCell;
-            if (xb > kRiverX0 - 1.f && xa < kRiverX1 + 1.f) {
-                // Under the river and its banks: the banks are drawn below, the water is its own mesh.
-                continue;
-            }
-            p.Rect(xa, za, xb, zb, 0, Color4::Lerp(kGrassA, kGrassB, Hash01(c, wrapRow, 7)));
-        }
-    }
-    // The banks on both sides of the water.
-    for (float x : {kRiverX0 - 1.f, kRiverX1}) p.Rect(x, z0, x + 1.f, z1, 0.01f, kSand);
-    // Grass cells cut by the banks (between the last whole cell and the bank).
-    const float cutL = -kGroundHalfWidth + kCell * std::floor((kRiverX0 - 1.f + kGroundHalfWidth) / kCell);
-    const float cutR = -kGroundHalfWidth + kCell * std::ceil((kRiverX1 + 1.f + kGroundHalfWidth) / kCell);
-    for (int r = 0; r < rows; ++r) {
-        const float za = z0 + kCell * static_cast<float>(r), zb = za + kCell;
-        if (cutL < kRiverX0 - 1.f) p.Rect(cutL, za, kRiverX0 - 1.f, zb, 0, kGrassB);
-        if (cutR > kRiverX1 + 1.f) p.Rect(kRiverX1 + 1.f, za, cutR, zb, 0, kGrassA);
+        for (float x : {kRiverX0 - 1.f, kRiverX1}) p.Rect(x, za, x + 1.f, zb, 0.01f, kSand);
     }
     if (!path) return;
-    // The paved band along the path's centre line, with a darker kerb.
-    const int steps = static_cast<int>((z1 - z0) / 0.95f);
-    Band(p, z0, z1, 4.4f, 0.015f, kPavingEdge, steps);
-    Band(p, z0, z1, 3.6f, 0.025f, kPaving, steps);
+    PaintPath(p, z0, z1, static_cast<int>((z1 - z0) / 0.95f));
 }
 
 // The river: its own mesh so that its waves can slide (MySky, in real time).
@@ -197,9 +180,9 @@ void Rock(MeshBuilder& b, const Vec3& at, float r, float tint) {
 void PaintThings(MeshBuilder& lit, MeshBuilder& glow, int seed) {
     for (int k = 0; k < 12; ++k) {
         const float z = kSegmentLength * (static_cast<float>(k) + Hash01(k, 1, seed)) / 12.f;
-        Tree(lit, {-15.f - 20.f * Hash01(k, 2, seed), 0, z}, 5.f + 3.5f * Hash01(k, 3, seed), Hash01(k, 4, seed));
+        Tree(lit, {-15.f - 18.f * Hash01(k, 2, seed), 0, z}, 5.f + 3.5f * Hash01(k, 3, seed), Hash01(k, 4, seed));
         if (k % 2 == 0)
-            Tree(lit, {kRiverX1 + 4.f + 16.f * Hash01(k, 5, seed), 0, z + 2.f}, 5.5f + 3.f * Hash01(k, 6, seed),
+            Tree(lit, {kRiverX1 + 4.f + 8.f * Hash01(k, 5, seed), 0, z + 2.f}, 5.5f + 3.f * Hash01(k, 6, seed),
                  Hash01(k, 7, seed));
         const float side = Hash01(k, 8, seed) < 0.5f ? -1.f : 1.f;
         const float bz = z + 1.3f;
@@ -207,6 +190,16 @@ void PaintThings(MeshBuilder& lit, MeshBuilder& glow, int seed) {
              Hash01(k, 11, seed));
         Rock(lit, {kRiverX0 - 0.8f + 0.6f * Hash01(k, 12, seed), 0.1f, z + 3.f}, 0.35f + 0.3f * Hash01(k, 13, seed),
              Hash01(k, 14, seed));
+    }
+    // Tufts of longer grass about the lawn: it has no mesh of its own (the clear colour).
+    for (int k = 0; k < 26; ++k) {
+        const float z = kSegmentLength * Hash01(k, 30, seed);
+        float x = -30.f + 60.f * Hash01(k, 31, seed);
+        if (std::fabs(x - PathX(z)) < 3.2f) x += x > PathX(z) ? 3.5f : -3.5f;
+        if (x > kRiverX0 - 1.5f && x < kRiverX1 + 1.5f) continue;
+        Put(lit, {x, 0, z}, Quat::Euler(0, 360.f * Hash01(k, 32, seed), 0), kTuft);
+        const float r = 0.5f + 0.7f * Hash01(k, 33, seed);
+        lit.AddCylinder(r, r * 0.55f, 0.25f, 5, false);
     }
     // Lamps on the outside of the bends, two a segment.
     for (float z : {kSegmentLength * 0.25f, kSegmentLength * 0.75f}) {
@@ -266,8 +259,7 @@ GameObject* BuildStart(Transform* segment) {
     PaintGround(ground, -kSegmentLength, 0.f, false);
     ground.Disc(0, kSquareZ, kSquareR + 0.6f, 28, 0.015f, kPavingEdge);
     ground.Disc(0, kSquareZ, kSquareR, 28, 0.025f, kPaving);
-    Band(ground, -1.2f, 0.f, 4.4f, 0.015f, kPavingEdge, 2);
-    Band(ground, -1.2f, 0.f, 3.6f, 0.025f, kPaving, 2);
+    PaintPath(ground, -1.2f, 0.f, 2);
     AddRenderer("Square", start->transform(), ground.Build("StartSquare"), Shared("Rim/Lit", "StartSquare"));
     if (MeshRenderer* river = AddRenderer("River", start->transform(), RiverMesh(-kSegmentLength, 0.f),
                                           Shared("Rim/Lit", "StartRiver"))) {
@@ -478,15 +470,15 @@ void BuildRoadBackground(BgManager& bm) {
     GameObject* root = bm.bgRoot.Get();
     if (!root) return;
     auto* view = root->AddComponent<RoadView>();
-    view->sky = kSky;
+    view->sky = kLawn;
     RenderSettings& L = view->light;
     L.lightDirection = {0.3f, -1.f, 0.55f};
     L.lightColor = {0.66f, 0.63f, 0.56f, 1};
     L.skyAmbient = {0.5f, 0.53f, 0.6f, 1};
     L.groundAmbient = {0.36f, 0.35f, 0.3f, 1};
-    // The far end of the ready views (their far plane is 100) melts into the sky.
+    // The far end of the ready views (their far plane is 100) melts into the lawn.
     L.fog = true;
-    L.fogColor = kSky;
+    L.fogColor = kLawn;
     L.fogStart = 62.f;
     L.fogEnd = 98.f;
 

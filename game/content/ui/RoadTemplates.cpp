@@ -91,7 +91,7 @@ MeshPtr Padlock() {
     b.AddBox({0.14f, 0.26f, 0.04f});
     b.SetColor(Color4::Hex(0xC8D0DC));
     b.SetTransform(Mat4::TRS({0, 0.16f, 0}, Quat::Euler(90, 0, 0), {1, 1, 1}));
-    b.AddTorus(0.24f, 0.07f, 12, 5);
+    b.AddTorus(0.24f, 0.07f, 8, 3);
     return b.BuildShared("RoadPadlock");
 }
 
