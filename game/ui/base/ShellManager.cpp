@@ -122,9 +122,11 @@ void ShellManager::SetActiveMenu(E_MenuType type) {
     ShellHeader* nextSub = headerOf(next, true);
 
     if (next != prev && prev) prev->OnExit();
-    next->OnEnter();
+    // Listed before it is entered: entering the in-match screen starts a match, and what that
+    // opens comes after it.
     opened.emplace_back(MenuName(type));
     onOpened.Invoke(opened.back());
+    next->OnEnter();
 
     auto stepHeader = [](ShellHeader* before, ShellHeader* after, int index) {
         if (before != after) {
