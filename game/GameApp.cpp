@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
@@ -33,6 +34,7 @@
 #include "game/content/sprites/GameAtlases.h"
 #include "game/data/Csv.h"
 #include "game/data/CsvUtils.h"
+#include "game/data/FakeRankManager.h"
 #include "game/data/LocalDataManager.h"
 #include "game/data/GlobalCsv.h"
 #include "game/data/TableError.h"
@@ -92,6 +94,15 @@ std::unique_ptr<Csv>& Tables() {
     return t;
 }
 
+// The simulated players' names: without them every ranking and league opponent would be a
+// guest, which is no way to ship. Stops the start like a broken table does.
+void CheckPlayerNames() {
+    const char* path = FakeRankManager::kNamesPath;
+    const auto text = Assets::LoadText(path);
+    if (!text) throw TableError("PlayerNames", 0, "", "", std::string("cannot be loaded (no resource \"") + path + "\")");
+    if (FakeRankManager::SplitNames(*text).empty()) throw TableError("PlayerNames", 0, "", "", "holds no names");
+}
+
 bool LoadTables(std::string* error) {
     try {
         // The court reward map belongs to the match manager; until it exists the hook stays
@@ -108,6 +119,7 @@ bool LoadTables(std::string* error) {
         FxTemplates::Register();
         RegisterScreens();
         CheckDunkContent(*csv);
+        CheckPlayerNames();
         Tables() = std::move(csv);
         const auto& area = GlobalCsv::Get().dunkAreaNum;
         HelpUtil::ApplyDunkArea(area[0], area[1]);

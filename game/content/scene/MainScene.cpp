@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -13,6 +14,7 @@
 #include "game/content/scene/CameraRig.h"
 #include "game/data/CsvRecords.h"
 #include "game/data/CsvUtils.h"
+#include "game/data/FakeRankManager.h"
 #include "game/data/GlobalCsv.h"
 #include "game/data/LocalDataManager.h"
 #include "game/data/StatusManager.h"
@@ -169,6 +171,9 @@ MainScene BuildMainScene(const MainSceneOptions& o) {
     m.root->AddComponent<MatchRecord>();
     m.root->AddComponent<ModeStateManager>();
     m.root->AddComponent<RagdollManager>();
+    // The names were checked when the game loaded; a scene built without them (a tool's, a
+    // test's) shows guests.
+    m.root->AddComponent<FakeRankManager>()->asset = Assets::LoadText(FakeRankManager::kNamesPath).value_or("");
     GameObject* tutor = GameObject::Create("Tutor", m.root->transform());
     tutor->AddComponent<TutorMananger>()->ts = tutor->transform();
 

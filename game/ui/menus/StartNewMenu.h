@@ -29,6 +29,8 @@ public:
     void SoundAction();
 
     static bool HaveNewInventory();
+    // A tenth of a second after each entry: the simulated league's season check.
+    void InitLeague();
 
 private:
     static void ShowGame();

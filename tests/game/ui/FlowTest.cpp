@@ -3,6 +3,7 @@
 // to the start screen.
 #include <algorithm>
 
+#include "engine/core/LocalClock.h"
 #include "game/bot/PlayerBot.h"
 #include "game/gameplay/MatchRecord.h"
 #include "game/ui/ScreenFixture.h"
@@ -42,6 +43,19 @@ TEST_F(FlowTest, FirstLaunchThroughTheTutorialAndALeagueMatchBackToTheStartScree
     EXPECT_EQ(o.back(), "StartNewMenu");
     EXPECT_TRUE(LocalDataManager::GetLocalData(LocalDataType::Tutor, false));
     Input::SetSource(input.get());
+}
+
+TEST_F(FlowTest, TheStartScreenBeginsASeasonWhenItOpens) {
+    struct PinnedClock {
+        explicit PinnedClock(int64_t t) { LocalClock::Set(t); }
+        ~PinnedClock() { LocalClock::Clear(); }
+    } pinned(LocalClock::FromDate(2024, 5, 1, 9, 30));
+    ASSERT_EQ(LocalDataManager::GetLocalDataLong(LocalDataType::LeagueTime), 0);
+    Step();  // the shell opens the start screen
+    Step(12);  // its season check runs a tenth of a second later
+    EXPECT_EQ(LocalDataManager::GetLocalDataLong(LocalDataType::LeagueTime), LocalClock::NowTicks())
+        << "no season began";
+    EXPECT_EQ(LocalDataManager::GetIntArray(LocalDataType::LeagueName).size(), 9u);
 }
 
 }  // namespace

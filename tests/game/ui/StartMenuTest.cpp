@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/core/LocalClock.h"
 #include "engine/host/ScriptedHost.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/UILabel.h"
@@ -168,6 +169,9 @@ TEST_F(StartMenuTest, PlayDrawsTheOpponentAndUsesTheVersusCurtainOnlyAfterTheTut
 
 TEST_F(StartMenuTest, TheMoneyLabelCopiesTheSavedMoneyTwiceASecondAtMostAndNotWhileAnimated) {
     LocalDataManager::SetLocalData(LocalDataType::Money, 40);
+    // A season under way: the start screen's season check leaves its stars alone.
+    LocalClock::Set(LocalClock::FromDate(2024, 5, 1, 9, 30));
+    LocalDataManager::SetLocalDataLong(LocalDataType::LeagueTime, LocalClock::NowTicks());
     LocalDataManager::SetLocalData(LocalDataType::LeagueExp, 7);
     Boot();
     UILabel* money = top()->label.Get();
@@ -189,6 +193,7 @@ TEST_F(StartMenuTest, TheMoneyLabelCopiesTheSavedMoneyTwiceASecondAtMostAndNotWh
     shell->stopUpdateMoney = false;
     Step(36);
     EXPECT_EQ(money->text(), "120");
+    LocalClock::Clear();
 }
 
 TEST_F(StartMenuTest, TheMoneyIconPositionIsInTheBarsSpace) {
