@@ -416,7 +416,11 @@ void ShellManager::OnEnterDunk(Actor*) {
 
 bool ShellManager::ScreenWantsInput() const {
     if (BackKeyManager::Instance().isHasDialog()) return true;
-    return activeMenu && activeMenu != GetMenu(E_MenuType::GameMenu);
+    if (!activeMenu) return false;
+    if (activeMenu != GetMenu(E_MenuType::GameMenu)) return true;
+    // In a match the keys steer, except while the tutorial's step box waits for its press.
+    const auto* hud = dynamic_cast<const GameMenu*>(activeMenu);
+    return hud && hud->IsStepBoxShown();
 }
 
 GameObject* ShellManager::TopScreen() const {

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -54,7 +55,21 @@ void GameMenu::Init() {
     if (IsInit) return;
     IsInit = true;
     manager = ModeStateManager::Instance;
-    if (stepBox) UIEventListener::Get(stepBox)->onPress = [this](bool down) { StepStart(stepBox, down); };
+    if (stepBox) {
+        // The finger starts play the moment it lands on the box; the keys and a controller press
+        // it as a click. Not while a curtain moves or the screen is on its way out.
+        auto starts = [this] {
+            const ShellManager* shell = ShellManager::Instance;
+            return IsInteractive() && !(shell && shell->IsTransitioning());
+        };
+        UIEventListener::Get(stepBox)->onPress = [this, starts](bool down) {
+            if (starts()) StepStart(stepBox, down);
+        };
+        if (auto* button = stepBox->GetComponent<UIButton>())
+            button->onClick.push_back([this, starts] {
+                if (starts() && IsStepBoxShown()) StepStart(stepBox, true);
+            });
+    }
     // The shot meter is part of this screen; the ball reaches it through the shell.
     if (ShellManager* shell = ShellManager::Instance)
         if (auto* meter = GetComponentInChildren<ShotItem>(true)) shell->shotItem = meter;

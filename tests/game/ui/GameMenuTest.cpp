@@ -2,6 +2,7 @@
 // clock, the tutorial's step box and what pressing it lets go, and what the shell forwards to it.
 #include <string>
 
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
@@ -88,6 +89,20 @@ TEST_F(GameMenuTest, TheFirstLeagueMatchWaitsForTheStepBoxWithTheClockStopped) {
     EXPECT_FALSE(gm->tutorStepStart);
     Step(10);
     EXPECT_GT(gm->gameTime, 0.f);
+}
+
+TEST_F(GameMenuTest, TheStepBoxHasTheKeysWhileItWaitsAndTheirPressStartsPlay) {
+    Boot(false);
+    modes->tutorNum = 0;
+    Enter();
+    EXPECT_TRUE(shell->ScreenWantsInput()) << "the keys move the focus to the box, not the player";
+    auto* button = hud->stepBox->GetComponent<UIButton>();
+    ASSERT_NE(button, nullptr);
+    Step(30);           // the screen is fully in
+    button->OnClick();  // Return, Space or a controller's A on the focused box
+    EXPECT_FALSE(hud->IsStepBoxShown());
+    EXPECT_FALSE(gm->isPlayerTutorStop);
+    EXPECT_FALSE(shell->ScreenWantsInput()) << "now the keys steer";
 }
 
 struct TutorialCase {
