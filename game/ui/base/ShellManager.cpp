@@ -122,9 +122,11 @@ void ShellManager::SetActiveMenu(E_MenuType type) {
     ShellHeader* nextSub = headerOf(next, true);
 
     if (next != prev && prev) prev->OnExit();
-    next->OnEnter();
+    // Listed before it is entered: entering the in-match screen starts a match, and what that
+    // opens comes after it.
     opened.emplace_back(MenuName(type));
     onOpened.Invoke(opened.back());
+    next->OnEnter();
 
     auto stepHeader = [](ShellHeader* before, ShellHeader* after, int index) {
         if (before != after) {
@@ -418,9 +420,9 @@ bool ShellManager::ScreenWantsInput() const {
     if (BackKeyManager::Instance().isHasDialog()) return true;
     if (!activeMenu) return false;
     if (activeMenu != GetMenu(E_MenuType::GameMenu)) return true;
-    // In a match the keys steer, except while the tutorial's step box waits for its press.
-    const auto* hud = dynamic_cast<const GameMenu*>(activeMenu);
-    return hud && hud->IsStepBoxShown();
+    // In a match the finger steers, except while the tutorial's step box waits for its press.
+    const Transform* box = activeMenu->transform()->FindDeep("BtnStepBox");
+    return box && box->gameObject()->activeInHierarchy();
 }
 
 GameObject* ShellManager::TopScreen() const {
