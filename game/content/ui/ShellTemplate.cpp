@@ -4,9 +4,11 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UITexture.h"
 #include "game/content/ui/UiKit.h"
 #include "game/ui/base/ShellManager.h"
+#include "game/ui/base/UIRootExtend.h"
 #include "game/ui/menus/ChangeUI.h"
 
 namespace rr {
@@ -89,6 +91,9 @@ void ShellTemplate::Register() {
 }
 
 GameObject* ShellTemplate::Build(Transform* uiRoot) {
+    // The layout keeps its full width and gains height on taller screens, resized windows included.
+    if (uiRoot->gameObject()->GetComponent<UIRoot>() && !uiRoot->gameObject()->GetComponent<UIRootExtend>())
+        uiRoot->gameObject()->AddComponent<UIRootExtend>();
     GameObject* shellObj = GameObject::Create("ShellManager", uiRoot);
     Node("popup", shellObj->transform());
     // The strip behind the banner ad along the bottom edge, shown while the host shows one.

@@ -42,13 +42,13 @@ GameObject* BuildStartNewMenu(Transform* parent) {
     MenuParts m = Menu("StartNewMenu", parent, kMenuDepth, /*fromBelow=*/true);
     Transform* c = m.content;
 
-    Label("Logo", c, "Rim Rumble", kHuge, 2, {0, top - 200, 0}, kGold);
-    IconButton("BtnSound", c, "ui_icon_sound", 84, 2, {300, top - 180, 0},
+    IconButton("BtnSound", c, "ui_icon_sound", 84, 2, {300, top - 170, 0},
                Call(m.root, &StartNewMenu::SoundAction));
+    Label("Logo", c, "Rim Rumble", kHuge, 2, {0, top - 280, 0}, kGold);
 
     // The progress road is drawn over the court here, between the logo and the buttons; this
     // area is left empty for it (the road's item is placed under this anchor).
-    Node("RoadArea", c, {0, (top - 280 + bottom + 360) / 2, 0});
+    Node("RoadArea", c, {0, (top - 350 + bottom + 360) / 2, 0});
 
     const float row = bottom + 250;
     Button("BtnPlay", c, "ui_btn_orange", "PLAY", 330, 140, 2, {0, row, 0},

@@ -110,6 +110,7 @@ void DialogScore1::CloseAction() {
     }
     if (gm) gm->isStopUpdateTime = false;
     if (_isWin) {
+        if (shell) shell->HideGameMenu();
         AfterWin();
         return;
     }
