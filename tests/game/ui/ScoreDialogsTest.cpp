@@ -231,5 +231,11 @@ TEST_F(ScoreDialogsTest, APromptsNoAndTheBackKeyOnlyClose) {
     }
 }
 
+TEST_F(ScoreDialogsTest, TheWayOnAfterAWinSurvivesADamagedCourtLadderStep) {
+    Boot();
+    LocalDataManager::SetLocalData(LocalDataType::sceneLoopNum, -3);
+    EXPECT_NO_THROW(shell->ShowProgress());
+}
+
 }  // namespace
 }  // namespace rr::test
