@@ -122,9 +122,11 @@ void ShellManager::SetActiveMenu(E_MenuType type) {
     ShellHeader* nextSub = headerOf(next, true);
 
     if (next != prev && prev) prev->OnExit();
-    next->OnEnter();
+    // Listed before it is entered: entering the in-match screen starts a match, and what that
+    // opens comes after it.
     opened.emplace_back(MenuName(type));
     onOpened.Invoke(opened.back());
+    next->OnEnter();
 
     auto stepHeader = [](ShellHeader* before, ShellHeader* after, int index) {
         if (before != after) {
@@ -422,7 +424,11 @@ void ShellManager::OnEnterDunk(Actor*) {
 
 bool ShellManager::ScreenWantsInput() const {
     if (BackKeyManager::Instance().isHasDialog()) return true;
-    return activeMenu && activeMenu != GetMenu(E_MenuType::GameMenu);
+    if (!activeMenu) return false;
+    if (activeMenu != GetMenu(E_MenuType::GameMenu)) return true;
+    // In a match the finger steers, except while the tutorial's step box waits for its press.
+    const Transform* box = activeMenu->transform()->FindDeep("BtnStepBox");
+    return box && box->gameObject()->activeInHierarchy();
 }
 
 GameObject* ShellManager::TopScreen() const {
