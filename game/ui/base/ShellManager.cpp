@@ -246,7 +246,13 @@ void ShellManager::ShowDialogQuery() {
 void ShellManager::ShowProgress() {
     const int level = LocalDataManager::GetLocalData(LocalDataType::TaskLevel, 1);
     const int progress = LocalDataManager::GetLocalData(LocalDataType::sceneProgress, 0);
-    const int maxNum = CsvUtils::GetProgressMax(LocalDataManager::GetLocalData(LocalDataType::sceneLoopNum, 0));
+    int loop = LocalDataManager::GetLocalData(LocalDataType::sceneLoopNum, 0);
+    if (loop < 0) {
+        // The ladder has no step before the first; a damaged save must not stop the way on.
+        Log::Warn("saved data: sceneLoopNum = ", loop, " is below the court ladder; using 0");
+        loop = 0;
+    }
+    const int maxNum = CsvUtils::GetProgressMax(loop);
     int id = 0;
     if (progress <= maxNum)
         if (GameManager* gm = GameManager::Instance) id = gm->GetCloestSceneReward(level - 1);
