@@ -1,5 +1,8 @@
 #include "game/bot/ScreenPolicy.h"
 
+#include <string>
+#include <vector>
+
 namespace rr {
 namespace {
 
@@ -29,7 +32,76 @@ ScreenPolicy MakeDefault() {
         return a.pressable("BtnStepBox") ? "BtnStepBox" : "";
     });
     // --- league table, ranking, rewards and results ---
+    // On its third visit the start screen's league button first: the league table, the world
+    // ranking from there, and back.
+    if (const ScreenChoice* start = p.Find("StartNewMenu")) {
+        ScreenChoice before = *start;
+        p.Set("StartNewMenu", [before](const ScreenAsk& a) -> std::string {
+            if (a.visits == 2 && a.pressed == 0 && a.pressable("BtnRank")) return "BtnRank";
+            return before(a);
+        });
+    }
+    // (Coming back from the world ranking counts as another visit of the table: every opening
+    // is an even visit, every return an odd one.)
+    p.Set("DialogRankLeagueNewNew", [](const ScreenAsk& a) -> std::string {
+        return a.visits % 2 == 0 && a.pressable("BtnWorld") ? "BtnWorld" : "BtnClose";
+    });
+    p.Set("DialogRank", [](const ScreenAsk&) -> std::string { return "BtnClose"; });
+    for (const char* card : {"DialogRankRewardNew", "DialogRankReward"})
+        p.Set(card, [](const ScreenAsk&) -> std::string { return "BtnOk"; });
+    // The loss card: with a video, once the video and (3 s later) the decline are both offered,
+    // one of them by the roll, and wait for a video asked for; without one, continue.
+    p.Set("DialogResultEasy", [](const ScreenAsk& a) -> std::string {
+        if (a.pressable("BtnContinue")) return "BtnContinue";
+        if (!a.pressable("BtnAd") || a.pressed > 0 || !a.pressable("BtnNo")) return "";
+        return a.roll % 2 == 0 ? "BtnAd" : "BtnNo";
+    });
+    // The league summary: the x5 video or its decline by the roll (as above); then continue, or
+    // now and then the ball shop when it is offered. A first continue without a video shows the
+    // rewards; the next one leaves.
+    p.Set("DialogResultProgressNew", [](const ScreenAsk& a) -> std::string {
+        const bool ad = a.pressable("BtnAd"), no = a.pressable("BtnNo");
+        if (ad || no) {
+            if (!ad || !no || a.pressed > 0) return "";
+            return a.roll % 2 == 0 ? "BtnAd" : "BtnNo";
+        }
+        if (a.pressable("BtnShop") && a.roll % 3 == 0) return "BtnShop";
+        return a.pressable("BtnContinue") ? "BtnContinue" : "";
+    });
     // --- chests, cards, videos and money ---
+    // The road chest: once both the video and the decline are offered, take one of them by the
+    // roll (the decline comes 3 s after the video, so the choice is made there, once); after
+    // asking for the video, wait for it.
+    p.Set("DialogOpenBoxNew", [](const ScreenAsk& a) -> std::string {
+        if (a.pressable("BtnContinue")) return "BtnContinue";
+        if (a.pressable("BtnProgress")) return "BtnProgress";
+        if (!a.pressable("BtnAd") || a.pressed > 0 || !a.pressable("BtnNo")) return "";
+        return a.roll % 2 == 0 ? "BtnAd" : "BtnNo";
+    });
+    // The chest grid: open a chest by the roll while picks are left. When they are used up the
+    // video and (3 s later) the continue are offered: choose there. Each round is three picks
+    // and at most one press of the video, so a count of presses one short of a multiple of four
+    // means the round's choice is still to make; any other means the video was asked for.
+    p.Set("DialogOpenCard", [](const ScreenAsk& a) -> std::string {
+        std::vector<std::string> chests;
+        for (int i = 0; i < 9; ++i)
+            if (std::string name = "BtnChest" + std::to_string(i); a.pressable(name)) chests.push_back(name);
+        if (!chests.empty()) return chests[a.roll % chests.size()];
+        const bool ad = a.pressable("BtnAd"), next = a.pressable("BtnContinue");
+        if (!ad) return next ? "BtnContinue" : "";
+        if (!next || a.pressed % 4 != 3) return "";
+        return a.roll % 2 == 0 ? "BtnAd" : "BtnContinue";
+    });
+    // The video reward of a character or ball: watch or close by the roll; wait for a video
+    // asked for; continue once granted.
+    p.Set("DialogAdRewardNew", [](const ScreenAsk& a) -> std::string {
+        if (a.pressable("BtnContinue")) return "BtnContinue";
+        if (!a.pressable("BtnAd")) return "BtnClose";
+        if (a.pressed > 0) return "";
+        return a.roll % 2 == 0 ? "BtnAd" : "BtnClose";
+    });
+    // The money received closes itself.
+    p.Set("DialogGetMoney", [](const ScreenAsk&) -> std::string { return ""; });
     // --- shop ---
     // --- progress road ---
     return p;

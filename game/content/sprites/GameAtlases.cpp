@@ -12,6 +12,7 @@ std::vector<AtlasBuilder> GameAtlasBuilders() {
     AtlasBuilder& common = builders.emplace_back(kAtlasCommon);
     AddWidgetSprites(common);
     AddRewardSprites(common);
+    AddRewardFxSprites(common);
     AddSymbolSprites(common);
     AddHudSprites(common);
     AddHintSprites(common);

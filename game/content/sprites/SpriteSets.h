@@ -22,6 +22,8 @@ void AddCourtRewardSprites(AtlasBuilder& b);
 void AddWidgetSprites(AtlasBuilder& b);
 // Keys, chests, coins, diamonds, stars.
 void AddRewardSprites(AtlasBuilder& b);
+// The glow behind a reward just won, "ui_rays".
+void AddRewardFxSprites(AtlasBuilder& b);
 // Lock, check, cross, arrows, close, video, notification dot, tutorial hand.
 void AddSymbolSprites(AtlasBuilder& b);
 // The joystick and the shot meter.

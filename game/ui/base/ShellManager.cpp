@@ -13,6 +13,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "game/data/CsvUtils.h"
+#include "game/data/FakeRankManager.h"
 #include "game/data/LocalDataManager.h"
 #include "game/gameplay/Ball.h"
 #include "game/gameplay/GameManager.h"
@@ -25,7 +26,17 @@
 #include "game/ui/base/ControlStateController.h"
 #include "game/ui/base/ShellHeader.h"
 #include "game/ui/base/ShellMenu.h"
+#include "game/ui/dialogs/DialogAdRewardNew.h"
+#include "game/ui/dialogs/DialogGetMoney.h"
+#include "game/ui/dialogs/DialogOpenBoxNew.h"
+#include "game/ui/dialogs/DialogOpenCard.h"
 #include "game/ui/dialogs/DialogQuery.h"
+#include "game/ui/dialogs/DialogRank.h"
+#include "game/ui/dialogs/DialogRankLeagueNewNew.h"
+#include "game/ui/dialogs/DialogRankReward.h"
+#include "game/ui/dialogs/DialogRankRewardNew.h"
+#include "game/ui/dialogs/DialogResultEasy.h"
+#include "game/ui/dialogs/DialogResultProgress.h"
 #include "game/ui/dialogs/DialogScore1.h"
 #include "game/ui/dialogs/DialogScoreInGame.h"
 #include "game/ui/menus/ChangeUI.h"
@@ -53,11 +64,18 @@ void ShellManager::OnDestroy() {
     VirtualFinger::SetKeysForScreens(false);
     if (ModeStateManager* modes = ModeStateManager::Instance; modes && modes->screens == this) modes->screens = nullptr;
     if (GameManager* gm = GameManager::Instance; gm && dunkHandler_) gm->OnEnterDunkAction.Remove(dunkHandler_);
+    if (FakeRankManager* rank = FakeRankManager::Instance) rank->onSeasonReward = nullptr;
 }
 
 void ShellManager::Start() {
     // The mode manager may wake after the shell: make sure the modes talk to us.
     if (ModeStateManager* modes = ModeStateManager::Instance) modes->screens = this;
+    // A season that has ended is paid through its reward card from now on.
+    if (FakeRankManager* rank = FakeRankManager::Instance)
+        rank->onSeasonReward = [](int level, int reward) {
+            if (ShellManager* shell = Instance) shell->ShowDialogRankRewardNew(true, level, reward);
+            else LocalDataManager::AddMoney(reward);
+        };
     MakeMenus();
     SetActiveMenu(E_MenuType::StartMenu);
     if (GameManager* gm = GameManager::Instance)
@@ -206,18 +224,48 @@ GameObject* ShellManager::InstantiateDialog(const char* path) {
 
 // Dialogs whose classes come with the league, reward and shop screens: until a template is
 // registered for the path, the registry says so in the log and nothing opens.
-void ShellManager::ShowDialogOpenBoxNew(int, int, int) { InstantiateDialog("UI/Dialog/DialogOpenBoxNew"); }
-void ShellManager::ShowDialogResultProgress() { InstantiateDialog("UI/Dialog/DialogResultProgressNew"); }
-void ShellManager::ShowDialogResultEasy(std::function<void()>, bool, int, int) {
-    InstantiateDialog("UI/Dialog/DialogResultEasy");
+void ShellManager::ShowDialogOpenBoxNew(int id, int progress, int maxNum) {
+    OpenDialog<DialogOpenBoxNew>("UI/Dialog/DialogOpenBoxNew",
+                                 [&](DialogOpenBoxNew& d) { d.Set(id, progress, maxNum); });
 }
-void ShellManager::ShowDialogOpenCard(bool) { InstantiateDialog("UI/Dialog/DialogOpenCard"); }
-void ShellManager::ShowDialogAdRewardNew(int, int) { InstantiateDialog("UI/Dialog/DialogAdRewardNew"); }
-void ShellManager::ShowDialogRankReward(int, int, int, int) { InstantiateDialog("UI/Dialog/DialogRankReward"); }
-void ShellManager::ShowDialogRankRewardNew(bool, int, int) { InstantiateDialog("UI/Dialog/DialogRankRewardNew"); }
-void ShellManager::ShowDialogGetMoney(int) { InstantiateDialog("UI/Dialog/DialogGetMoney"); }
-void ShellManager::ShowDialogRank() { InstantiateDialog("UI/Dialog/DialogRank"); }
-void ShellManager::ShowDialogRankLeague() { InstantiateDialog("UI/Dialog/DialogRankLeagueNewNew"); }
+void ShellManager::ShowDialogResultProgress() {
+    OpenDialog<DialogResultProgress>("UI/Dialog/DialogResultProgressNew", [](DialogResultProgress& d) { d.Set(); });
+}
+void ShellManager::ShowDialogResultEasy(std::function<void()> action, bool isWin, int sc0, int sc1) {
+    OpenDialog<DialogResultEasy>("UI/Dialog/DialogResultEasy",
+                                 [&](DialogResultEasy& d) { d.Set(std::move(action), isWin, sc0, sc1); });
+}
+void ShellManager::ShowDialogOpenCard(bool isWin) {
+    OpenDialog<DialogOpenCard>("UI/Dialog/DialogOpenCard", [&](DialogOpenCard& d) { d.Set(isWin); });
+}
+void ShellManager::ShowDialogAdRewardNew(int id, int type) {
+    OpenDialog<DialogAdRewardNew>("UI/Dialog/DialogAdRewardNew",
+                                  [&](DialogAdRewardNew& d) { d.Set(id, type); });
+}
+// The reward cards pay as they open: a card that cannot open still pays, or the reward is lost.
+void ShellManager::ShowDialogRankReward(int oldLevel, int newLevel, int rankNum, int rewardNum) {
+    if (!OpenDialog<DialogRankReward>("UI/Dialog/DialogRankReward",
+                                      [&](DialogRankReward& d) { d.Set(oldLevel, newLevel, rankNum, rewardNum); })) {
+        Log::Warn("the league reward card did not open; its ", rewardNum, " diamonds are paid straight away");
+        LocalDataManager::AddMoney(rewardNum);
+    }
+}
+void ShellManager::ShowDialogRankRewardNew(bool isDay, int level, int rewardNum) {
+    if (!OpenDialog<DialogRankRewardNew>("UI/Dialog/DialogRankRewardNew",
+                                         [&](DialogRankRewardNew& d) { d.Set(isDay, level, rewardNum); })) {
+        Log::Warn("the season reward card did not open; its ", rewardNum, " diamonds are paid straight away");
+        LocalDataManager::AddMoney(rewardNum);
+    }
+}
+void ShellManager::ShowDialogGetMoney(int num) {
+    OpenDialog<DialogGetMoney>("UI/Dialog/DialogGetMoney", [&](DialogGetMoney& d) { d.Set(num); });
+}
+void ShellManager::ShowDialogRank() {
+    OpenDialog<DialogRank>("UI/Dialog/DialogRank", [](DialogRank& d) { d.Set(); });
+}
+void ShellManager::ShowDialogRankLeague() {
+    OpenDialog<DialogRankLeagueNewNew>("UI/Dialog/DialogRankLeagueNewNew", [](DialogRankLeagueNewNew& d) { d.Set(); });
+}
 
 // The score cards and the small questions.
 void ShellManager::ShowDialogScoreInGame(std::function<void()> action, int sc0, int sc1) {

@@ -33,7 +33,7 @@ void StartNewMenu::OnEnter() {
     if (BgManager* bg = BgManager::Instance) bg->HideAll();
     if (GameObject* mark = newShopRedPoint.Get()) mark->SetActive(HaveNewInventory());
     // A season that is over pays its reward (its dialog may open) and a new one begins.
-    Invoke("InitLeague", 0.1f, [this] { InitLeague(); });
+    Invoke("InitLeague", 0.1f, [] { InitLeague(); });
     GameManager* gm = GameManager::Instance;
     if (gm) gm->SetState(GameManager::E_State::UI);
     if (isInit) {

@@ -29,8 +29,8 @@ public:
     void SoundAction();
 
     static bool HaveNewInventory();
-    // A tenth of a second after each entry: the simulated league's season check.
-    void InitLeague();
+    // Settles a league season that is over (its reward card opens then); run just after entering.
+    static void InitLeague();
 
 private:
     static void ShowGame();

@@ -173,6 +173,8 @@ TEST_F(StartMenuTest, TheMoneyLabelCopiesTheSavedMoneyTwiceASecondAtMostAndNotWh
     LocalClock::Set(LocalClock::FromDate(2024, 5, 1, 9, 30));
     LocalDataManager::SetLocalDataLong(LocalDataType::LeagueTime, LocalClock::NowTicks());
     LocalDataManager::SetLocalData(LocalDataType::LeagueExp, 7);
+    // A season under way: the start screen's season check leaves its stars alone.
+    LocalDataManager::SetLocalDataLong(LocalDataType::LeagueTime, LocalClock::NowTicks());
     Boot();
     UILabel* money = top()->label.Get();
     EXPECT_EQ(money->text(), "40");
