@@ -15,6 +15,7 @@ std::vector<AtlasBuilder> GameAtlasBuilders() {
     AddSymbolSprites(common);
     AddHudSprites(common);
     AddBallIndicatorSprites(common);
+    AddShopSprites(common);
     AtlasBuilder& players = builders.emplace_back(kAtlasPlayers);
     AddFlagSprites(players);
     AddAvatarSprites(players);

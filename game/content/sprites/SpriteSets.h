@@ -26,5 +26,8 @@ void AddRewardSprites(AtlasBuilder& b);
 void AddSymbolSprites(AtlasBuilder& b);
 // The joystick and the shot meter.
 void AddHudSprites(AtlasBuilder& b);
+// The shop's tab icons "ui_shop_role", "ui_shop_ball", "ui_shop_court" and the open lock
+// "ui_lock_open" of the unlock banner.
+void AddShopSprites(AtlasBuilder& b);
 
 }  // namespace rr

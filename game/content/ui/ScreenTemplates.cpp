@@ -4,6 +4,8 @@
 #include "engine/scene/Resources.h"
 #include "game/content/ui/ScreenCheck.h"
 #include "game/content/ui/ShellTemplate.h"
+#include "game/content/ui/ShopItemTemplate.h"
+#include "game/content/ui/ShopTemplates.h"
 
 namespace rr {
 
@@ -14,6 +16,8 @@ void RegisterScreens() {
     // --- league table, ranking, rewards and results ---
     // --- chests, cards, videos and money ---
     // --- shop ---
+    ShopTemplates::Register();
+    ShopItemTemplate::Register();
     // --- progress road ---
 }
 

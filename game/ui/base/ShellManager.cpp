@@ -13,6 +13,7 @@
 #include "engine/ui/UISprite.h"
 #include "game/data/CsvUtils.h"
 #include "game/data/LocalDataManager.h"
+#include "game/data/UnlockManager.h"
 #include "game/gameplay/Ball.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/ShotItem.h"
@@ -25,6 +26,7 @@
 #include "game/ui/base/ShellHeader.h"
 #include "game/ui/base/ShellMenu.h"
 #include "game/ui/menus/ChangeUI.h"
+#include "game/ui/menus/UnlockItem.h"
 
 namespace rr {
 namespace {
@@ -42,6 +44,10 @@ void ShellManager::Awake() {
     if (Transform* p = transform()->Find("popup")) popupsRoot = p->gameObject();
     BackKeyManager::Instance().PopAllFromStack();
     if (ModeStateManager* modes = ModeStateManager::Instance) modes->screens = this;
+    if (UnlockManager* u = UnlockManager::Instance)
+        u->startUnlock = [self = Handle<ShellManager>(this)](E_InventoryType kind) {
+            if (ShellManager* s = self.Get()) s->StartUnlock(kind);
+        };
 }
 
 void ShellManager::OnDestroy() {
@@ -339,6 +345,10 @@ void ShellManager::UpdateMoney() {
 }
 
 // --- forwarding -----------------------------------------------------------------------------------
+
+void ShellManager::StartUnlock(E_InventoryType type) {
+    if (UnlockItem* u = unlock.Get()) u->Show(type);
+}
 
 void ShellManager::ShowShotTime() {
     if (ShotItem* s = shotItem.Get()) s->Show();

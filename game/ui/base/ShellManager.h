@@ -25,6 +25,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneInstance.h"
+#include "game/data/E_InventoryType.h"
 #include "game/modes/MatchScreens.h"
 #include "game/ui/base/CoinNode.h"
 #include "game/ui/base/E_HeaderType.h"
@@ -42,6 +43,7 @@ class Transform;
 class UICollider;
 class UILabel;
 class UISprite;
+class UnlockItem;
 
 class ShellManager final : public Component, public MatchScreens {
 public:
@@ -56,6 +58,7 @@ public:
     Handle<ShotItem> shotItem;
     ObjectHandle bannerBg;
     ObjectHandle adObj;
+    Handle<UnlockItem> unlock;  // the "new item" banner
 
     ShellMenu* activeMenu = nullptr;  // menus live as long as the shell
     bool isEndGame = false;
@@ -127,6 +130,8 @@ public:
     void UpdateMoney();
 
     // --- forwarding ---------------------------------------------------------------------------
+    // The unlock banner for an item kind (the unlock manager's announcements, the random ball).
+    void StartUnlock(E_InventoryType type);
     void ShowShotTime();
     void ShowBannerBg();
     void HideBannerBg();
