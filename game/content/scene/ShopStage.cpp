@@ -17,6 +17,7 @@ constexpr Color4 kPlatformTop = Color4::FromBytes(0x3A, 0x5A, 0x8C, 255);
 constexpr Color4 kRim = Color4::FromBytes(0xFF, 0x8A, 0x1F, 255);
 constexpr Color4 kBackdrop = Color4::FromBytes(0x1B, 0x2A, 0x4A, 255);
 constexpr Color4 kBackdropBand = Color4::FromBytes(0x24, 0x36, 0x5C, 255);
+constexpr Color4 kHalo = Color4::FromBytes(0x7C, 0xD8, 0xFF, 255);
 constexpr Color4 kGlow = Color4::FromBytes(0xFF, 0xD3, 0x4D, 255);
 
 constexpr float kPlatformRadius = 24.f;
@@ -63,6 +64,19 @@ GameObject* BuildShopStage(Transform* shopRoot) {
     wall.SetTransform(Mat4::TRS({0, 6, -10}, Quat::Identity(), {0.995f, 1, 0.995f}));
     wall.AddCylinder(kBackdropRadius, kBackdropRadius, 12, 48, false);
     Solid("Backdrop", stage->transform(), wall);
+
+    // A soft light on the backdrop behind the model's spot: the stage reads as lit, the model
+    // stands out against it.
+    MeshBuilder halo;
+    for (int i = 0; i < 6; ++i) {
+        const float r = 10.f + 8.f * static_cast<float>(i);
+        halo.SetColor(Color4{kHalo.r, kHalo.g, kHalo.b, 0.13f - 0.02f * static_cast<float>(i)});
+        halo.SetTransform(Mat4::TRS({0, 0, 0.02f * static_cast<float>(i)}, Quat::Identity(), {1, 1, 1}));
+        halo.AddRing(0, r, 48);
+    }
+    GameObject* haloObj = GameObject::Create("StageGlow", stage->transform());
+    haloObj->transform()->SetLocalPositionAndRotation({0, 24, -55}, Quat::Euler(90, 0, 0));
+    AddRenderer("Glow", haloObj->transform(), halo.BuildShared("StageGlow"), MakeMaterial("Rim/Transparent", "StageGlow"));
 
     // The character's soft shadow on the platform (the shop switches it with the character).
     GameObject* shadow = GameObject::Create(ShopStage::kStageShadow, stage->transform());

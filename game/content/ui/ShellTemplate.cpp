@@ -91,7 +91,7 @@ GameObject* BuildChangeUI(Transform* parent) {
 // unlock can come during a match or under a reward dialog), with the kind's picture on the left
 // and the lock on the right that opens after a second.
 UnlockItem* BuildUnlockItem(Transform* parent) {
-    GameObject* root = Node("UnlockItem", parent, {0, LayoutHeight() / 2 - 330, 0});
+    GameObject* root = Node("UnlockItem", parent, {0, LayoutHeight() / 2 - 385, 0});
     root->AddComponent<UIPanel>()->depth = kCurtainDepth - 40;
     GameObject* window = Node("Window", root->transform());
     Transform* w = window->transform();

@@ -143,7 +143,7 @@ GameObject* Build(Transform* parent) {
     item->labelUnlockPriceArry[1] = PriceOn(randomGray, "ui_shop_ball", 58);
     item->buttonRandomGray = randomGray;
     const std::string reward = "+" + std::to_string(GlobalCsv::Get().diaCountAD);
-    ButtonParts video = Button("BtnAddMoney", p, "ui_btn_green", "", 200, 104, kButtonDepth, right,
+    ButtonParts video = Button("BtnAddMoney", p, "ui_btn_gold", "", 200, 104, kButtonDepth, right,
                                Act(root, &ShopItem::AddMoneyAction));
     PriceOn(video.obj, "ui_video", 52)->SetText(reward);
     item->addMoneyWhite = video.obj;
