@@ -50,12 +50,6 @@ void Show(const ObjectHandle& h, bool on) {
     if (GameObject* o = h.Get()) o->SetActive(on);
 }
 
-// Sets a label only when its text changes: a label re-renders its picture on every new text, and
-// building the same text again would cost an allocation per refresh.
-void SetText(const Handle<UILabel>& h, const char* text) {
-    if (UILabel* l = h.Get(); l && l->text() != text) l->SetText(text);
-}
-
 void SetNumber(const Handle<UILabel>& h, int value) {
     if (UILabel* l = h.Get()) l->SetText(std::to_string(value));
 }
@@ -233,8 +227,7 @@ void ShopItem::onEnter() {
     auto at = std::find(currentIndex.begin(), currentIndex.end(), selected);
     current0 = at == currentIndex.end() ? 0 : static_cast<int>(at - currentIndex.begin());
     current1 = IndexOf(selected);
-    lastPrice_ = lastRandomPrice_ = -2;
-    lastProgress_ = -1;
+    lastRandomPrice_ = -2;
     if (GameObject* obj = GetCurrentObj()) {
         obj->transform()->SetLocalRotation(Quat::Identity());
         if (type != E_InventoryType::Scene) {
@@ -373,11 +366,7 @@ void ShopItem::ShowCourtPreview(int id) {
         t->gameObject()->SetActive(true);
     }
     if (UISprite* s = sceneSpriteProgress.Get()) s->fillAmount = p;
-    const int percent = static_cast<int>(p * 100.f);
-    if (percent != lastProgress_) {
-        lastProgress_ = percent;
-        if (UILabel* l = sceneLabelProgress.Get()) l->SetText(std::to_string(percent) + "%");
-    }
+    progress_.Show(sceneLabelProgress, std::to_string(static_cast<int>(p * 100.f)) + "%");
     if (cam) cam->isShowModel = true;
 }
 
@@ -398,6 +387,7 @@ void ShopItem::UpdateInfo() {
     for (const ObjectHandle* h : {&newSelect, &newSleccted, &buttonRandom, &buttonRandomGray, &lockObj,
                                   &newSelectGray, &addMoneyWhite, &addMoneyGray, &buttonBuy, &buttonBuyGray})
         Show(*h, false);
+    info_.Hide();
     if (UILabel* l = newLabelInfo.Get()) l->gameObject()->SetActive(false);
     if (currentIndex.empty()) return;
 
@@ -422,17 +412,14 @@ void ShopItem::UpdateInfo() {
         }
     } else if (!owned) {
         const BasicRole* role = type == E_InventoryType::Role ? CsvUtils::GetRole(id) : nullptr;
-        SetText(newLabelInfo, type == E_InventoryType::Scene || (role && role->videoUnlock != 0)
-                                  ? kUnlockAsYouPlay
-                                  : kOpenChests);
-        if (UILabel* l = newLabelInfo.Get()) l->gameObject()->SetActive(true);
+        info_.Show(newLabelInfo, type == E_InventoryType::Scene || (role && role->videoUnlock != 0)
+                                     ? kUnlockAsYouPlay
+                                     : kOpenChests);
         if (const int price = PriceOf(type, id); price >= 0) {
             const bool affordable = LocalDataManager::GetLocalData(LocalDataType::Money, 0) >= price;
             Show(affordable ? buttonBuy : buttonBuyGray, true);
-            if (price != lastPrice_) {
-                lastPrice_ = price;
-                for (const auto& l : labelBuyPriceArry) SetNumber(l, price);
-            }
+            const std::string text = std::to_string(price);
+            for (size_t i = 0; i < buyPrice_.size(); ++i) buyPrice_[i].Show(labelBuyPriceArry[i], text);
         }
     }
     if (type == E_InventoryType::Scene)

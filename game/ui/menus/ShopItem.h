@@ -26,6 +26,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Routine.h"
 #include "game/data/E_InventoryType.h"
+#include "game/ui/menus/LabelVariants.h"
 
 namespace rr {
 
@@ -121,7 +122,10 @@ private:
     // name every few seconds.
     std::vector<std::string> freeNames_;
     RoutineId carousel_ = 0;
-    int lastPrice_ = -2, lastRandomPrice_ = -2, lastProgress_ = -1;
+    int lastRandomPrice_ = -2;
+    // The labels that change while paging, one rendered label per text.
+    LabelVariants info_, progress_;
+    std::array<LabelVariants, 2> buyPrice_;
 };
 
 }  // namespace rr

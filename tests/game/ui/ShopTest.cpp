@@ -269,7 +269,20 @@ TEST_F(ShopTest, TheRandomBallIsPaidOwnedAndSelectedAtTheTapAndTheCarouselStopsO
     EXPECT_TRUE(Pressable("BoxInBall")) << "the panel is held while it spins";
     EXPECT_FALSE(Pressable("BtnRandom"));
     EXPECT_TRUE(Pressable("BtnRight")) << "the arrows stay live";
-    ASSERT_TRUE(StepUntil([&] { return !item->isRandom; }, 12.f));
+    // It turns right page by page and stops the second time the target comes round: the pages
+    // to the target, then once round all twelve.
+    const auto& order = item->currentIndex;
+    const long toTarget = (std::find(order.begin(), order.end(), target) - order.begin() - item->current0 +
+                           static_cast<long>(order.size())) %
+                          static_cast<long>(order.size());
+    int pages = 0, shown = item->GetCurrentIndex();
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (item->GetCurrentIndex() != shown) ++pages, shown = item->GetCurrentIndex();
+            return !item->isRandom;
+        },
+        12.f));
+    EXPECT_EQ(pages, toTarget + static_cast<long>(order.size()));
     EXPECT_EQ(item->GetCurrentIndex(), target);
     EXPECT_EQ(Money(), 1000 - price) << "paid once";
     EXPECT_TRUE(Shown(item->newSleccted));
