@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,11 @@
 #include "engine/scene/Scene.h"
 #include "game/GameApp.h"
 #include "game/bot/AutoScreens.h"
-#include "game/bot/MatchBot.h"
+#include "game/bot/PlayerBot.h"
+#include "game/gameplay/ShotItem.h"
+#include "game/ui/base/ShellManager.h"
+#include "app/Screenshot.h"
+#include "engine/render/Window.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/MatchRecord.h"
 #include "game/modes/ModeStateManager.h"
@@ -40,6 +45,66 @@ std::string Json(const MatchSummary& m, int number, const std::vector<std::strin
     return s + "]}";
 }
 
+// In a window the bot is the finger, and the window still says when it is resized or closed.
+class WindowAndBot final : public InputSource {
+public:
+    WindowAndBot(Window* window, InputSource* bot) : window_(window), bot_(bot) {}
+    void Poll(std::vector<InputEvent>& out) override {
+        if (window_) {
+            scratch_.clear();
+            window_->Poll(scratch_);
+            for (const InputEvent& e : scratch_)
+                if (e.type == InputEvent::Resize || e.type == InputEvent::Quit) out.push_back(e);
+        }
+        bot_->Poll(out);
+    }
+
+private:
+    Window* window_;
+    InputSource* bot_;
+    std::vector<InputEvent> scratch_;
+};
+
+// The tour's pictures: each menu and dialog once it has opened (a few of each kind), and the
+// match's key moments. A picture is taken a few frames after its moment, once the pop-in is done.
+class ScreenshotTour {
+public:
+    explicit ScreenshotTour(std::string dir) : dir_(std::move(dir)) {}
+    void Want(const std::string& what, int afterFrames, int maxOfKind) {
+        int& n = kinds_[what];
+        if (n >= maxOfKind) return;
+        ++n;
+        pending_.push_back({what, afterFrames});
+    }
+    // Called before each frame is presented.
+    void Frame(Window& window) {
+        for (size_t i = 0; i < pending_.size();) {
+            if (--pending_[i].frames > 0) {
+                ++i;
+                continue;
+            }
+            char name[64];
+            std::snprintf(name, sizeof name, "%03d_", ++taken_);
+            const std::string path = dir_ + "/" + name + pending_[i].what + ".png";
+            if (!WriteScreenshot(window, path)) failed_ = true;
+            pending_.erase(pending_.begin() + static_cast<long>(i));
+        }
+    }
+    bool failed() const { return failed_; }
+    int taken() const { return taken_; }
+
+private:
+    struct Pending {
+        std::string what;
+        int frames;
+    };
+    std::string dir_;
+    std::vector<Pending> pending_;
+    std::map<std::string, int> kinds_;
+    int taken_ = 0;
+    bool failed_ = false;
+};
+
 }  // namespace
 
 int RunAutoplay(const AutoplayOptions& o) {
@@ -54,7 +119,7 @@ int RunAutoplay(const AutoplayOptions& o) {
         temporary = true;
     }
     GameOptions game;
-    game.headless = true;
+    game.headless = !o.window;
     game.seed = o.seed;
     game.dataDir = dataDir;
     Log::SetTerminalLevel(LogLevel::Warn);
@@ -72,14 +137,37 @@ int RunAutoplay(const AutoplayOptions& o) {
         }
         game.seed = replay.seed;
     }
-    Input::SetScreenSize(720, 1280);
-    MatchBot bot(game.seed);
+    std::unique_ptr<Window> window;
+    if (o.window) {
+        WindowConfig wc;
+        wc.width = 720;
+        wc.height = 1280;
+        wc.title = "Rim Rumble autoplay";
+        window = Window::Open(wc, &error);
+        if (!window) {
+            std::fprintf(stderr, "rimrumble: %s\n", error.c_str());
+            return 1;
+        }
+    } else {
+        Input::SetScreenSize(720, 1280);
+    }
+    if (!o.screenshots.empty()) {
+        std::error_code ec;
+        fs::create_directories(o.screenshots, ec);
+        if (ec) {
+            std::fprintf(stderr, "rimrumble: cannot make the folder '%s': %s\n", o.screenshots.c_str(),
+                         ec.message().c_str());
+            return 1;
+        }
+    }
+    PlayerBot bot(game.seed);
     ReplaySource player(&replay);
     RecordingSource recorder(&bot, game.seed);
     InputSource* source = !o.replay.empty() ? static_cast<InputSource*>(&player)
                           : !o.record.empty() ? static_cast<InputSource*>(&recorder)
                                               : static_cast<InputSource*>(&bot);
-    Input::SetSource(source);
+    WindowAndBot windowed(window.get(), source);
+    Input::SetSource(window ? static_cast<InputSource*>(&windowed) : source);
     // One frame of the run: recorded, replayed, or the fixed 60 Hz.
     auto frameTime = [&]() -> float {
         if (!o.replay.empty()) return player.NextFrameTime();
@@ -95,19 +183,31 @@ int RunAutoplay(const AutoplayOptions& o) {
             status = 1;
         } else {
             GameApp::Boot(scene, game, nullptr);
-            GameLoop loop(scene, nullptr);
+            GameLoop loop(scene, window.get());
             GameObject* root = GameObject::Find("Game");
-            auto* screens = root ? root->GetComponent<AutoScreens>() : nullptr;
+            // The real screens when the game has them; else the stand-in that continues its cards.
+            ShellManager* shell = ShellManager::Instance;
+            auto* screens = root && !shell ? root->GetComponent<AutoScreens>() : nullptr;
             ModeStateManager* modes = ModeStateManager::Instance;
             GameManager* gm = GameManager::Instance;
             MatchRecord* record = MatchRecord::Instance;
-            if (!screens || !modes || !gm || !record) {
+            if ((!screens && !shell) || !modes || !gm || !record) {
                 std::fprintf(stderr, "rimrumble: the main scene is incomplete\n");
                 status = 1;
             } else {
                 modes->fixedLevel = o.difficulty;
                 bool next = false;
-                screens->onMatchOver = [&] { next = true; };
+                if (screens) screens->onMatchOver = [&] { next = true; };
+                const std::vector<std::string>& opened = shell ? shell->opened : screens->shown;
+                std::unique_ptr<ScreenshotTour> tour;
+                if (window && !o.screenshots.empty()) {
+                    tour = std::make_unique<ScreenshotTour>(o.screenshots);
+                    loop.SetBeforePresent([&](int) { tour->Frame(*window); });
+                    if (shell) shell->onOpened.Add([&](const std::string& n) { tour->Want(n, 24, 3); });
+                    gm->OnHighestAction.Add([&](Actor*) { tour->Want("dunk_high_point", 1, 3); });
+                }
+                GameManager::E_State lastState = gm->State();
+                bool meterShown = false;
                 // Past the host's start-up cover, as a player would wait for it.
                 while (GameManager::isFirst) {
                     const float dt = frameTime();
@@ -120,6 +220,22 @@ int RunAutoplay(const AutoplayOptions& o) {
                     const float dt = frameTime();
                     if (dt < 0.f) break;  // the recording has run out
                     if (!loop.Step(dt)) break;
+                    if (tour) {
+                        if (gm->State() == GameManager::E_State::GAME && lastState != GameManager::E_State::GAME)
+                            tour->Want("kick_off", 2, 3);
+                        ShotItem* meter = ShotItem::Instance;
+                        GameObject* view = meter ? meter->view : nullptr;
+                        const bool shown = view && view->activeInHierarchy();
+                        if (shown && !meterShown) tour->Want("shot_meter", 12, 3);
+                        meterShown = shown;
+                    }
+                    lastState = gm->State();
+                    bot.screens.leagueMatches = league;
+                    if (!bot.screens.failure.empty()) {
+                        std::fprintf(stderr, "rimrumble: the bot is stuck: %s\n", bot.screens.failure.c_str());
+                        status = 1;
+                        break;
+                    }
                     const auto& done = record->finished();
                     while (printed < static_cast<int>(done.size())) {
                         const MatchSummary& m = done[static_cast<size_t>(printed)];
@@ -130,9 +246,9 @@ int RunAutoplay(const AutoplayOptions& o) {
                         } else {
                             ++tutorial;
                         }
-                        std::vector<std::string> shown(screens->shown.begin() + static_cast<long>(screensFrom),
-                                                       screens->shown.end());
-                        screensFrom = screens->shown.size();
+                        std::vector<std::string> shown(opened.begin() + static_cast<long>(screensFrom),
+                                                       opened.end());
+                        screensFrom = opened.size();
                         std::printf("%s\n", Json(m, isLeague ? league : tutorial, shown).c_str());
                         std::fflush(stdout);
                         ++printed;
@@ -140,7 +256,7 @@ int RunAutoplay(const AutoplayOptions& o) {
                     }
                     if (next) {
                         next = false;
-                        if (league < o.matches) screens->StartNext();
+                        if (league < o.matches && screens) screens->StartNext();
                     }
                     if (Time::time - matchStart > o.maxMatchSeconds) {
                         std::fprintf(stderr, "rimrumble: match stuck after %d s of game time (state %d)\n",
@@ -149,6 +265,7 @@ int RunAutoplay(const AutoplayOptions& o) {
                         break;
                     }
                 }
+                if (tour && tour->failed()) status = 1;
                 std::printf("autoplay: %d league matches, %d won, %d tutorial steps, seed %llu, difficulty %d\n",
                             league, wins, tutorial, static_cast<unsigned long long>(game.seed), o.difficulty);
                 if (!o.record.empty()) {
@@ -162,6 +279,7 @@ int RunAutoplay(const AutoplayOptions& o) {
         }
     }
     Input::SetSource(nullptr);
+    window.reset();
     GameApp::Shutdown();
     if (temporary) {
         std::error_code ec;

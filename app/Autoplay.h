@@ -16,6 +16,8 @@ struct AutoplayOptions {
     int maxMatchSeconds = 600;  // of game time: a match longer than this is reported stuck
     std::string record;  // save the run's seed and input here
     std::string replay;  // play this recording back instead of the bot (its seed, its frames)
+    bool window = false;      // play in a window (720 x 1280) instead of headless
+    std::string screenshots;  // with window: save a PNG as each screen opens and at key moments
 };
 
 // The process's exit status: 0 when every match finished, 1 otherwise.

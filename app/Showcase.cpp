@@ -4,6 +4,7 @@
 // expected colour before lighting) that the window test checks against the picture. The content
 // previews go the same way with the game's templates (no overlay, no probes).
 #include "app/Showcase.h"
+#include "app/Screenshot.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -32,18 +33,6 @@
 
 namespace rr {
 namespace {
-
-bool WriteScreenshot(Window& window, const std::string& path) {
-    std::vector<unsigned char> rgba;
-    window.ReadPixels(rgba);
-    const GameArea& area = window.gameArea();
-    Image img(area.w, area.h);
-    if (rgba.size() == img.pixels.size()) std::copy(rgba.begin(), rgba.end(), img.pixels.begin());
-    for (size_t i = 3; i < img.pixels.size(); i += 4) img.pixels[i] = 255;  // the screen is opaque
-    if (WritePng(img, path)) return true;
-    fprintf(stderr, "rimrumble: cannot write %s\n", path.c_str());
-    return false;
-}
 
 // Where the camera maths puts each probe, for the window test to check against the picture.
 void WriteProbes(const ShowcaseScene& show, const GameArea& area, const std::string& path) {

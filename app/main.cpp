@@ -35,7 +35,10 @@ const char* kUsage =
     "  --seed N             seed the game's random source\n"
     "  --headless           run without window, audio or GPU\n"
     "  --frames N           stop after N frames\n"
-    "  --autoplay           with --headless: a bot plays league matches, one JSON line each\n"
+    "  --autoplay           a bot plays league matches through the menus, one JSON line each\n"
+    "                       (headless with --headless, else in a window)\n"
+    "  --screenshots DIR    with --autoplay in a window: a PNG as each screen opens and at the\n"
+    "                       match's key moments, named in order\n"
     "  --matches N          with --autoplay: how many league matches (default 1)\n"
     "  --difficulty D       with --autoplay: fix the enemy level 1-5 (default: it adapts)\n"
     "  --record FILE        with --autoplay: save the run's seed and input in FILE\n"
@@ -64,6 +67,7 @@ struct Options {
     std::string dumpAtlases;
     bool sizeGiven = false;
     bool autoplay = false;
+    std::string screenshots;
     std::string record, replay;
     int matches = 1;
     int difficulty = 0;
@@ -145,6 +149,10 @@ int Parse(int argc, char** argv, Options* o) {
             const char* v = value("--seed");
             if (!ParseU64(v, &s)) return UsageError("bad --seed", v);
             o->seed = s;
+        } else if (a == "--screenshots") {
+            const char* v = value("--screenshots");
+            if (!v) return UsageError("--screenshots needs a folder", nullptr);
+            o->screenshots = v;
         } else if (a == "--autoplay") {
             o->autoplay = true;
         } else if (a == "--record" || a == "--replay") {
@@ -183,8 +191,10 @@ int main(int argc, char** argv) {
     const bool view = opt.showcase || !opt.preview.empty();
 
     if (!opt.record.empty() && !opt.autoplay) return UsageError("--record goes with --autoplay", nullptr);
+    if (!opt.screenshots.empty() && !opt.autoplay) return UsageError("--screenshots goes with --autoplay", nullptr);
     if (opt.autoplay || !opt.replay.empty()) {
-        if (!opt.headless) return UsageError("--autoplay and --replay run headless: add --headless", nullptr);
+        if (!opt.screenshots.empty() && opt.headless)
+            return UsageError("--screenshots draws in a window: it does not go with --headless", nullptr);
         if (!opt.replay.empty() && !opt.record.empty()) return UsageError("--record and --replay: take one", nullptr);
         rr::AutoplayOptions ao;
         ao.matches = opt.matches;
@@ -193,6 +203,8 @@ int main(int argc, char** argv) {
         ao.dataDir = opt.dataDir;
         ao.record = opt.record;
         ao.replay = opt.replay;
+        ao.window = !opt.headless;
+        ao.screenshots = opt.screenshots;
         return rr::RunAutoplay(ao);
     }
 

@@ -1,5 +1,7 @@
 #include "engine/input/VirtualFinger.h"
 
+#include <cmath>
+
 namespace rr {
 namespace {
 bool Held(const std::array<bool, static_cast<size_t>(Key::Count)>& keys, Key a, Key b) {
@@ -22,6 +24,18 @@ bool IsFingerKey(Key k) {
     }
 }
 }  // namespace
+
+void VirtualFinger::StickAsKeys(std::vector<InputEvent>& out) {
+    Key want = Key::Count;
+    if (stick_ != Vec2{}) {
+        const bool horizontal = std::fabs(stick_.x) >= std::fabs(stick_.y);
+        want = horizontal ? (stick_.x > 0 ? Key::Right : Key::Left) : (stick_.y > 0 ? Key::Up : Key::Down);
+    }
+    if (want == stickKey_) return;
+    if (stickKey_ != Key::Count) out.push_back({InputEvent::KeyUp, 0, 0, stickKey_});
+    if (want != Key::Count) out.push_back({InputEvent::KeyDown, 0, 0, want});
+    stickKey_ = want;
+}
 
 Vec2 VirtualFinger::RestPoint(int w, int h) {
     return {kRestX * static_cast<float>(w), kRestY * static_cast<float>(h)};
@@ -103,6 +117,18 @@ void VirtualFinger::Poll(std::vector<InputEvent>& out) {
         }
     }
 
+    if (keysForScreens_) {
+        StickAsKeys(out);
+        if (down_) {
+            out.push_back({InputEvent::PointerUp, pos_.x, pos_.y});
+            down_ = false;
+        }
+        return;
+    }
+    if (stickKey_ != Key::Count) {  // the screens let go of the keys with the stick still pushed
+        out.push_back({InputEvent::KeyUp, 0, 0, stickKey_});
+        stickKey_ = Key::Count;
+    }
     // Any finger key held keeps the finger down, even when opposite keys cancel out: it then
     // rests at the centre, like a thumb that stopped without lifting.
     bool pushing = stick_ != Vec2{};

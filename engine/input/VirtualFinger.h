@@ -28,12 +28,21 @@ public:
     void SetInner(InputSource* inner) { inner_ = inner; }
     void Poll(std::vector<InputEvent>& out) override;
 
+    // While a menu or dialog is up the keys and the stick are the screens', not the finger's:
+    // they pass through as keys (a stick push as the arrow key of its direction), and a finger
+    // the keys had down is lifted. Set by the game, once a frame; main thread only.
+    static void SetKeysForScreens(bool on) { keysForScreens_ = on; }
+    static bool keysForScreens() { return keysForScreens_; }
+
     static Vec2 RestPoint(int screenW, int screenH);
     static float DragRadius(int screenW) { return kRadius * static_cast<float>(screenW); }
     bool down() const { return down_; }
 
 private:
     Vec2 PushDirection() const;
+    void StickAsKeys(std::vector<InputEvent>& out);
+    static inline bool keysForScreens_ = false;
+    Key stickKey_ = Key::Count;  // the arrow the stick holds down while the keys are the screens'
     InputSource* inner_;
     std::vector<InputEvent> in_;  // reused: no allocation per frame once warm
     std::array<bool, static_cast<size_t>(Key::Count)> keys_{};

@@ -26,7 +26,8 @@ void UIButton::OnClick() {
 }
 
 void UIButton::Update() {
-    Vec3 target = pressed_ ? baseScale_ * pressedScale : baseScale_;
+    if (!started_) Start();
+    Vec3 target = pressed_ ? baseScale_ * pressedScale : focused_ ? baseScale_ * focusedScale : baseScale_;
     Vec3 cur = transform()->localScale();
     if ((cur - target).SqrMagnitude() < 1e-8f) return;
     float k = 1.f - std::exp(-25.f * Time::unscaledDeltaTime);

@@ -28,6 +28,8 @@ public:
 
     // Called by Input at the start of every frame: the bot looks, decides and moves the finger.
     void Poll(std::vector<InputEvent>& out) override;
+    // Lifts the finger if it is down (a menu or dialog wants it).
+    void Release(std::vector<InputEvent>& out) { Lift(out); }
 
     // How far from the touch-down point the finger is held (pixels).
     float reach = 140.f;

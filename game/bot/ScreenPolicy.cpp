@@ -14,7 +14,22 @@ ScreenPolicy MakeDefault() {
         return "BtnPlay";
     });
     // --- start and top menus, score cards and small dialogs ---
+    // The score cards go on; the bot never leaves a match, never quits the game and never rates.
+    // One press each: a card stays up while its interstitial notice and curtain run, and its
+    // button is covered meanwhile.
+    auto once = [](const char* button) {
+        return [button](const ScreenAsk& a) -> std::string { return a.pressed == 0 ? button : ""; };
+    };
+    p.Set("DialogScoreInGame", once("BtnContinue"));
+    p.Set("DialogScore1", once("BtnContinue"));
+    for (const char* query : {"DialogExit", "DialogQuitGame", "DialogRate", "DialogQuery"})
+        p.Set(query, once("BtnNo"));
+    p.Set("DialogSound", once("BtnClose"));
     // --- in-match screen ---
+    // The tutorial's step box: read it, then tap it to start playing.
+    p.Set("GameMenu", [](const ScreenAsk& a) -> std::string {
+        return a.pressable("BtnStepBox") ? "BtnStepBox" : "";
+    });
     // --- league table, ranking, rewards and results ---
     // --- chests, cards, videos and money ---
     // --- shop ---

@@ -22,6 +22,7 @@
 #include "game/gameplay/HelpUtil.h"
 #include "game/gameplay/MyAnimationName.h"
 #include "game/gameplay/ShotAnimationPos.h"
+#include "game/ui/base/ShellManager.h"
 
 namespace rr {
 namespace {
@@ -163,8 +164,9 @@ void AnimatorController::LocomotionStep() {
             next = E_MoveType::Hold;
         } else {
             idleDuration += Time::deltaTime;
-            // (From 2.5 s on the shell shows the hint hand here for the user's own player, once
-            // the screens exist: StartShowHand.)
+            // Standing still a while: the cheer, and for the user's own player the swipe hint.
+            if (idleDuration >= kIdleCheerAfter && actor->isMyPlayer())
+                if (ShellManager* shell = ShellManager::Instance) shell->StartShowHand();
             PlayAnimation(
                 idleDuration < kIdleCheerAfter ? std::string_view(MyAnimationName::Idle) : getIdleName(),
                 1.f);
@@ -267,6 +269,7 @@ bool AnimatorController::StartDunk(int id) {
     // The basket he dunks on stands solid while the dunk camera looks at it.
     if (BgManager* bg = BgManager::Instance)
         bg->SetBasketAlpha(LocalDataManager::GetLocalData(LocalDataType::SceneId, 0), false);
+    if (ShellManager* shell = ShellManager::Instance) shell->HideHand();
     return true;
 }
 

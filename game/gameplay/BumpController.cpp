@@ -20,6 +20,7 @@
 #include "game/platform/AudioManager.h"
 #include "game/presentation/FxManager.h"
 #include "game/presentation/GameCamera.h"
+#include "game/ui/base/ShellManager.h"
 
 namespace rr {
 
@@ -68,6 +69,9 @@ void BumpController::OnMoveType(E_MoveType v) {
             }
             bumpSpeed = 0;
             if (v == E_MoveType::Sprinting) minSpeed = 0;
+            // The player has got the hang of the swipe: the hint fades.
+            if (v == E_MoveType::Runing && actor->isMyPlayer())
+                if (ShellManager* shell = ShellManager::Instance) shell->StartHideHand();
             break;
         default:  // Fly, Dunk, Win, Lose, Shot, None
             canMove = canRot = canBump = false;

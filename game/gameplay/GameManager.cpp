@@ -38,6 +38,7 @@
 #include "game/platform/QualityManager.h"
 #include "game/presentation/CameraBehaviour.h"
 #include "game/presentation/GameCamera.h"
+#include "game/ui/base/ShellManager.h"
 
 namespace rr {
 
@@ -182,7 +183,7 @@ void GameManager::SetState(E_State s) {
         RefreshRank();
         if (modeManager) modeManager->Init();
         if (statusManager) statusManager->StatusGame();
-        // (The shell's in-match menu refreshes here once the screens exist: UpdateGameMenu.)
+        if (ShellManager* shell = ShellManager::Instance) shell->UpdateGameMenu();
     } else if (s == E_State::UI) {
         if (audio) {
             audio->StopSound(SoundIds::Bgm_game);

@@ -7,6 +7,8 @@
 #include "game/data/LocalDataManager.h"
 #include "game/gameplay/Actor.h"
 #include "game/gameplay/GameManager.h"
+#include "game/ui/base/ShellManager.h"
+#include "game/ui/menus/GameMenu.h"
 
 namespace rr {
 
@@ -18,7 +20,9 @@ void Key::OnTriggerEnter(Collider* other) {
     LocalDataManager::SetLocalData(LocalDataType::GetKey, true);
     const int cards = std::min(LocalDataManager::GetLocalData(LocalDataType::CardNum, 0) + 1, 3);
     LocalDataManager::SetLocalData(LocalDataType::CardNum, cards);
-    // (The in-match menu flies the key to the HUD here once it exists: GameMenu.ShowKey.)
+    // The key flies from where it lay to the key bar of the in-match screen.
+    if (ShellManager* shell = ShellManager::Instance)
+        if (GameMenu* hud = shell->ActiveGameMenu()) hud->ShowKey(transform()->position(), cards);
     gameObject()->SetActive(false);
 }
 

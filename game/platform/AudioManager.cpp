@@ -1,5 +1,7 @@
 #include "game/platform/AudioManager.h"
 
+#include <algorithm>
+
 namespace rr {
 namespace {
 std::function<bool()>& SoundSetting() {
@@ -9,6 +11,12 @@ std::function<bool()>& SoundSetting() {
 }  // namespace
 
 void AudioManager::SetSoundSetting(std::function<bool()> isSoundOn) { SoundSetting() = std::move(isSoundOn); }
+
+void AudioManager::SetVolumes(float music, float effects) {
+    AudioEngine& engine = AudioEngine::Get();
+    engine.SetBusGain(AudioBus::Music, AudioEngine::kMusicGain * std::clamp(music, 0.f, 1.f));
+    engine.SetBusGain(AudioBus::Effects, AudioEngine::kEffectsGain * std::clamp(effects, 0.f, 1.f));
+}
 
 void AudioManager::Awake() { Instance.Set(this); }
 

@@ -32,6 +32,9 @@ public:
 
     // Whether the player has the sound on; until one is set, it is on (the saved default).
     static void SetSoundSetting(std::function<bool()> isSoundOn);
+    // The player's music and effects volumes, 0 to 1, over the mix's own bus levels (the music
+    // stays under the effects at equal settings). Takes effect on what is playing.
+    static void SetVolumes(float music, float effects);
 
 private:
     // The source of the first entry for `id` that has one, or nothing.

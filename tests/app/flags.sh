@@ -6,7 +6,8 @@ bin="$1"
 fail() { echo "FAIL: $*"; exit 1; }
 "$bin" --help | grep -q -- "--headless" || fail "--help"
 "$bin" --version | grep -q "rimrumble" || fail "--version"
-for args in "--bogus" "--size 12" "--size 100x" "--seed -3" "--seed abc" "--frames" "--data-dir"; do
+for args in "--bogus" "--size 12" "--size 100x" "--seed -3" "--seed abc" "--frames" "--data-dir" \
+    "--screenshots" "--screenshots /tmp/x" "--autoplay --headless --screenshots /tmp/x"; do
   out=$("$bin" $args 2>&1); rc=$?
   [ $rc -eq 2 ] || fail "'$args' exited $rc"
   echo "$out" | grep -q "usage:" || fail "'$args' did not print the usage"

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
+#include "engine/input/VirtualFinger.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
@@ -16,6 +17,7 @@ namespace rr::test {
 inline void ResetProcessState() {
     Time::Reset();
     Input::Reset();
+    VirtualFinger::SetKeysForScreens(false);
     Scene::DropMainThreadPosts();
     Prefs::Install(KeyValueStore::InMemory());
     Host::Install(nullptr);

@@ -14,8 +14,10 @@ std::vector<AtlasBuilder> GameAtlasBuilders() {
     AddRewardSprites(common);
     AddSymbolSprites(common);
     AddHudSprites(common);
+    AddHintSprites(common);
     AddBallIndicatorSprites(common);
     AddShopSprites(common);
+    AddMenuSprites(common);
     AtlasBuilder& players = builders.emplace_back(kAtlasPlayers);
     AddFlagSprites(players);
     AddAvatarSprites(players);

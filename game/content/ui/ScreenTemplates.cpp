@@ -2,17 +2,23 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "game/content/ui/GameMenuTemplate.h"
+#include "game/content/ui/ScoreDialogTemplates.h"
 #include "game/content/ui/ScreenCheck.h"
 #include "game/content/ui/ShellTemplate.h"
 #include "game/content/ui/ShopItemTemplate.h"
 #include "game/content/ui/ShopTemplates.h"
+#include "game/content/ui/StartMenuTemplates.h"
 
 namespace rr {
 
 void RegisterScreens() {
     ShellTemplate::Register();
     // --- start and top menus, score cards and small dialogs ---
+    StartMenuTemplates::Register();
+    ScoreDialogTemplates::Register();
     // --- in-match screen ---
+    GameMenuTemplate::Register();
     // --- league table, ranking, rewards and results ---
     // --- chests, cards, videos and money ---
     // --- shop ---

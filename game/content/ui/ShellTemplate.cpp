@@ -4,13 +4,13 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UITexture.h"
 #include "game/content/scene/ShopStage.h"
-#include "game/content/ui/ShotItemTemplate.h"
 #include "game/content/ui/UiKit.h"
 #include "game/gameplay/GameManager.h"
-#include "game/gameplay/ShotItem.h"
 #include "game/ui/base/ShellManager.h"
+#include "game/ui/base/UIRootExtend.h"
 #include "game/ui/menus/ChangeUI.h"
 #include "game/ui/menus/UnlockItem.h"
 
@@ -126,6 +126,9 @@ void ShellTemplate::Register() {
 }
 
 GameObject* ShellTemplate::Build(Transform* uiRoot) {
+    // The layout keeps its full width and gains height on taller screens, resized windows included.
+    if (uiRoot->gameObject()->GetComponent<UIRoot>() && !uiRoot->gameObject()->GetComponent<UIRootExtend>())
+        uiRoot->gameObject()->AddComponent<UIRootExtend>();
     GameObject* shellObj = GameObject::Create("ShellManager", uiRoot);
     Node("popup", shellObj->transform());
     // The strip behind the banner ad along the bottom edge, shown while the host shows one.
@@ -142,13 +145,13 @@ GameObject* ShellTemplate::Build(Transform* uiRoot) {
     ad->SetActive(false);
 
     GameObject* tran = Resources::Instantiate(kChangeUIPath, shellObj->transform());
-    GameObject* shot = Resources::Instantiate(ShotItemTemplate::kPath, shellObj->transform());
 
     auto* shell = shellObj->AddComponent<ShellManager>();
     shell->bannerBg = banner;
     shell->adObj = ad;
     if (tran) shell->tran = tran->GetComponent<ChangeUI>();
-    if (shot) shell->shotItem = shot->GetComponent<ShotItem>();
+    // The shot meter is the in-match screen's: it hands it to the shell when the shell makes it.
+
     shell->unlock = BuildUnlockItem(shellObj->transform());
     // The ball shop's light stands on the shop stage of the main scene, built before the shell.
     if (GameManager* gm = GameManager::Instance; gm && gm->shopRoot)

@@ -1,7 +1,8 @@
 #pragma once
 // The shell's object under the UI root: the shell itself, the "popup" parent of every dialog, the
-// curtain, the shot meter, the banner strip and the ad notice. Its Start makes the menus and the
-// header from their templates, so those must be registered first (RegisterScreens).
+// curtain, the banner strip and the ad notice (the shot meter is the in-match screen's). Its
+// Start makes the menus and the header from their templates, so those must be registered first
+// (RegisterScreens).
 namespace rr {
 
 class GameObject;

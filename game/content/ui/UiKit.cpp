@@ -109,8 +109,9 @@ DialogParts Dialog(const std::string& name, Transform* parent, float w, float h,
     popOut->from = {1, 1, 1}, popOut->to = {0.86f, 0.86f, 1};
     auto* fadeOut = AddTween<TweenAlpha>(window, 1, 0.2f, Ease::QuadIn);
     fadeOut->from = 1, fadeOut->to = 0;
-    // The window fades as a whole: its own panel multiplies the alpha of everything in it.
-    window->AddComponent<UIPanel>()->depth = 1;
+    // The window fades as a whole: its own panel multiplies the alpha of everything in it. Panel
+    // depths are absolute: the window's sits just above the dim's.
+    window->AddComponent<UIPanel>()->depth = kDialogDepth + 1;
 
     d.controller = d.root->AddComponent<ControlStateController>();
     d.controller->modifyActiveStateOfTweeners = false;  // the dialog destroys itself instead

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/VirtualFinger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UIEvents.h"
@@ -25,7 +26,11 @@
 #include "game/ui/base/ControlStateController.h"
 #include "game/ui/base/ShellHeader.h"
 #include "game/ui/base/ShellMenu.h"
+#include "game/ui/dialogs/DialogQuery.h"
+#include "game/ui/dialogs/DialogScore1.h"
+#include "game/ui/dialogs/DialogScoreInGame.h"
 #include "game/ui/menus/ChangeUI.h"
+#include "game/ui/menus/GameMenu.h"
 #include "game/ui/menus/UnlockItem.h"
 
 namespace rr {
@@ -51,6 +56,7 @@ void ShellManager::Awake() {
 }
 
 void ShellManager::OnDestroy() {
+    VirtualFinger::SetKeysForScreens(false);
     if (ModeStateManager* modes = ModeStateManager::Instance; modes && modes->screens == this) modes->screens = nullptr;
     if (GameManager* gm = GameManager::Instance; gm && dunkHandler_) gm->OnEnterDunkAction.Remove(dunkHandler_);
 }
@@ -184,11 +190,19 @@ GameObject* ShellManager::InstantiateDialog(const char* path) {
     t->SetLocalPosition({});
     t->SetLocalRotation(Quat::Identity());
     t->SetLocalScale({1, 1, 1});
-    // Above every dialog already open, so the one made last is the one on top.
-    if (auto* panel = obj->GetComponent<UIPanel>())
-        panel->depth = kDialogDepthBase + kDialogDepthStep * static_cast<int>(BackKeyManager::Instance().stack().size());
+    // Above every dialog already open, so the one made last is the one on top. Panel depths are
+    // absolute: the panels inside the dialog (its window's) move up with its root, or they would
+    // stay under the dim.
+    if (auto* panel = obj->GetComponent<UIPanel>()) {
+        const int raise = kDialogDepthBase +
+                          kDialogDepthStep * static_cast<int>(BackKeyManager::Instance().stack().size()) - panel->depth;
+        for (UIPanel* p : obj->GetComponentsInChildren<UIPanel>(true)) p->depth += raise;
+    }
     std::string_view name(path);
     if (auto slash = name.rfind('/'); slash != std::string_view::npos) name.remove_prefix(slash + 1);
+    // Named by its resource, as menus are: one class serves several dialogs (the queries), and
+    // the bot and the logs tell them apart by this name.
+    obj->SetName(std::string(name));
     opened.emplace_back(name);
     onOpened.Invoke(opened.back());
     return obj;
@@ -210,16 +224,28 @@ void ShellManager::ShowDialogRank() { InstantiateDialog("UI/Dialog/DialogRank");
 void ShellManager::ShowDialogRankLeague() { InstantiateDialog("UI/Dialog/DialogRankLeagueNewNew"); }
 
 // The score cards and the small questions.
-void ShellManager::ShowDialogScoreInGame(std::function<void()>, int, int) {
-    InstantiateDialog("UI/Dialog/DialogScoreInGame");
+void ShellManager::ShowDialogScoreInGame(std::function<void()> action, int sc0, int sc1) {
+    OpenDialog<DialogScoreInGame>("UI/Dialog/DialogScoreInGame",
+                                  [&](DialogScoreInGame& d) { d.Set(std::move(action), sc0, sc1); });
 }
-void ShellManager::ShowDialogScore1(bool, std::function<void()>, int, int, bool) {
-    InstantiateDialog("UI/Dialog/DialogScore1");
+void ShellManager::ShowDialogScore1(bool isWin, std::function<void()> action, int score0, int score1,
+                                    bool isDrawMode) {
+    OpenDialog<DialogScore1>("UI/Dialog/DialogScore1",
+                             [&](DialogScore1& d) { d.Set(isWin, std::move(action), score0, score1, isDrawMode); });
 }
-void ShellManager::ShowDialogExit() { InstantiateDialog("UI/Dialog/DialogExit"); }
-void ShellManager::ShowDialogRate() { InstantiateDialog("UI/Dialog/DialogRate"); }
-void ShellManager::ShowDialogQuitGame(std::function<void()>) { InstantiateDialog("UI/Dialog/DialogQuitGame"); }
-void ShellManager::ShowDialogQuery() { InstantiateDialog("UI/Dialog/DialogQuery"); }
+void ShellManager::ShowDialogExit() {
+    OpenDialog<DialogQuery>("UI/Dialog/DialogExit", [&](DialogQuery& d) { d.Set(E_QuertyType::Exit); });
+}
+void ShellManager::ShowDialogRate() {
+    OpenDialog<DialogQuery>("UI/Dialog/DialogRate", [&](DialogQuery& d) { d.Set(E_QuertyType::Rate); });
+}
+void ShellManager::ShowDialogQuitGame(std::function<void()> action) {
+    OpenDialog<DialogQuery>("UI/Dialog/DialogQuitGame",
+                            [&](DialogQuery& d) { d.Set(E_QuertyType::QuitGame, std::move(action)); });
+}
+void ShellManager::ShowDialogQuery() {
+    OpenDialog<DialogQuery>("UI/Dialog/DialogQuery", [&](DialogQuery& d) { d.Set(); });
+}
 
 void ShellManager::ShowProgress() {
     const int level = LocalDataManager::GetLocalData(LocalDataType::TaskLevel, 1);
@@ -362,14 +388,63 @@ void ShellManager::HideBannerBg() {
     if (GameObject* o = bannerBg.Get()) o->SetActive(false);
 }
 
+GameMenu* ShellManager::ActiveGameMenu() const {
+    return activeMenu && activeMenu == GetMenu(E_MenuType::GameMenu) ? dynamic_cast<GameMenu*>(activeMenu) : nullptr;
+}
+
+void ShellManager::HideGameMenu() {
+    if (GameMenu* hud = ActiveGameMenu()) hud->HideAll();
+}
+
+void ShellManager::UpdateGameMenu() {
+    if (GameMenu* hud = ActiveGameMenu()) hud->UpdateItem();
+}
+
+void ShellManager::RefreshGameMenu() {
+    if (GameMenu* hud = ActiveGameMenu()) hud->UpdateUpItem();
+}
+
+void ShellManager::StartHideHand() {
+    if (GameMenu* hud = ActiveGameMenu()) hud->StartHideHand();
+}
+
+void ShellManager::HideHand() {
+    if (GameMenu* hud = ActiveGameMenu()) hud->HideHandNow();
+}
+
+void ShellManager::StartShowHand() {
+    if (const Ball* ball = Ball::Instance; ball && ball->isDunk) return;
+    if (GameMenu* hud = ActiveGameMenu()) hud->StartShowHand();
+}
+
 void ShellManager::OnEnterDunk(Actor*) {
-    // The in-match screen's own reaction to a dunk (hiding its items and the hand) comes with it.
+    HideGameMenu();
+    if (GameMenu* hud = ActiveGameMenu(); hud && hud->handObj) hud->handObj->gameObject()->SetActive(false);
 }
 
 // --- per frame ------------------------------------------------------------------------------------
 
+bool ShellManager::ScreenWantsInput() const {
+    if (BackKeyManager::Instance().isHasDialog()) return true;
+    if (!activeMenu) return false;
+    if (activeMenu != GetMenu(E_MenuType::GameMenu)) return true;
+    // In a match the keys steer, except while the tutorial's step box waits for its press.
+    const auto* hud = dynamic_cast<const GameMenu*>(activeMenu);
+    return hud && hud->IsStepBoxShown();
+}
+
+GameObject* ShellManager::TopScreen() const {
+    const auto& stack = BackKeyManager::Instance().stack();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+        if (GameObject* o = it->_obj.Get()) return o;
+    return activeMenu ? activeMenu->gameObject() : nullptr;
+}
+
 void ShellManager::Update() {
     BackKeyManager::Instance().CheckBackKey();
+    const bool screens = ScreenWantsInput();
+    VirtualFinger::SetKeysForScreens(screens);
+    focus_.Update(screens && !IsTransitioning() ? TopScreen() : nullptr);
     if (UILabel* l = labelLevel.Get())
         if (ModeStateManager* modes = ModeStateManager::Instance) l->SetText("Lv." + std::to_string(modes->GetLevel()));
     UpdateMoney();
@@ -377,7 +452,11 @@ void ShellManager::Update() {
 
 // --- what the modes ask -------------------------------------------------------------------------
 
-void ShellManager::SetTimeScore(int, int) {}
+void ShellManager::SetTimeScore(int score0, int score1) {
+    // The league counts its points while the score card is up too: the screen takes the score
+    // whether or not it is the active menu.
+    if (auto* hud = GetMenu<GameMenu>(E_MenuType::GameMenu)) hud->SetTimeScore(score0, score1);
+}
 
 void ShellManager::ShowDialogScore(int score0, int score1, std::function<void()> next) {
     ShowDialogScoreInGame(std::move(next), score0, score1);

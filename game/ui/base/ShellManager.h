@@ -25,6 +25,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneInstance.h"
+#include "engine/ui/UIFocus.h"
 #include "game/data/E_InventoryType.h"
 #include "game/modes/MatchScreens.h"
 #include "game/ui/base/CoinNode.h"
@@ -35,6 +36,7 @@ namespace rr {
 
 class Actor;
 class ChangeUI;
+class GameMenu;
 class GameObject;
 class ShellHeader;
 class ShellMenu;
@@ -87,6 +89,11 @@ public:
     void BackPressed();
     void UpdateRedPoint();
     bool ProposeClick(UICollider* collider);
+    // A dialog is open, or a menu other than the match's is shown: the finger and the keys are
+    // the screens' (the keys move a focus between buttons instead of steering).
+    bool ScreenWantsInput() const;
+    // The screen with the keys: the topmost open dialog, else the active menu.
+    GameObject* TopScreen() const;
     ShellMenu* GetMenu(E_MenuType type) const;
     template <typename T> T* GetMenu(E_MenuType type) const;
 
@@ -135,6 +142,16 @@ public:
     void ShowShotTime();
     void ShowBannerBg();
     void HideBannerBg();
+    // To the in-match screen; each does nothing unless it is the active menu. StartShowHand
+    // waits out a dunk (the hand must not come back over the dunk camera).
+    void HideGameMenu();
+    void UpdateGameMenu();
+    void RefreshGameMenu();
+    void StartHideHand();
+    void HideHand();
+    void StartShowHand();
+    // The in-match screen when it is the active menu, else nothing.
+    GameMenu* ActiveGameMenu() const;
 
     // --- what the modes ask (MatchScreens) -----------------------------------------------------
     void SetTimeScore(int score0, int score1) override;
@@ -147,6 +164,7 @@ private:
     void OnEnterDunk(Actor* actor);
 
     Event<Actor*>::Id dunkHandler_ = 0;
+    UIFocusNavigator focus_;
     // Money animation.
     std::vector<ObjectHandle> coins_;
     Vec3 initPos_{};

@@ -247,3 +247,35 @@ TEST(GamepadState, BAndBackAreOneBackKeyAndAIsSpace) {
 
 }  // namespace
 }  // namespace rr
+
+namespace rr {
+namespace {
+
+TEST_F(FingerTest, WhileAScreenHasTheKeysTheyPassAsKeysAndTheStickAsArrows) {
+    ScriptedInput src;
+    src.Key(1, Key::Up, 30);
+    src.At(4, {InputEvent::Stick, 0.9f, 0.1f});
+    src.At(6, {InputEvent::Stick, 0.f, 0.f});
+    VirtualFinger finger(&src);
+    Input::SetScreenSize(kW, kH);
+    Input::SetSource(&finger);
+    Input::BeginFrame();
+    Input::BeginFrame();
+    ASSERT_TRUE(Input::GetMouseButton()) << "in play a held key is the finger";
+    VirtualFinger::SetKeysForScreens(true);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetMouseButtonUp()) << "a screen taking the keys lifts the finger";
+    bool right = false, rightUp = false;
+    for (int i = 0; i < 6; ++i) {
+        Input::BeginFrame();
+        EXPECT_FALSE(Input::GetMouseButton());
+        right |= Input::GetKeyDown(Key::Right);
+        rightUp |= Input::GetKeyUp(Key::Right);
+    }
+    EXPECT_TRUE(right) << "the stick pushed right is the right arrow";
+    EXPECT_TRUE(rightUp);
+    VirtualFinger::SetKeysForScreens(false);
+}
+
+}  // namespace
+}  // namespace rr

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIFocus.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
@@ -276,6 +277,50 @@ TEST_F(UITest, TheRendererForgetsTheDrawListOfARootThatWent) {
     GameObject::Destroy(hud);  // the HUD makes way for a menu
     Step(2);
     EXPECT_EQ(renderer->overlayCount(), 1u);
+}
+
+}  // namespace
+}  // namespace rr
+
+namespace rr {
+namespace {
+
+// The keyboard's way through a screen: arrows move between the buttons a finger could press,
+// Return presses the focused one.
+TEST_F(UITest, ArrowsMoveTheFocusBetweenUncoveredButtonsAndReturnPresses) {
+    int tl = 0, tr = 0, bl = 0, covered = 0, cover = 0;
+    Button("topLeft", {-200, 200}, 1, &tl);
+    Button("topRight", {200, 200}, 1, &tr);
+    Button("bottomLeft", {-200, -200}, 1, &bl);
+    Button("under", {200, -200}, 1, &covered);
+    GameObject* lid = Button("lid", {200, -200}, 9, &cover);  // lies over "under"
+    lid->GetComponent<UIWidget>()->SetSize(260, 120);
+    Step();
+    UIFocusNavigator nav;
+    auto press = [&](Key k) {
+        input->Key(input->frame() + 1, k, 1);
+        Input::BeginFrame();
+        nav.Update(rootObj);
+        Input::BeginFrame();
+        nav.Update(rootObj);
+    };
+    nav.Update(rootObj);
+    EXPECT_EQ(nav.focused(), nullptr) << "no focus until a key asks for it";
+    press(Key::Down);
+    ASSERT_NE(nav.focused(), nullptr);
+    EXPECT_EQ(nav.focused()->gameObject()->name(), "topLeft") << "the first arrow lands top-left";
+    press(Key::Right);
+    EXPECT_EQ(nav.focused()->gameObject()->name(), "topRight");
+    press(Key::Down);
+    EXPECT_EQ(nav.focused()->gameObject()->name(), "lid") << "a covered button cannot take the focus";
+    press(Key::Left);
+    EXPECT_EQ(nav.focused()->gameObject()->name(), "bottomLeft");
+    EXPECT_TRUE(nav.focused()->focused());
+    press(Key::Return);
+    EXPECT_EQ(bl, 1);
+    EXPECT_EQ(tl + tr + covered, 0);
+    nav.Update(nullptr);
+    EXPECT_EQ(nav.focused(), nullptr) << "a screen that loses the keys loses its focus";
 }
 
 }  // namespace
