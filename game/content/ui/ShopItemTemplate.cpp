@@ -138,9 +138,11 @@ GameObject* Build(Transform* parent) {
     ButtonParts random = Button("BtnRandom", p, "ui_btn_teal", "", 200, 104, kButtonDepth, left,
                                 Act(root, &ShopItem::UnlockAction));
     item->labelUnlockPriceArry[0] = PriceOn(random.obj, "ui_shop_ball", 58);
+    Label("Mark", random.obj->transform(), "?", kBody, kButtonDepth + 3, {-62, 6, 0});  // a ball, but which?
     item->buttonRandom = random.obj;
     GameObject* randomGray = Plate("BtnRandomGray", p, "ui_btn_grey", 200, 104, left);
     item->labelUnlockPriceArry[1] = PriceOn(randomGray, "ui_shop_ball", 58);
+    Label("Mark", randomGray->transform(), "?", kBody, kButtonDepth + 3, {-62, 6, 0});
     item->buttonRandomGray = randomGray;
     const std::string reward = "+" + std::to_string(GlobalCsv::Get().diaCountAD);
     ButtonParts video = Button("BtnAddMoney", p, "ui_btn_gold", "", 200, 104, kButtonDepth, right,
