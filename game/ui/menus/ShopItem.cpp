@@ -316,7 +316,15 @@ void ShopItem::HideNow(bool isLeft) {
     const Vec3 home = HomePos();
     movePos = {isLeft ? -static_cast<float>(moveDis) : static_cast<float>(moveDis), home.y, home.z};
     // The ball drifts out slowly behind the next one coming in; a character steps aside briskly.
-    SpringPosition::Begin(obj, movePos, type == E_InventoryType::Ball ? 1.f : 10.f);
+    SpringPosition* spring = SpringPosition::Begin(obj, movePos, type == E_InventoryType::Ball ? 1.f : 10.f);
+    // Out of sight, it goes: a model left standing off screen would be animated and drawn for
+    // nothing. (Showing it again re-aims the spring, which drops this.) The panel's handle and an
+    // index: small enough for the function to hold without an allocation per page.
+    spring->onFinished = [self = Handle<ShopItem>(this), gone = current1] {
+        ShopItem* item = self.Get();
+        if (!item || gone == item->current1) return;
+        if (GameObject* o = item->objList[static_cast<size_t>(gone)].Get()) o->SetActive(false);
+    };
 }
 
 void ShopItem::ShowNow(bool isLeft) {
