@@ -27,9 +27,8 @@ ScreenPolicy MakeDefault() {
     p.Set("DialogSound", once("BtnClose"));
     // --- in-match screen ---
     // The tutorial's step box: read it, then tap it to start playing.
-    p.Set("GameMenu", [](const ScreenAsk& a) -> std::string {
-        return a.pressable("BtnStepBox") ? "BtnStepBox" : "";
-    });
+    p.Set("GameMenu",
+          [](const ScreenAsk& a) -> std::string { return a.pressable("BtnStepBox") ? "BtnStepBox" : ""; });
     // --- league table, ranking, rewards and results ---
     // --- chests, cards, videos and money ---
     // --- shop ---
@@ -38,60 +37,51 @@ ScreenPolicy MakeDefault() {
     // selects the random ball itself) and goes back, so the next match plays with it. The tabs
     // and the back button are the shop header's and the top bar's.
     {
-        // What the bot did on this opening of a shop menu (pressed == 0 starts it afresh): a
-        // choice is asked again after a wait, and must then name the same press.
+        // What the bot did on this opening of a shop menu. Each opening starts afresh at its first
+        // press: the bot asks again at a press count only after a wait (""), and no shop menu
+        // waits before its first press.
         struct ShopVisit {
-            int decidedAt = -1;
-            std::string decided;
             int pages = 0;
-            bool bought = false, spun = false, done = false;
+            bool bought = false, spun = false;
         };
         constexpr int kMostPages = 12;  // the longest item list, once round
         auto visit = [](const std::shared_ptr<ShopVisit>& v, const ScreenAsk& a) -> ShopVisit& {
-            if (a.pressed == 0 && v->decidedAt != 0) *v = {};
+            if (a.pressed == 0) *v = {};
             return *v;
-        };
-        auto remember = [](ShopVisit& v, const ScreenAsk& a, std::string press) {
-            v.decidedAt = a.pressed;
-            v.decided = press;
-            return press;
         };
         for (const char* menu : {"ShopRoleMenu", "ShopSceneMenu"}) {
             const std::string next = std::string(menu) == "ShopRoleMenu" ? "BtnTabBall" : "BtnBack";
-            p.Set(menu, [state = std::make_shared<ShopVisit>(), visit, remember, next](const ScreenAsk& a) {
-                ShopVisit& v = visit(state, a);
-                if (v.decidedAt == a.pressed && !v.decided.empty()) return v.decided;
-                if (v.done) return remember(v, a, "BtnBack");
-                if (v.bought) {
-                    if (!a.pressable("BtnSelect")) v.done = true;
-                    return remember(v, a, v.done ? "BtnBack" : "BtnSelect");
-                }
-                if (a.pressable("BtnBuy")) {
-                    v.bought = true;
-                    return remember(v, a, "BtnBuy");
-                }
-                if (v.pages < kMostPages && a.pressable("BtnRight")) {
-                    ++v.pages;
-                    return remember(v, a, "BtnRight");
-                }
-                return remember(v, a, next);
-            });
+            p.Set(menu,
+                  [state = std::make_shared<ShopVisit>(), visit, next](const ScreenAsk& a) -> std::string {
+                      ShopVisit& v = visit(state, a);
+                      // Bought: select it (it shows its select button until then), then leave.
+                      if (v.bought) return a.pressable("BtnSelect") ? "BtnSelect" : "BtnBack";
+                      if (a.pressable("BtnBuy")) {
+                          v.bought = true;
+                          return "BtnBuy";
+                      }
+                      if (v.pages < kMostPages && a.pressable("BtnRight")) {
+                          ++v.pages;
+                          return "BtnRight";
+                      }
+                      return next;
+                  });
         }
-        p.Set("ShopBallMenu", [state = std::make_shared<ShopVisit>(), visit, remember](const ScreenAsk& a) {
-            ShopVisit& v = visit(state, a);
-            if (v.decidedAt == a.pressed && !v.decided.empty()) return v.decided;
-            // The panel held under its dim: the carousel is turning to the ball just bought.
-            if (a.pressable("BoxInBall")) {
-                v.spun = true;
-                return std::string();
-            }
-            if (v.bought) return remember(v, a, v.spun ? "BtnBack" : "BtnTabScene");
-            if (a.pressable("BtnRandom")) {
-                v.bought = true;
-                return remember(v, a, "BtnRandom");
-            }
-            return remember(v, a, "BtnTabScene");
-        });
+        p.Set("ShopBallMenu",
+              [state = std::make_shared<ShopVisit>(), visit](const ScreenAsk& a) -> std::string {
+                  ShopVisit& v = visit(state, a);
+                  // The panel held under its dim: the carousel is turning to the ball just bought.
+                  if (a.pressable("BoxInBall")) {
+                      v.spun = true;
+                      return "";
+                  }
+                  if (v.bought) return v.spun ? "BtnBack" : "BtnTabScene";  // no spin: the money was short
+                  if (a.pressable("BtnRandom")) {
+                      v.bought = true;
+                      return "BtnRandom";
+                  }
+                  return "BtnTabScene";
+              });
     }
     // --- progress road ---
     return p;
