@@ -27,8 +27,9 @@ ScreenPolicy MakeDefault() {
     p.Set("DialogSound", once("BtnClose"));
     // --- in-match screen ---
     // The tutorial's step box: read it, then tap it to start playing.
-    p.Set("GameMenu",
-          [](const ScreenAsk& a) -> std::string { return a.pressable("BtnStepBox") ? "BtnStepBox" : ""; });
+    p.Set("GameMenu", [](const ScreenAsk& a) -> std::string {
+        return a.pressable("BtnStepBox") ? "BtnStepBox" : "";
+    });
     // --- league table, ranking, rewards and results ---
     // --- chests, cards, videos and money ---
     // --- shop ---
