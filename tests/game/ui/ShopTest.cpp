@@ -15,7 +15,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
-#include "game/bot/ScreenPolicy.h"
+#include "game/bot/ScreenBot.h"
 #include "game/content/ui/ScreenCheck.h"
 #include "game/data/GlobalCsv.h"
 #include "game/data/UnlockManager.h"
@@ -516,42 +516,25 @@ struct BotCase {
 
 class ShopBotTest : public ShopTest, public ::testing::WithParamInterface<BotCase> {
 protected:
-    // The bot's loop, as the runner plays it: the shop's choice for the menu on show, the button
-    // found on that menu or on the shop's tabs, pressed after a moment of reading. Ends at the
-    // choice to go back (the top bar's button).
+    // The runner's bot on the finger: it reads the shop, presses by name (on the menu, its tabs
+    // and the top bar) until it goes back to the start screen.
+    struct BotFinger : InputSource {
+        ScreenBot bot;
+        void Poll(std::vector<InputEvent>& out) override { bot.Poll(out); }
+    };
     std::vector<std::string> Visit() {
-        std::vector<std::string> pressed;
-        std::string screen;
-        int count = 0;
-        for (int i = 0; i < 60; ++i) {
-            const std::string now = shell->activeMenu->gameObject()->name();
-            if (now != screen) screen = now, count = 0;
-            const ScreenChoice* choose = ScreenPolicy::Default().Find(screen);
-            if (!choose) return pressed;
-            auto find = [&](const std::string& n) {
-                ScreenTarget t = FindPressable(TopScreen(), n);
-                return t.obj ? t : FindPressable(HeaderRoot(), n);
-            };
-            ScreenAsk ask{screen, 0, count,
-                          0,      0, [&](const std::string& n) { return find(n).obj != nullptr; }};
-            const std::string name = (*choose)(ask);
-            if (name.empty()) {
-                Step(30);
-                continue;
-            }
-            pressed.push_back(name);
-            if (name == "BtnBack") return pressed;
-            ScreenTarget t = find(name);
-            if (!t.obj) {
-                ADD_FAILURE() << "the bot chose " << name << " on " << screen << ": " << t.why;
-                return pressed;
-            }
-            input->Tap(input->frame() + 1, t.pixels);
-            Step(30);
-            ++count;
-        }
-        ADD_FAILURE() << "the bot never left the shop";
-        return pressed;
+        BotFinger finger;
+        Input::SetSource(&finger);
+        const bool left = StepUntil(
+            [&] {
+                return !finger.bot.failure.empty() ||
+                       shell->activeMenu == shell->GetMenu(E_MenuType::StartNewMenu);
+            },
+            60.f);
+        Input::SetSource(input.get());
+        EXPECT_TRUE(left) << "the bot never left the shop";
+        EXPECT_EQ(finger.bot.failure, "");
+        return finger.bot.presses;
     }
 };
 
@@ -561,7 +544,7 @@ TEST_P(ShopBotTest, TheBotBuysWhatItCanAffordSelectsItAndGoesBack) {
     Enter(E_MenuType::ShopRoleMenu);
     const std::vector<std::string> pressed = Visit();
     ASSERT_FALSE(pressed.empty());
-    EXPECT_EQ(pressed.back(), "BtnBack");
+    EXPECT_EQ(pressed.back().substr(pressed.back().find('/')), "/BtnBack");
     const int selected = LocalDataManager::GetInventoryId(c.kind);
     if (c.id) {
         EXPECT_EQ(selected, c.id);
