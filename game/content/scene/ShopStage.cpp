@@ -76,7 +76,8 @@ GameObject* BuildShopStage(Transform* shopRoot) {
     }
     GameObject* haloObj = GameObject::Create("StageGlow", stage->transform());
     haloObj->transform()->SetLocalPositionAndRotation({0, 24, -55}, Quat::Euler(90, 0, 0));
-    AddRenderer("Glow", haloObj->transform(), halo.BuildShared("StageGlow"), MakeMaterial("Rim/Transparent", "StageGlow"));
+    AddRenderer("Glow", haloObj->transform(), halo.BuildShared("StageGlow"),
+                MakeMaterial("Rim/Transparent", "StageGlow"));
 
     // The character's soft shadow on the platform (the shop switches it with the character).
     GameObject* shadow = GameObject::Create(ShopStage::kStageShadow, stage->transform());
