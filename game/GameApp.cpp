@@ -18,7 +18,6 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "engine/scene/Resources.h"
-#include "game/bot/AutoScreens.h"
 #include "game/content/GameEngineContent.h"
 #include "game/content/ball/BallTemplates.h"
 #include "game/content/characters/CharacterTemplates.h"
@@ -198,19 +197,12 @@ void GameApp::Boot(Scene& scene, const GameOptions& opt, BootedGame* booted) {
     LocalDataManager::ConnectPlatform();
     AddAudioManager(GameObject::Create("AudioManager"), Sounds());
     Platform::Instance();
-    MainScene mainScene = BuildMainScene({});
+    BuildMainScene({});
     GameObject* ui = GameObject::Create("UI Root");
     auto* root = ui->AddComponent<UIRoot>();
     renderer->AddOverlay(&root->drawList(), ui);
-    if (Resources::Has("UI/Menu/StartNewMenu") && Resources::Has("UI/Menu/GameMenu")) {
-        // The shell: the start screen first, every menu and dialog from there.
-        ShellTemplate::Build(ui->transform());
-    } else {
-        // Without the start and in-match screens the game goes straight into its matches, with
-        // the shot meter alone on the interface.
-        if (mainScene.root) mainScene.root->AddComponent<AutoScreens>();
-        Resources::Instantiate(ShotItemTemplate::kPath, ui->transform());
-    }
+    // The shell: the start screen first, every menu and dialog from there.
+    ShellTemplate::Build(ui->transform());
     if (!opt.headless) WarmUpBehindTheFirstFrame(scene, Sounds());
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -49,7 +50,8 @@ bool ParseColor(std::string_view s, Color4* out) {
     int v[8];
     for (size_t i = 0; i < s.size(); ++i)
         if ((v[i] = HexDigit(s[i])) < 0) return false;
-    *out = Color4::FromBytes(v[0] * 16 + v[1], v[2] * 16 + v[3], v[4] * 16 + v[5], s.size() == 8 ? v[6] * 16 + v[7] : 255);
+    *out = Color4::FromBytes(v[0] * 16 + v[1], v[2] * 16 + v[3], v[4] * 16 + v[5],
+                             s.size() == 8 ? v[6] * 16 + v[7] : 255);
     return true;
 }
 
@@ -78,7 +80,8 @@ std::vector<Line> Layout(const std::vector<TextRun>& runs, const TextStyle& st) 
         size_t start = 0;
         while (start <= r.text.size()) {
             size_t nl = r.text.find('\n', start);
-            std::string_view seg(r.text.data() + start, (nl == std::string::npos ? r.text.size() : nl) - start);
+            std::string_view seg(r.text.data() + start,
+                                 (nl == std::string::npos ? r.text.size() : nl) - start);
             // Word by word, so that wrapping can break between them.
             size_t p = 0;
             while (p < seg.size()) {
@@ -114,34 +117,91 @@ std::vector<Line> Layout(const std::vector<TextRun>& runs, const TextStyle& st) 
     return lines;
 }
 
-void BlitSurface(SDL_Surface* s, Image& out, int dx, int dy, const Color4& tint) {
+// The coverage of one rendered piece of text, 0 to 1, `pad` pixels wider on every side than the
+// glyphs: room for the outline stamped around them.
+struct Coverage {
+    int w = 0, h = 0, pad = 0;
+    std::vector<float> a;
+};
+
+// The glyphs' alpha, read once from the rendered surface (any format SDL can convert).
+bool ReadCoverage(SDL_Surface* s, int pad, Coverage& c) {
     SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!conv) return;
+    if (!conv) return false;
+    c.pad = pad;
+    c.w = conv->w + 2 * pad;
+    c.h = conv->h + 2 * pad;
+    c.a.assign(static_cast<size_t>(c.w) * static_cast<size_t>(c.h), 0.f);
     SDL_LockSurface(conv);
     for (int y = 0; y < conv->h; ++y) {
-        int oy = dy + y;
-        if (oy < 0 || oy >= out.height) continue;
         const uint8_t* src = static_cast<const uint8_t*>(conv->pixels) + y * conv->pitch;
-        for (int x = 0; x < conv->w; ++x) {
-            int ox = dx + x;
-            if (ox < 0 || ox >= out.width) continue;
-            float sa = src[x * 4 + 3] / 255.f * tint.a;
+        float* row = c.a.data() + static_cast<size_t>(y + pad) * c.w + pad;
+        for (int x = 0; x < conv->w; ++x) row[x] = src[x * 4 + 3] / 255.f;
+    }
+    SDL_UnlockSurface(conv);
+    SDL_FreeSurface(conv);
+    return true;
+}
+
+// The outline's coverage: the glyphs stamped around their eight neighbours `step` pixels away,
+// each stamp laid over the others (1 - the product of what each leaves uncovered). This is what
+// compositing the eight stamps one after another in one colour gives, in a single pass over the
+// picture instead of eight: labels are rendered whenever their text changes, and the stamps
+// were most of a dialog's opening.
+Coverage Outline(const Coverage& glyphs, int step) {
+    if (step <= 0) return glyphs;  // no outline to stamp (and no stepping by nothing)
+    // The coverage is padded by at least `step`, so every stamp lands inside it.
+    Coverage o;
+    o.w = glyphs.w, o.h = glyphs.h, o.pad = glyphs.pad;
+    std::vector<float> clear(glyphs.a.size(), 1.f);
+    const int gw = glyphs.w - 2 * glyphs.pad, gh = glyphs.h - 2 * glyphs.pad;
+    for (int oy = -step; oy <= step; oy += step)
+        for (int ox = -step; ox <= step; ox += step) {
+            if (!ox && !oy) continue;
+            for (int y = 0; y < gh; ++y) {
+                const float* src =
+                    glyphs.a.data() + static_cast<size_t>(y + glyphs.pad) * glyphs.w + glyphs.pad;
+                float* dst = clear.data() + static_cast<size_t>(y + glyphs.pad + oy) * o.w + glyphs.pad + ox;
+                for (int x = 0; x < gw; ++x) dst[x] *= 1.f - src[x];
+            }
+        }
+    o.a.resize(clear.size());
+    for (size_t i = 0; i < clear.size(); ++i) o.a[i] = 1.f - clear[i];
+    return o;
+}
+
+// Lays `c` in `tint` over `out` with its glyphs' corner at (dx, dy).
+void Blit(const Coverage& c, Image& out, int dx, int dy, const Color4& tint) {
+    const float sc[3] = {std::clamp(tint.r, 0.f, 1.f), std::clamp(tint.g, 0.f, 1.f),
+                         std::clamp(tint.b, 0.f, 1.f)};
+    const uint8_t bytes[3] = {static_cast<uint8_t>(sc[0] * 255.f + 0.5f),
+                              static_cast<uint8_t>(sc[1] * 255.f + 0.5f),
+                              static_cast<uint8_t>(sc[2] * 255.f + 0.5f)};
+    const int left = dx - c.pad, top = dy - c.pad;
+    const int x0 = std::max(0, -left), x1 = std::min(c.w, out.width - left);
+    for (int y = std::max(0, -top); y < std::min(c.h, out.height - top); ++y) {
+        const float* row = c.a.data() + static_cast<size_t>(y) * c.w;
+        uint8_t* line = out.At(0, top + y);
+        for (int x = x0; x < x1; ++x) {
+            const float sa = row[x] * tint.a;
             if (sa <= 0.f) continue;
-            uint8_t* d = out.At(ox, oy);
-            float da = d[3] / 255.f;
-            float oa = sa + da * (1 - sa);
-            const float sc[3] = {src[x * 4] / 255.f * tint.r, src[x * 4 + 1] / 255.f * tint.g,
-                                 src[x * 4 + 2] / 255.f * tint.b};
+            uint8_t* d = line + 4 * (left + x);
+            if (d[3] == 0) {
+                // Over nothing: the colour as it is (most of a label's pixels).
+                d[0] = bytes[0], d[1] = bytes[1], d[2] = bytes[2];
+                d[3] = static_cast<uint8_t>(std::min(sa, 1.f) * 255.f + 0.5f);
+                continue;
+            }
+            const float da = d[3] / 255.f;
+            const float oa = sa + da * (1 - sa);
             for (int k = 0; k < 3; ++k) {
-                float dc = d[k] / 255.f;
-                float oc = oa > 0 ? (sc[k] * sa + dc * da * (1 - sa)) / oa : 0;
+                const float dc = d[k] / 255.f;
+                const float oc = oa > 0 ? (sc[k] * sa + dc * da * (1 - sa)) / oa : 0;
                 d[k] = static_cast<uint8_t>(std::clamp(oc, 0.f, 1.f) * 255.f + 0.5f);
             }
             d[3] = static_cast<uint8_t>(std::clamp(oa, 0.f, 1.f) * 255.f + 0.5f);
         }
     }
-    SDL_UnlockSurface(conv);
-    SDL_FreeSurface(conv);
 }
 
 void FillRect(Image& out, int x0, int y0, int w, int h, const Color4& c) {
@@ -172,13 +232,13 @@ std::string FontLibrary::FindFace(const char* rrFont, const std::vector<std::str
 
 bool FontLibrary::Init(std::string* error) {
     if (L().ready) return true;
-    const std::string found = FindFace(std::getenv("RR_FONT"),
-                                       {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                                        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                                        "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf",
-                                        "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf",
-                                        "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf"},
-                                       error);
+    const std::string found =
+        FindFace(std::getenv("RR_FONT"),
+                 {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                  "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                  "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf",
+                  "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf", "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf"},
+                 error);
     if (found.empty()) return false;
     if (!TTF_WasInit() && TTF_Init() != 0) {
         if (error) *error = std::string("the font library did not start: ") + TTF_GetError();
@@ -186,7 +246,9 @@ bool FontLibrary::Init(std::string* error) {
     }
     L().path = found;
     if (!Get(28, false)) {
-        if (error) *error = "cannot open the font '" + found + "' (set RR_FONT to another .ttf file): " + TTF_GetError();
+        if (error)
+            *error =
+                "cannot open the font '" + found + "' (set RR_FONT to another .ttf file): " + TTF_GetError();
         return false;
     }
     L().ready = true;
@@ -219,12 +281,18 @@ std::vector<TextRun> FontLibrary::ParseMarkup(std::string_view text) {
                 bool handled = true;
                 TextRun next = cur;
                 Color4 c;
-                if (tag == "s") next.strike = true;
-                else if (tag == "/s") next.strike = false;
-                else if (tag == "u") next.underline = true;
-                else if (tag == "/u") next.underline = false;
-                else if (tag == "b") next.bold = true;
-                else if (tag == "/b") next.bold = false;
+                if (tag == "s")
+                    next.strike = true;
+                else if (tag == "/s")
+                    next.strike = false;
+                else if (tag == "u")
+                    next.underline = true;
+                else if (tag == "/u")
+                    next.underline = false;
+                else if (tag == "b")
+                    next.bold = true;
+                else if (tag == "/b")
+                    next.bold = false;
                 else if (tag == "-") {
                     if (colors.size() > 1) colors.pop_back();
                     next.color = colors.back();
@@ -284,22 +352,26 @@ bool FontLibrary::Render(std::string_view markup, const TextStyle& st, Image& ou
                 SDL_Surface* s = TTF_RenderUTF8_Blended(f, pc.text.c_str(), white);
                 if (!s) continue;
                 Color4 tint = pass == 0 ? st.effectColor : pc.run->color;
-                if (pass == 0 && st.effect == TextStyle::Outline) {
-                    // A cheap outline: the glyphs stamped around the eight neighbours.
-                    for (int oy = -st.effectSize; oy <= st.effectSize; oy += st.effectSize)
-                        for (int ox = -st.effectSize; ox <= st.effectSize; ox += st.effectSize)
-                            if (ox || oy) BlitSurface(s, out, x0 + pc.x + ox, y0 + oy, tint);
-                } else if (pass == 0) {
-                    BlitSurface(s, out, x0 + pc.x + st.effectSize, y0 + st.effectSize, tint);
-                } else {
-                    BlitSurface(s, out, x0 + pc.x, y0, tint);
-                }
+                const bool outline = pass == 0 && st.effect == TextStyle::Outline;
+                Coverage glyphs;
+                const bool read = ReadCoverage(s, outline ? std::max(0, st.effectSize) : 0, glyphs);
                 SDL_FreeSurface(s);
+                if (!read) continue;
+                if (outline) {
+                    // A cheap outline: the glyphs stamped around the eight neighbours.
+                    Blit(Outline(glyphs, st.effectSize), out, x0 + pc.x, y0, tint);
+                } else if (pass == 0) {
+                    Blit(glyphs, out, x0 + pc.x + st.effectSize, y0 + st.effectSize, tint);
+                } else {
+                    Blit(glyphs, out, x0 + pc.x, y0, tint);
+                }
                 int thick = std::max(1, st.pixelSize / 14);
                 Color4 lc = pass == 0 ? st.effectColor : pc.run->color;
                 int dx = pass == 0 && st.effect == TextStyle::Shadow ? st.effectSize : 0;
-                if (pc.run->strike) FillRect(out, x0 + pc.x + dx, y0 + ascent * 6 / 10 + dx, pc.width, thick, lc);
-                if (pc.run->underline) FillRect(out, x0 + pc.x + dx, y0 + ascent + thick + dx, pc.width, thick, lc);
+                if (pc.run->strike)
+                    FillRect(out, x0 + pc.x + dx, y0 + ascent * 6 / 10 + dx, pc.width, thick, lc);
+                if (pc.run->underline)
+                    FillRect(out, x0 + pc.x + dx, y0 + ascent + thick + dx, pc.width, thick, lc);
             }
         }
     }

@@ -38,12 +38,7 @@ GameObject* ScreenBot::TopScreen(bool* isDialog) const {
 
 bool ScreenBot::ScreenUp() {
     ShellManager* shell = ShellManager::Instance;
-    if (!shell) return false;
-    if (shell->ScreenWantsInput()) return true;
-    // In a match the finger steers, except while the tutorial's step box waits for its press.
-    if (!shell->activeMenu) return false;
-    const Transform* box = shell->activeMenu->transform()->FindDeep("BtnStepBox");
-    return box && box->gameObject()->activeInHierarchy();
+    return shell && shell->ScreenWantsInput();
 }
 
 uint32_t ScreenBot::Roll() {
@@ -111,7 +106,10 @@ void ScreenBot::Poll(std::vector<InputEvent>& out) {
     }
     ScreenTarget t = FindOnScreen(top, isDialog, button);
     if (!t.obj) {
-        failure = "cannot press on '" + top->name() + "': " + t.why;
+        // A button the screen does not have is a broken screen; one hidden or covered for a
+        // moment (an ad notice, a card still flying in) is waited for, as a player would.
+        const bool missing = t.why.rfind("no '", 0) == 0;
+        if (missing || seenFrames_ > patienceFrames) failure = "cannot press on '" + top->name() + "': " + t.why;
         return;
     }
     out.push_back({InputEvent::PointerDown, t.pixels.x, t.pixels.y});

@@ -2,8 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
-#include "game/content/ui/GameMenuTemplate.h"
 #include "game/content/ui/ScoreDialogTemplates.h"
+#include "game/content/ui/GameMenuTemplate.h"
 #include "game/content/ui/ScreenCheck.h"
 #include "game/content/ui/ShellTemplate.h"
 #include "game/content/ui/ShopItemTemplate.h"

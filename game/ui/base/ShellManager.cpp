@@ -128,9 +128,11 @@ void ShellManager::SetActiveMenu(E_MenuType type) {
     ShellHeader* nextSub = headerOf(next, true);
 
     if (next != prev && prev) prev->OnExit();
-    next->OnEnter();
+    // Listed before it is entered: entering the in-match screen starts a match, and what that
+    // opens comes after it.
     opened.emplace_back(MenuName(type));
     onOpened.Invoke(opened.back());
+    next->OnEnter();
 
     auto stepHeader = [](ShellHeader* before, ShellHeader* after, int index) {
         if (before != after) {
@@ -250,7 +252,13 @@ void ShellManager::ShowDialogQuery() {
 void ShellManager::ShowProgress() {
     const int level = LocalDataManager::GetLocalData(LocalDataType::TaskLevel, 1);
     const int progress = LocalDataManager::GetLocalData(LocalDataType::sceneProgress, 0);
-    const int maxNum = CsvUtils::GetProgressMax(LocalDataManager::GetLocalData(LocalDataType::sceneLoopNum, 0));
+    int loop = LocalDataManager::GetLocalData(LocalDataType::sceneLoopNum, 0);
+    if (loop < 0) {
+        // The ladder has no step before the first; a damaged save must not stop the way on.
+        Log::Warn("saved data: sceneLoopNum = ", loop, " is below the court ladder; using 0");
+        loop = 0;
+    }
+    const int maxNum = CsvUtils::GetProgressMax(loop);
     int id = 0;
     if (progress <= maxNum)
         if (GameManager* gm = GameManager::Instance) id = gm->GetCloestSceneReward(level - 1);
@@ -428,9 +436,9 @@ bool ShellManager::ScreenWantsInput() const {
     if (BackKeyManager::Instance().isHasDialog()) return true;
     if (!activeMenu) return false;
     if (activeMenu != GetMenu(E_MenuType::GameMenu)) return true;
-    // In a match the keys steer, except while the tutorial's step box waits for its press.
-    const auto* hud = dynamic_cast<const GameMenu*>(activeMenu);
-    return hud && hud->IsStepBoxShown();
+    // In a match the finger steers, except while the tutorial's step box waits for its press.
+    const Transform* box = activeMenu->transform()->FindDeep("BtnStepBox");
+    return box && box->gameObject()->activeInHierarchy();
 }
 
 GameObject* ShellManager::TopScreen() const {

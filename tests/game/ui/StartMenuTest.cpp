@@ -159,9 +159,9 @@ TEST_F(StartMenuTest, PlayDrawsTheOpponentAndUsesTheVersusCurtainOnlyAfterTheTut
         EXPECT_GT(gm->skinIdEnemy, 0);
         EXPECT_EQ(shell->IsTransitioning(), tutorDone) << "tutorial done: " << tutorDone;
         EXPECT_EQ(gm->isStop, tutorDone);
-        if (tutorDone) {
-            EXPECT_GE(host->CountOf("internalHideAdsBanner"), 1) << "the banner goes for the match";
-        }
+        // After the tutorial the start menu hides the banner itself, before the curtain; during
+        // the tutorial the in-match screen, entered at once, does.
+        EXPECT_EQ(host->CountOf("internalHideAdsBanner"), 1) << "the banner goes for the match";
         StepUntil([&] { return !shell->IsTransitioning(); }, 5.f);
     }
 }
