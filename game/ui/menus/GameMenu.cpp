@@ -46,6 +46,16 @@ std::string ScoreBackground(int roleId) {
     return "UI_zhanDou_deFen_di_" + name;
 }
 
+// A flag by its number; one the atlases do not have (a saved value out of range) shows the first.
+void SetFlag(UISprite* s, int flag) {
+    if (!s) return;
+    s->SetSpriteName("UI_flag_" + std::to_string(flag));
+    if (UISprite::Atlases() && !s->HasSprite()) {
+        Log::Warn("in-match screen: no flag ", flag, "; the first flag instead");
+        s->SetSpriteName("UI_flag_0");
+    }
+}
+
 }  // namespace
 
 bool GameMenu::IsLeague() const { return manager && manager->type == E_ModeStateType::League; }
@@ -185,10 +195,14 @@ void GameMenu::GameStart() {
 void GameMenu::UpdateUpItem() {
     if (!IsLeague()) return;
     GameManager* gm = GameManager::Instance;
-    const int flag = LocalDataManager::GetLocalData(LocalDataType::PlayerFlag, 0);
-    if (leagueCountry[0]) leagueCountry[0]->SetSpriteName("UI_flag_" + std::to_string(flag));
-    SetText(leagueLabelName[0], LocalDataManager::GetLocalData(LocalDataType::PlayerName, "Player"));
-    if (leagueCountry[1]) leagueCountry[1]->SetSpriteName("UI_flag_" + std::to_string(manager->enemyflagNum));
+    SetFlag(leagueCountry[0], LocalDataManager::GetLocalData(LocalDataType::PlayerFlag, 0));
+    std::string name = LocalDataManager::GetLocalData(LocalDataType::PlayerName, "Player");
+    if (name.empty()) {
+        Log::Warn("in-match screen: the saved player name is empty; shown as \"Player\"");
+        name = "Player";
+    }
+    SetText(leagueLabelName[0], name);
+    SetFlag(leagueCountry[1], manager->enemyflagNum);
     SetText(leagueLabelName[1], manager->GetTimeModeName());
     if (!gm) return;
     for (int side = 0; side < 2; ++side) {

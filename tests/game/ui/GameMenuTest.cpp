@@ -2,10 +2,12 @@
 // clock, the tutorial's step box and what pressing it lets go, and what the shell forwards to it.
 #include <string>
 
+#include "engine/ui/Atlas.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
+#include "game/content/sprites/GameAtlases.h"
 #include "game/modes/ModeStateManager.h"
 #include "game/ui/ScreenFixture.h"
 #include "game/ui/menus/ArrowItem.h"
@@ -103,6 +105,21 @@ TEST_F(GameMenuTest, TheStepBoxHasTheKeysWhileItWaitsAndTheirPressStartsPlay) {
     EXPECT_FALSE(hud->IsStepBoxShown());
     EXPECT_FALSE(gm->isPlayerTutorStop);
     EXPECT_FALSE(shell->ScreenWantsInput()) << "now the keys steer";
+}
+
+TEST_F(GameMenuTest, SavedValuesOutOfRangeShowSaneOnes) {
+    AtlasRegistry atlases;
+    LayOutGameAtlases(atlases);
+    UISprite::SetAtlases(&atlases);
+    Boot(true);
+    LocalDataManager::SetLocalData(LocalDataType::PlayerFlag, 977);
+    LocalDataManager::SetLocalData(LocalDataType::PlayerName, std::string());
+    Enter();
+    EXPECT_EQ(hud->leagueCountry[0]->spriteName(), "UI_flag_0");
+    EXPECT_EQ(hud->leagueLabelName[0]->text(), "Player");
+    hud->ShowKey({0, 0, 100}, 9);  // more keys than the bar has
+    EXPECT_TRUE(Shown(hud->keyArry[2])) << "the bar shows its three";
+    UISprite::SetAtlases(nullptr);
 }
 
 struct TutorialCase {
