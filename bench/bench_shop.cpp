@@ -153,6 +153,9 @@ void BM_ShopOpenFirst(benchmark::State& state) {
             state.SkipWithError("no font");
             return;
         }
+        // The start screen at rest, as when a player first taps its shop button (the frames
+        // right after the launch carry the start-up's own deferred work).
+        b->Frames(120);
         state.ResumeTiming();
         b->shell->SetActiveMenu(MenuOf(state.range(0)));
         b->Frame();
