@@ -17,6 +17,7 @@ std::vector<AtlasBuilder> GameAtlasBuilders() {
     AddHudSprites(common);
     AddHintSprites(common);
     AddBallIndicatorSprites(common);
+    AddShopSprites(common);
     AddMenuSprites(common);
     AtlasBuilder& players = builders.emplace_back(kAtlasPlayers);
     AddFlagSprites(players);

@@ -8,6 +8,8 @@
 #include "game/content/ui/ScoreDialogTemplates.h"
 #include "game/content/ui/ScreenCheck.h"
 #include "game/content/ui/ShellTemplate.h"
+#include "game/content/ui/ShopItemTemplate.h"
+#include "game/content/ui/ShopTemplates.h"
 #include "game/content/ui/StartMenuTemplates.h"
 
 namespace rr {
@@ -29,6 +31,8 @@ void RegisterScreens() {
     RegisterDialogAdRewardNew();
     RegisterDialogGetMoney();
     // --- shop ---
+    ShopTemplates::Register();
+    ShopItemTemplate::Register();
     // --- progress road ---
 }
 

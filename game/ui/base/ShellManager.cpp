@@ -15,6 +15,7 @@
 #include "game/data/CsvUtils.h"
 #include "game/data/FakeRankManager.h"
 #include "game/data/LocalDataManager.h"
+#include "game/data/UnlockManager.h"
 #include "game/gameplay/Ball.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/ShotItem.h"
@@ -41,6 +42,7 @@
 #include "game/ui/dialogs/DialogScoreInGame.h"
 #include "game/ui/menus/ChangeUI.h"
 #include "game/ui/menus/GameMenu.h"
+#include "game/ui/menus/UnlockItem.h"
 
 namespace rr {
 namespace {
@@ -58,6 +60,10 @@ void ShellManager::Awake() {
     if (Transform* p = transform()->Find("popup")) popupsRoot = p->gameObject();
     BackKeyManager::Instance().PopAllFromStack();
     if (ModeStateManager* modes = ModeStateManager::Instance) modes->screens = this;
+    if (UnlockManager* u = UnlockManager::Instance)
+        u->startUnlock = [self = Handle<ShellManager>(this)](E_InventoryType kind) {
+            if (ShellManager* s = self.Get()) s->StartUnlock(kind);
+        };
 }
 
 void ShellManager::OnDestroy() {
@@ -421,6 +427,10 @@ void ShellManager::UpdateMoney() {
 }
 
 // --- forwarding -----------------------------------------------------------------------------------
+
+void ShellManager::StartUnlock(E_InventoryType type) {
+    if (UnlockItem* u = unlock.Get()) u->Show(type);
+}
 
 void ShellManager::ShowShotTime() {
     if (ShotItem* s = shotItem.Get()) s->Show();
