@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -17,9 +18,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/GameApp.h"
-#include "game/bot/AutoScreens.h"
 #include "game/bot/PlayerBot.h"
 #include "game/gameplay/ShotItem.h"
+#include "game/ui/base/BackKeyManager.h"
 #include "game/ui/base/ShellManager.h"
 #include "app/Screenshot.h"
 #include "engine/render/Window.h"
@@ -185,25 +186,22 @@ int RunAutoplay(const AutoplayOptions& o) {
             GameApp::Boot(scene, game, nullptr);
             GameLoop loop(scene, window.get());
             GameObject* root = GameObject::Find("Game");
-            // The real screens when the game has them; else the stand-in that continues its cards.
+            // The bot goes through the real screens, by their buttons.
             ShellManager* shell = ShellManager::Instance;
-            auto* screens = root && !shell ? root->GetComponent<AutoScreens>() : nullptr;
             ModeStateManager* modes = ModeStateManager::Instance;
             GameManager* gm = GameManager::Instance;
             MatchRecord* record = MatchRecord::Instance;
-            if ((!screens && !shell) || !modes || !gm || !record) {
+            if (!root || !shell || !modes || !gm || !record) {
                 std::fprintf(stderr, "rimrumble: the main scene is incomplete\n");
                 status = 1;
             } else {
                 modes->fixedLevel = o.difficulty;
-                bool next = false;
-                if (screens) screens->onMatchOver = [&] { next = true; };
-                const std::vector<std::string>& opened = shell ? shell->opened : screens->shown;
+                const std::vector<std::string>& opened = shell->opened;
                 std::unique_ptr<ScreenshotTour> tour;
                 if (window && !o.screenshots.empty()) {
                     tour = std::make_unique<ScreenshotTour>(o.screenshots);
                     loop.SetBeforePresent([&](int) { tour->Frame(*window); });
-                    if (shell) shell->onOpened.Add([&](const std::string& n) { tour->Want(n, 24, 3); });
+                    shell->onOpened.Add([&](const std::string& n) { tour->Want(n, 24, 3); });
                     gm->OnHighestAction.Add([&](Actor*) { tour->Want("dunk_high_point", 1, 3); });
                 }
                 GameManager::E_State lastState = gm->State();
@@ -215,6 +213,7 @@ int RunAutoplay(const AutoplayOptions& o) {
                 }
                 int league = 0, printed = 0, wins = 0, tutorial = 0;
                 size_t screensFrom = 0;
+                std::vector<size_t> begins;  // each match's first screen in `opened`
                 double matchStart = Time::time;  // the first match starts on the next frame
                 while (league < o.matches) {
                     const float dt = frameTime();
@@ -236,8 +235,21 @@ int RunAutoplay(const AutoplayOptions& o) {
                         status = 1;
                         break;
                     }
+                    // Where each match began in the list of screens: at its in-match screen.
+                    while (static_cast<int>(begins.size()) < record->begun()) {
+                        auto it = std::find(opened.rbegin(), opened.rend(), "GameMenu");
+                        begins.push_back(it == opened.rend() ? opened.size()
+                                                             : static_cast<size_t>(opened.rend() - it - 1));
+                    }
+                    // A match's line waits until the flow after it has settled (the next match
+                    // under way, or the start screen at rest), so that its screens include the
+                    // cards and dialogs that follow its last point.
                     const auto& done = record->finished();
                     while (printed < static_cast<int>(done.size())) {
+                        const bool nextBegun = begins.size() > static_cast<size_t>(printed) + 1;
+                        const bool atRest = shell->activeMenu == shell->GetMenu(E_MenuType::StartNewMenu) &&
+                                            !BackKeyManager::Instance().isHasDialog() && !shell->IsTransitioning();
+                        if (!nextBegun && !atRest) break;
                         const MatchSummary& m = done[static_cast<size_t>(printed)];
                         const bool isLeague = m.mode == "league";
                         if (isLeague) {
@@ -246,17 +258,14 @@ int RunAutoplay(const AutoplayOptions& o) {
                         } else {
                             ++tutorial;
                         }
+                        const size_t end = nextBegun ? begins[static_cast<size_t>(printed) + 1] : opened.size();
                         std::vector<std::string> shown(opened.begin() + static_cast<long>(screensFrom),
-                                                       opened.end());
-                        screensFrom = opened.size();
+                                                       opened.begin() + static_cast<long>(end));
+                        screensFrom = end;
                         std::printf("%s\n", Json(m, isLeague ? league : tutorial, shown).c_str());
                         std::fflush(stdout);
                         ++printed;
                         matchStart = Time::time;
-                    }
-                    if (next) {
-                        next = false;
-                        if (league < o.matches && screens) screens->StartNext();
                     }
                     if (Time::time - matchStart > o.maxMatchSeconds) {
                         std::fprintf(stderr, "rimrumble: match stuck after %d s of game time (state %d)\n",

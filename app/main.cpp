@@ -1,5 +1,7 @@
 // Rim Rumble: the desktop game and the headless runner.
+#include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +14,7 @@
 #include "app/Autoplay.h"
 #include "app/Showcase.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/core/LocalClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -33,6 +36,8 @@ const char* kUsage =
     "  --size WxH           window size in pixels (default 540x960)\n"
     "  --data-dir DIR       keep saved data in DIR\n"
     "  --seed N             seed the game's random source\n"
+    "  --clock-shift HOURS  move the game's local clock by HOURS for this run (may be negative\n"
+    "                       or fractional, at most 100 years either way)\n"
     "  --headless           run without window, audio or GPU\n"
     "  --frames N           stop after N frames\n"
     "  --autoplay           a bot plays league matches through the menus, one JSON line each\n"
@@ -71,7 +76,20 @@ struct Options {
     std::string record, replay;
     int matches = 1;
     int difficulty = 0;
+    double clockShiftHours = 0;
 };
+
+// Hours as a finite decimal within a hundred years either way: further would put the clock
+// where no device shows it (and, a long way on, outside 64-bit ticks).
+bool ParseHours(const char* s, double* out) {
+    if (!s || !*s) return false;
+    char* end = nullptr;
+    errno = 0;
+    const double v = strtod(s, &end);
+    if (errno || *end || !std::isfinite(v) || std::fabs(v) > 100 * 366 * 24.0) return false;
+    *out = v;
+    return true;
+}
 
 int UsageError(const char* what, const char* arg) {
     fprintf(stderr, "rimrumble: %s%s%s\n%s", what, arg ? ": " : "", arg ? arg : "", kUsage);
@@ -153,6 +171,9 @@ int Parse(int argc, char** argv, Options* o) {
             const char* v = value("--screenshots");
             if (!v) return UsageError("--screenshots needs a folder", nullptr);
             o->screenshots = v;
+        } else if (a == "--clock-shift") {
+            const char* v = value("--clock-shift");
+            if (!ParseHours(v, &o->clockShiftHours)) return UsageError("bad --clock-shift (hours)", v);
         } else if (a == "--autoplay") {
             o->autoplay = true;
         } else if (a == "--record" || a == "--replay") {
@@ -187,6 +208,9 @@ int main(int argc, char** argv) {
     if (opt.headless && (opt.showcase || !opt.preview.empty()))
         return UsageError("--showcase and --preview draw in a window: they do not go with --headless",
                           nullptr);
+    // The device clock as the player may have set it: the seasons and the world ranking read it.
+    if (opt.clockShiftHours != 0)
+        rr::LocalClock::Advance(std::llround(opt.clockShiftHours * 3600.0 * rr::LocalClock::TicksPerSecond));
     const bool dumping = !opt.dumpAtlases.empty();
     const bool view = opt.showcase || !opt.preview.empty();
 

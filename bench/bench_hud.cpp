@@ -125,7 +125,7 @@ void BM_HudBuild(benchmark::State& state) {
         m.scene->Frame(1.f / 60.f);
         state.ResumeTiming();
     }
-    state.counters["widgets_quads"] = static_cast<double>(list.quads.size());
+    state.counters["quads"] = static_cast<double>(list.quads.size());
 }
 BENCHMARK(BM_HudBuild)->Unit(benchmark::kMicrosecond);
 

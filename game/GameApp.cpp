@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "engine/scene/Resources.h"
-#include "game/bot/AutoScreens.h"
 #include "game/content/GameEngineContent.h"
 #include "game/content/ball/BallTemplates.h"
 #include "game/content/characters/CharacterTemplates.h"
@@ -34,6 +34,7 @@
 #include "game/content/sprites/GameAtlases.h"
 #include "game/data/Csv.h"
 #include "game/data/CsvUtils.h"
+#include "game/data/FakeRankManager.h"
 #include "game/data/LocalDataManager.h"
 #include "game/data/GlobalCsv.h"
 #include "game/data/TableError.h"
@@ -93,6 +94,15 @@ std::unique_ptr<Csv>& Tables() {
     return t;
 }
 
+// The simulated players' names: without them every ranking and league opponent would be a
+// guest, which is no way to ship. Stops the start like a broken table does.
+void CheckPlayerNames() {
+    const char* path = FakeRankManager::kNamesPath;
+    const auto text = Assets::LoadText(path);
+    if (!text) throw TableError("PlayerNames", 0, "", "", std::string("cannot be loaded (no resource \"") + path + "\")");
+    if (FakeRankManager::SplitNames(*text).empty()) throw TableError("PlayerNames", 0, "", "", "holds no names");
+}
+
 bool LoadTables(std::string* error) {
     try {
         // The court reward map belongs to the match manager; until it exists the hook stays
@@ -109,6 +119,7 @@ bool LoadTables(std::string* error) {
         FxTemplates::Register();
         RegisterScreens();
         CheckDunkContent(*csv);
+        CheckPlayerNames();
         Tables() = std::move(csv);
         const auto& area = GlobalCsv::Get().dunkAreaNum;
         HelpUtil::ApplyDunkArea(area[0], area[1]);
@@ -198,19 +209,12 @@ void GameApp::Boot(Scene& scene, const GameOptions& opt, BootedGame* booted) {
     LocalDataManager::ConnectPlatform();
     AddAudioManager(GameObject::Create("AudioManager"), Sounds());
     Platform::Instance();
-    MainScene mainScene = BuildMainScene({});
+    BuildMainScene({});  // the scene owns what it makes
     GameObject* ui = GameObject::Create("UI Root");
     auto* root = ui->AddComponent<UIRoot>();
     renderer->AddOverlay(&root->drawList(), ui);
-    if (Resources::Has("UI/Menu/StartNewMenu") && Resources::Has("UI/Menu/GameMenu")) {
-        // The shell: the start screen first, every menu and dialog from there.
-        ShellTemplate::Build(ui->transform());
-    } else {
-        // Without the start and in-match screens the game goes straight into its matches, with
-        // the shot meter alone on the interface.
-        if (mainScene.root) mainScene.root->AddComponent<AutoScreens>();
-        Resources::Instantiate(ShotItemTemplate::kPath, ui->transform());
-    }
+    // The shell: the start screen first, every menu and dialog from there.
+    ShellTemplate::Build(ui->transform());
     if (!opt.headless) WarmUpBehindTheFirstFrame(scene, Sounds());
 }
 

@@ -114,17 +114,18 @@ std::vector<Line> Layout(const std::vector<TextRun>& runs, const TextStyle& st) 
     return lines;
 }
 
-void BlitSurface(SDL_Surface* s, Image& out, int dx, int dy, const Color4& tint) {
-    SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!conv) return;
-    SDL_LockSurface(conv);
-    for (int y = 0; y < conv->h; ++y) {
+// `s` is RGBA32 and locked: Render converts a run's glyphs once for its eight outline stamps and
+// its face (a conversion per stamp, and the bounds checked per pixel, made a title cost over a
+// millisecond). Transparent pixels are skipped before any arithmetic: most of a run is empty.
+void BlitSurface(const SDL_Surface* s, Image& out, int dx, int dy, const Color4& tint) {
+    const int x0 = std::max(0, -dx), x1 = std::min(s->w, out.width - dx);
+    for (int y = 0; y < s->h; ++y) {
         int oy = dy + y;
         if (oy < 0 || oy >= out.height) continue;
-        const uint8_t* src = static_cast<const uint8_t*>(conv->pixels) + y * conv->pitch;
-        for (int x = 0; x < conv->w; ++x) {
+        const uint8_t* src = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+        for (int x = x0; x < x1; ++x) {
+            if (src[x * 4 + 3] == 0) continue;
             int ox = dx + x;
-            if (ox < 0 || ox >= out.width) continue;
             float sa = src[x * 4 + 3] / 255.f * tint.a;
             if (sa <= 0.f) continue;
             uint8_t* d = out.At(ox, oy);
@@ -140,8 +141,6 @@ void BlitSurface(SDL_Surface* s, Image& out, int dx, int dy, const Color4& tint)
             d[3] = static_cast<uint8_t>(std::clamp(oa, 0.f, 1.f) * 255.f + 0.5f);
         }
     }
-    SDL_UnlockSurface(conv);
-    SDL_FreeSurface(conv);
 }
 
 void FillRect(Image& out, int x0, int y0, int w, int h, const Color4& c) {
@@ -281,8 +280,12 @@ bool FontLibrary::Render(std::string_view markup, const TextStyle& st, Image& ou
                 if (pc.text.empty()) continue;
                 TTF_Font* f = Get(st.pixelSize, pc.run->bold);
                 SDL_Color white{255, 255, 255, 255};
-                SDL_Surface* s = TTF_RenderUTF8_Blended(f, pc.text.c_str(), white);
+                SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, pc.text.c_str(), white);
+                if (!glyphs) continue;
+                SDL_Surface* s = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
+                SDL_FreeSurface(glyphs);
                 if (!s) continue;
+                SDL_LockSurface(s);
                 Color4 tint = pass == 0 ? st.effectColor : pc.run->color;
                 if (pass == 0 && st.effect == TextStyle::Outline) {
                     // A cheap outline: the glyphs stamped around the eight neighbours.
@@ -294,6 +297,7 @@ bool FontLibrary::Render(std::string_view markup, const TextStyle& st, Image& ou
                 } else {
                     BlitSurface(s, out, x0 + pc.x, y0, tint);
                 }
+                SDL_UnlockSurface(s);
                 SDL_FreeSurface(s);
                 int thick = std::max(1, st.pixelSize / 14);
                 Color4 lc = pass == 0 ? st.effectColor : pc.run->color;

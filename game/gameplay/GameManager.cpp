@@ -16,6 +16,7 @@
 #include "game/data/CsvRecords.h"
 #include "game/data/CsvSaved.h"
 #include "game/data/CsvUtils.h"
+#include "game/data/FakeRankManager.h"
 #include "game/data/GlobalCsv.h"
 #include "game/data/LocalDataManager.h"
 #include "game/data/StatusManager.h"
@@ -46,11 +47,11 @@ namespace rr {
 
 void GameManager::Awake() {
     Instance.Set(this);
-    // (The simulated rankings, FakeRankManager, join the siblings when they are built.)
     fxManager = GetComponent<FxManager>();
     statusManager = GetComponent<StatusManager>();
     modeManager = GetComponent<ModeStateManager>();
     ragdollManager = GetComponent<RagdollManager>();
+    fakeRankManager = GetComponent<FakeRankManager>();
     if (ragdollManager && actorRoot) ragdollManager->SetActorRoot(actorRoot->gameObject());
     if (statusManager) {
         // Both run while this manager is alive: the sibling goes with this object.
@@ -131,7 +132,8 @@ void GameManager::Init() {
     InitCsv();
     FirstInit();
     if (fxManager) fxManager->InitFx();
-    // (FakeRankManager.Init comes here with the simulated rankings.)
+    // After the first-launch set-up, which draws the player's place in the world ranking.
+    if (fakeRankManager) fakeRankManager->Init();
     if (statusManager) statusManager->FlurryRank();
     if (AnimationPos* placement = AnimationPos::Instance) placement->Init();
     const auto& area = GlobalCsv::Get().dunkAreaNum;

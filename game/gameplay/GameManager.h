@@ -26,6 +26,7 @@ class Actor;
 class GameObject;
 class ModeStateManager;
 class RagdollManager;
+class FakeRankManager;
 class FxManager;
 class StatusManager;
 class Transform;
@@ -57,6 +58,7 @@ public:
     ModeStateManager* modeManager = nullptr;
     RagdollManager* ragdollManager = nullptr;
     FxManager* fxManager = nullptr;
+    FakeRankManager* fakeRankManager = nullptr;
 
     bool isStop = false;             // every actor idles, bumps suspended
     bool isTimeStop = false;         // the match clock stands

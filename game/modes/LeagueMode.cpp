@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "game/data/CsvRecords.h"
 #include "game/data/CsvUtils.h"
+#include "game/data/FakeRankManager.h"
 #include "game/data/LocalDataManager.h"
 #include "game/data/StatusManager.h"
 #include "game/gameplay/Actor.h"
@@ -48,8 +49,9 @@ void LeagueMode::Init() {
     m_initLevel = CurrentLevel = start;
     if (LocalDataManager::GetLocalData(LocalDataType::Exp, 0) == 0)
         Platform::FlurryLogEventMap(FlurryTitle::Guide, FlurryEvent::Step, "Step3Start");
-    // (The simulated ranking remembers the player's league place here, oldRank, once it exists.)
     if (gm) {
+        // The result screens move the player's row from this place.
+        if (gm->fakeRankManager) gm->fakeRankManager->oldRank = gm->fakeRankManager->GetLeagueRank();
         gm->leagueExp = LocalDataManager::GetLocalData(LocalDataType::LeagueExp, 0);
         gm->leagueMoney = LocalDataManager::GetLocalData(LocalDataType::Money, 0);
     }

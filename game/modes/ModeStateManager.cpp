@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "game/data/CsvRecords.h"
 #include "game/data/CsvUtils.h"
+#include "game/data/FakeRankManager.h"
 #include "game/data/LocalDataManager.h"
 #include "game/gameplay/Ball.h"
 #include "game/gameplay/GameManager.h"
@@ -65,12 +66,14 @@ void ModeStateManager::InitTimeMode(int lastId) {
     const Rank* r = CsvUtils::GetRankByScore(LocalDataManager::GetLocalData(LocalDataType::Exp, 0));
     const int rankId = r ? r->id : 1;
     const int myRole = LocalDataManager::GetLocalData(LocalDataType::RoleId, 0);
+    GameManager* gm = GameManager::Instance;
+    FakeRankManager* names = gm ? gm->fakeRankManager : nullptr;
     for (size_t i = 0; i < 4; ++i) {
         int rank = rankId + Random::Range(-3, 4);
         timeModeRank[i] = rank < 1 ? 1 : (rank > 21 ? 21 : rank);
-        // A name from the simulated rankings' pool once they exist (GetRdName); until then a
-        // plain one.
-        timeModeName[i] = "Player";
+        // The simulated rankings draw the name from a stream of their own: the match's stream
+        // does not move for it.
+        timeModeName[i] = names ? names->GetRdName() : "Player";
         timeModeRole[i] = CsvUtils::GetEnmeyNum(myRole, i == 0 ? lastId : timeModeRole[i - 1]);
     }
     enemyflagNum = Random::Range(0, 20);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -13,12 +14,14 @@
 #include "game/content/scene/CameraRig.h"
 #include "game/data/CsvRecords.h"
 #include "game/data/CsvUtils.h"
+#include "game/data/FakeRankManager.h"
 #include "game/data/GlobalCsv.h"
 #include "game/data/LocalDataManager.h"
 #include "game/data/StatusManager.h"
 #include "game/data/UnlockManager.h"
 #include "game/content/scene/CourtRoots.h"
 #include "game/content/scene/ModelStage.h"
+#include "game/content/scene/ShopStage.h"
 #include "game/gameplay/Actor.h"
 #include "game/gameplay/AnimationPos.h"
 #include "game/gameplay/GameManager.h"
@@ -83,6 +86,7 @@ MainScene BuildMainScene(const MainSceneOptions& o) {
     m.actorRoot = GameObject::Create("actorRoot")->transform();
     m.shopRoot = GameObject::Create("shopRoot")->transform();
     m.shopRoot->SetPosition({0, 0, -2000});  // the menus' stage, out of the court camera's sight
+    BuildShopStage(m.shopRoot);
 
     // The four courts under their manager (all hidden, the road background shown, as on the
     // start screens); the court of the saved choice is shown below. A solid floor for the ball:
@@ -169,6 +173,9 @@ MainScene BuildMainScene(const MainSceneOptions& o) {
     m.root->AddComponent<MatchRecord>();
     m.root->AddComponent<ModeStateManager>();
     m.root->AddComponent<RagdollManager>();
+    // The names were checked when the game loaded; a scene built without them (a tool's, a
+    // test's) shows guests.
+    m.root->AddComponent<FakeRankManager>()->asset = Assets::LoadText(FakeRankManager::kNamesPath).value_or("");
     GameObject* tutor = GameObject::Create("Tutor", m.root->transform());
     tutor->AddComponent<TutorMananger>()->ts = tutor->transform();
 

@@ -12,10 +12,12 @@ std::vector<AtlasBuilder> GameAtlasBuilders() {
     AtlasBuilder& common = builders.emplace_back(kAtlasCommon);
     AddWidgetSprites(common);
     AddRewardSprites(common);
+    AddRewardFxSprites(common);
     AddSymbolSprites(common);
     AddHudSprites(common);
     AddHintSprites(common);
     AddBallIndicatorSprites(common);
+    AddShopSprites(common);
     AddMenuSprites(common);
     AddRoadSprites(common);
     AtlasBuilder& players = builders.emplace_back(kAtlasPlayers);

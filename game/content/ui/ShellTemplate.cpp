@@ -6,10 +6,13 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UITexture.h"
+#include "game/content/scene/ShopStage.h"
 #include "game/content/ui/UiKit.h"
+#include "game/gameplay/GameManager.h"
 #include "game/ui/base/ShellManager.h"
 #include "game/ui/base/UIRootExtend.h"
 #include "game/ui/menus/ChangeUI.h"
+#include "game/ui/menus/UnlockItem.h"
 
 namespace rr {
 namespace {
@@ -84,6 +87,38 @@ GameObject* BuildChangeUI(Transform* parent) {
     return root;
 }
 
+// The "new item" banner: below the top bar and the shop's tabs, above the menus and dialogs (an
+// unlock can come during a match or under a reward dialog), with the kind's picture on the left
+// and the lock on the right that opens after a second.
+UnlockItem* BuildUnlockItem(Transform* parent) {
+    GameObject* root = Node("UnlockItem", parent, {0, LayoutHeight() / 2 - 385, 0});
+    root->AddComponent<UIPanel>()->depth = kCurtainDepth - 40;
+    GameObject* window = Node("Window", root->transform());
+    Transform* w = window->transform();
+    Sliced("Frame", w, "ui_panel", 640, 168, 0);
+    Sliced("Rim", w, "ui_panel_light", 600, 128, 1);
+    UILabel* title = Label("Title", w, "", 48, 4, {0, 4, 0}, kGold);
+    title->overflow = UILabel::Overflow::ShrinkContent;
+    title->SetSize(380, 70);
+    const char* pictures[3] = {"ui_shop_role", "ui_shop_court", "ui_shop_ball"};  // Role, Scene, Ball
+    const char* names[3] = {"Role", "Scene", "Ball"};
+    auto* item = root->AddComponent<UnlockItem>();
+    for (int i = 0; i < 3; ++i)
+        item->texObj[static_cast<size_t>(i)] =
+            Sprite(names[i], w, pictures[i], 104, 104, 3, {-240, 4, 0})->gameObject();
+    item->lockObj = Sprite("Lock", w, "ui_lock", 84, 84, 3, {244, 4, 0})->gameObject();
+    item->unlockObj = Sprite("Unlock", w, "ui_lock_open", 84, 84, 3, {244, 4, 0})->gameObject();
+    item->labelName = title;
+    item->banner = root;
+    // The pop-in: out-back and a quick fade, in real time like the banner's clock.
+    auto* pop = window->AddComponent<TweenScale>();
+    pop->from = {0.6f, 0.6f, 1}, pop->to = {1, 1, 1}, pop->duration = 0.3f, pop->ease = Ease::BackOut;
+    auto* fade = root->AddComponent<TweenAlpha>();
+    fade->from = 0, fade->to = 1, fade->duration = 0.2f, fade->ease = Ease::QuadOut;
+    root->SetActive(false);
+    return item;
+}
+
 }  // namespace
 
 void ShellTemplate::Register() {
@@ -123,6 +158,12 @@ GameObject* ShellTemplate::Build(Transform* uiRoot) {
     shell->boxObj = box;
     if (tran) shell->tran = tran->GetComponent<ChangeUI>();
     // The shot meter is the in-match screen's: it hands it to the shell when the shell makes it.
+
+    shell->unlock = BuildUnlockItem(shellObj->transform());
+    // The ball shop's light stands on the shop stage of the main scene, built before the shell.
+    if (GameManager* gm = GameManager::Instance; gm && gm->shopRoot)
+        if (Transform* light = gm->shopRoot->FindDeep(ShopStage::kBallLight))
+            shell->ballLight = light->gameObject();
     return shellObj;
 }
 

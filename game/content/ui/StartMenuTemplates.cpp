@@ -107,7 +107,7 @@ GameObject* BuildTopMenu(Transform* parent) {
 void VolumeRow(GameObject* root, Transform* w, const std::string& key, const std::string& title, float y,
                void (DialogSound::*down)(), void (DialogSound::*up)(), UILabel*& value, UISprite*& bar) {
     Label("Label" + key + "Name", w, title, kBody, 3, {-205, y, 0});
-    Button("Btn" + key + "Down", w, "ui_btn_teal", "-", 76, 76, 3, {-95, y, 0}, Call(root, down));
+    Button("Btn" + key + "Down", w, "ui_btn_teal", "\u2212", 76, 76, 3, {-95, y, 0}, Call(root, down));
     Sliced("Bar" + key + "Back", w, "ui_bar_back", 156, 32, 3, {32, y, 0});
     bar = Sprite("Bar" + key, w, "ui_white", 148, 24, 4, {32, y, 0}, UISprite::Type::Filled);
     bar->color = kOrange;

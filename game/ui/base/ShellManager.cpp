@@ -13,7 +13,9 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "game/data/CsvUtils.h"
+#include "game/data/FakeRankManager.h"
 #include "game/data/LocalDataManager.h"
+#include "game/data/UnlockManager.h"
 #include "game/gameplay/Ball.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/ShotItem.h"
@@ -25,11 +27,22 @@
 #include "game/ui/base/ControlStateController.h"
 #include "game/ui/base/ShellHeader.h"
 #include "game/ui/base/ShellMenu.h"
+#include "game/ui/dialogs/DialogAdRewardNew.h"
+#include "game/ui/dialogs/DialogGetMoney.h"
+#include "game/ui/dialogs/DialogOpenBoxNew.h"
+#include "game/ui/dialogs/DialogOpenCard.h"
 #include "game/ui/dialogs/DialogQuery.h"
+#include "game/ui/dialogs/DialogRank.h"
+#include "game/ui/dialogs/DialogRankLeagueNewNew.h"
+#include "game/ui/dialogs/DialogRankReward.h"
+#include "game/ui/dialogs/DialogRankRewardNew.h"
+#include "game/ui/dialogs/DialogResultEasy.h"
+#include "game/ui/dialogs/DialogResultProgress.h"
 #include "game/ui/dialogs/DialogScore1.h"
 #include "game/ui/dialogs/DialogScoreInGame.h"
 #include "game/ui/menus/ChangeUI.h"
 #include "game/ui/menus/GameMenu.h"
+#include "game/ui/menus/UnlockItem.h"
 
 namespace rr {
 namespace {
@@ -47,17 +60,28 @@ void ShellManager::Awake() {
     if (Transform* p = transform()->Find("popup")) popupsRoot = p->gameObject();
     BackKeyManager::Instance().PopAllFromStack();
     if (ModeStateManager* modes = ModeStateManager::Instance) modes->screens = this;
+    if (UnlockManager* u = UnlockManager::Instance)
+        u->startUnlock = [self = Handle<ShellManager>(this)](E_InventoryType kind) {
+            if (ShellManager* s = self.Get()) s->StartUnlock(kind);
+        };
 }
 
 void ShellManager::OnDestroy() {
     VirtualFinger::SetKeysForScreens(false);
     if (ModeStateManager* modes = ModeStateManager::Instance; modes && modes->screens == this) modes->screens = nullptr;
     if (GameManager* gm = GameManager::Instance; gm && dunkHandler_) gm->OnEnterDunkAction.Remove(dunkHandler_);
+    if (FakeRankManager* rank = FakeRankManager::Instance) rank->onSeasonReward = nullptr;
 }
 
 void ShellManager::Start() {
     // The mode manager may wake after the shell: make sure the modes talk to us.
     if (ModeStateManager* modes = ModeStateManager::Instance) modes->screens = this;
+    // A season that has ended is paid through its reward card from now on.
+    if (FakeRankManager* rank = FakeRankManager::Instance)
+        rank->onSeasonReward = [](int level, int reward) {
+            if (ShellManager* shell = Instance) shell->ShowDialogRankRewardNew(true, level, reward);
+            else LocalDataManager::AddMoney(reward);
+        };
     MakeMenus();
     SetActiveMenu(E_MenuType::StartMenu);
     if (GameManager* gm = GameManager::Instance)
@@ -122,9 +146,11 @@ void ShellManager::SetActiveMenu(E_MenuType type) {
     ShellHeader* nextSub = headerOf(next, true);
 
     if (next != prev && prev) prev->OnExit();
-    next->OnEnter();
+    // Listed before it is entered: entering the in-match screen starts a match, and what that
+    // opens comes after it.
     opened.emplace_back(MenuName(type));
     onOpened.Invoke(opened.back());
+    next->OnEnter();
 
     auto stepHeader = [](ShellHeader* before, ShellHeader* after, int index) {
         if (before != after) {
@@ -204,18 +230,48 @@ GameObject* ShellManager::InstantiateDialog(const char* path) {
 
 // Dialogs whose classes come with the league, reward and shop screens: until a template is
 // registered for the path, the registry says so in the log and nothing opens.
-void ShellManager::ShowDialogOpenBoxNew(int, int, int) { InstantiateDialog("UI/Dialog/DialogOpenBoxNew"); }
-void ShellManager::ShowDialogResultProgress() { InstantiateDialog("UI/Dialog/DialogResultProgressNew"); }
-void ShellManager::ShowDialogResultEasy(std::function<void()>, bool, int, int) {
-    InstantiateDialog("UI/Dialog/DialogResultEasy");
+void ShellManager::ShowDialogOpenBoxNew(int id, int progress, int maxNum) {
+    OpenDialog<DialogOpenBoxNew>("UI/Dialog/DialogOpenBoxNew",
+                                 [&](DialogOpenBoxNew& d) { d.Set(id, progress, maxNum); });
 }
-void ShellManager::ShowDialogOpenCard(bool) { InstantiateDialog("UI/Dialog/DialogOpenCard"); }
-void ShellManager::ShowDialogAdRewardNew(int, int) { InstantiateDialog("UI/Dialog/DialogAdRewardNew"); }
-void ShellManager::ShowDialogRankReward(int, int, int, int) { InstantiateDialog("UI/Dialog/DialogRankReward"); }
-void ShellManager::ShowDialogRankRewardNew(bool, int, int) { InstantiateDialog("UI/Dialog/DialogRankRewardNew"); }
-void ShellManager::ShowDialogGetMoney(int) { InstantiateDialog("UI/Dialog/DialogGetMoney"); }
-void ShellManager::ShowDialogRank() { InstantiateDialog("UI/Dialog/DialogRank"); }
-void ShellManager::ShowDialogRankLeague() { InstantiateDialog("UI/Dialog/DialogRankLeagueNewNew"); }
+void ShellManager::ShowDialogResultProgress() {
+    OpenDialog<DialogResultProgress>("UI/Dialog/DialogResultProgressNew", [](DialogResultProgress& d) { d.Set(); });
+}
+void ShellManager::ShowDialogResultEasy(std::function<void()> action, bool isWin, int sc0, int sc1) {
+    OpenDialog<DialogResultEasy>("UI/Dialog/DialogResultEasy",
+                                 [&](DialogResultEasy& d) { d.Set(std::move(action), isWin, sc0, sc1); });
+}
+void ShellManager::ShowDialogOpenCard(bool isWin) {
+    OpenDialog<DialogOpenCard>("UI/Dialog/DialogOpenCard", [&](DialogOpenCard& d) { d.Set(isWin); });
+}
+void ShellManager::ShowDialogAdRewardNew(int id, int type) {
+    OpenDialog<DialogAdRewardNew>("UI/Dialog/DialogAdRewardNew",
+                                  [&](DialogAdRewardNew& d) { d.Set(id, type); });
+}
+// The reward cards pay as they open: a card that cannot open still pays, or the reward is lost.
+void ShellManager::ShowDialogRankReward(int oldLevel, int newLevel, int rankNum, int rewardNum) {
+    if (!OpenDialog<DialogRankReward>("UI/Dialog/DialogRankReward",
+                                      [&](DialogRankReward& d) { d.Set(oldLevel, newLevel, rankNum, rewardNum); })) {
+        Log::Warn("the league reward card did not open; its ", rewardNum, " diamonds are paid straight away");
+        LocalDataManager::AddMoney(rewardNum);
+    }
+}
+void ShellManager::ShowDialogRankRewardNew(bool isDay, int level, int rewardNum) {
+    if (!OpenDialog<DialogRankRewardNew>("UI/Dialog/DialogRankRewardNew",
+                                         [&](DialogRankRewardNew& d) { d.Set(isDay, level, rewardNum); })) {
+        Log::Warn("the season reward card did not open; its ", rewardNum, " diamonds are paid straight away");
+        LocalDataManager::AddMoney(rewardNum);
+    }
+}
+void ShellManager::ShowDialogGetMoney(int num) {
+    OpenDialog<DialogGetMoney>("UI/Dialog/DialogGetMoney", [&](DialogGetMoney& d) { d.Set(num); });
+}
+void ShellManager::ShowDialogRank() {
+    OpenDialog<DialogRank>("UI/Dialog/DialogRank", [](DialogRank& d) { d.Set(); });
+}
+void ShellManager::ShowDialogRankLeague() {
+    OpenDialog<DialogRankLeagueNewNew>("UI/Dialog/DialogRankLeagueNewNew", [](DialogRankLeagueNewNew& d) { d.Set(); });
+}
 
 // The score cards and the small questions.
 void ShellManager::ShowDialogScoreInGame(std::function<void()> action, int sc0, int sc1) {
@@ -244,7 +300,13 @@ void ShellManager::ShowDialogQuery() {
 void ShellManager::ShowProgress() {
     const int level = LocalDataManager::GetLocalData(LocalDataType::TaskLevel, 1);
     const int progress = LocalDataManager::GetLocalData(LocalDataType::sceneProgress, 0);
-    const int maxNum = CsvUtils::GetProgressMax(LocalDataManager::GetLocalData(LocalDataType::sceneLoopNum, 0));
+    int loop = LocalDataManager::GetLocalData(LocalDataType::sceneLoopNum, 0);
+    if (loop < 0) {
+        // The ladder has no step before the first; a damaged save must not stop the way on.
+        Log::Warn("saved data: sceneLoopNum = ", loop, " is below the court ladder; using 0");
+        loop = 0;
+    }
+    const int maxNum = CsvUtils::GetProgressMax(loop);
     int id = 0;
     if (progress <= maxNum)
         if (GameManager* gm = GameManager::Instance) id = gm->GetCloestSceneReward(level - 1);
@@ -366,6 +428,10 @@ void ShellManager::UpdateMoney() {
 
 // --- forwarding -----------------------------------------------------------------------------------
 
+void ShellManager::StartUnlock(E_InventoryType type) {
+    if (UnlockItem* u = unlock.Get()) u->Show(type);
+}
+
 void ShellManager::ShowShotTime() {
     if (ShotItem* s = shotItem.Get()) s->Show();
 }
@@ -416,7 +482,11 @@ void ShellManager::OnEnterDunk(Actor*) {
 
 bool ShellManager::ScreenWantsInput() const {
     if (BackKeyManager::Instance().isHasDialog()) return true;
-    return activeMenu && activeMenu != GetMenu(E_MenuType::GameMenu);
+    if (!activeMenu) return false;
+    if (activeMenu != GetMenu(E_MenuType::GameMenu)) return true;
+    // In a match the finger steers, except while the tutorial's step box waits for its press.
+    const Transform* box = activeMenu->transform()->FindDeep("BtnStepBox");
+    return box && box->gameObject()->activeInHierarchy();
 }
 
 GameObject* ShellManager::TopScreen() const {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/data/CsvUtils.h"
+#include "game/data/FakeRankManager.h"
 #include "game/data/LocalDataManager.h"
 #include "game/gameplay/GameManager.h"
 #include "game/modes/ModeStateManager.h"
@@ -39,6 +40,8 @@ void StartNewMenu::OnEnter() {
     if (BgManager* bg = BgManager::Instance) bg->HideAll();
     if (NewRoadBgItem* road = roadBgItem.Get()) road->Init();
     if (GameObject* mark = newShopRedPoint.Get()) mark->SetActive(HaveNewInventory());
+    // A season that is over pays its reward (its dialog may open) and a new one begins.
+    Invoke("InitLeague", 0.1f, [] { InitLeague(); });
     GameManager* gm = GameManager::Instance;
     if (gm) gm->SetState(GameManager::E_State::UI);
     if (isInit) {
@@ -52,6 +55,10 @@ void StartNewMenu::OnEnter() {
     }
     // The very first launch keeps its screen clear of ads.
     if (!GameManager::isFirst) Platform::ShowAdsBanner();
+}
+
+void StartNewMenu::InitLeague() {
+    if (GameManager* gm = GameManager::Instance; gm && gm->fakeRankManager) gm->fakeRankManager->InitLeague();
 }
 
 void StartNewMenu::OnExit() {

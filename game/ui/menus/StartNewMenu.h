@@ -33,6 +33,8 @@ public:
     void SoundAction();
 
     static bool HaveNewInventory();
+    // Settles a league season that is over (its reward card opens then); run just after entering.
+    static void InitLeague();
 
 private:
     static void ShowGame();

@@ -1,5 +1,12 @@
 // The modes: which one a match gets, the league's clock, points, difficulty steps, sudden death
 // and the result booked once; the tutorial's steps ending at their first point.
+#include <set>
+#include <string>
+
+#include "engine/core/Assets.h"
+#include "engine/core/LocalClock.h"
+#include "engine/core/Random.h"
+#include "game/data/FakeRankManager.h"
 #include "game/data/LocalDataManager.h"
 #include "game/modes/LeagueMode.h"
 #include "game/modes/MatchScreens.h"
@@ -195,6 +202,36 @@ TEST_F(ModeTest, ARetriedMatchGetsTwentySecondsAtLevelOne) {
     EXPECT_EQ(League().CurrentLevel, 1);
     EXPECT_NEAR(gm->gameTime, League().gameTypeTime - 20.f, 1e-3f);
     EXPECT_EQ(League().score1, 1) << "the score is kept";
+}
+
+TEST_F(ModeTest, TheSimulatedRankingsNameTheNextOpponentAndRememberTheLeaguePlaceAtKickOff) {
+    FakeRankManager* rank = gm->fakeRankManager;
+    ASSERT_NE(rank, nullptr);
+    EXPECT_EQ(FakeRankManager::Instance.Get(), rank);
+    // Built at start-up, with the player's place drawn at the first launch.
+    EXPECT_EQ(rank->nodeList.size(), 10000u);
+    EXPECT_EQ(rank->playerId, LocalDataManager::GetLocalData(LocalDataType::RankFirst, 0));
+
+    // The same draws of the match's stream with the names as without them.
+    gm->fakeRankManager = nullptr;
+    Random::Seed(11);
+    modes->InitTimeMode(-1);
+    const uint64_t without = Random::StateHash();
+    EXPECT_EQ(modes->timeModeName[0], "Player");
+    gm->fakeRankManager = rank;
+    Random::Seed(11);
+    modes->InitTimeMode(-1);
+    EXPECT_EQ(Random::StateHash(), without) << "the names moved the match's random stream";
+    const auto shipped = FakeRankManager::SplitNames(Assets::LoadText(FakeRankManager::kNamesPath).value_or(""));
+    const std::set<std::string> names(shipped.begin(), shipped.end());
+    ASSERT_FALSE(names.empty());
+    for (const std::string& n : modes->timeModeName) EXPECT_EQ(names.count(n), 1u) << n;
+
+    // A season under way, the player ahead of every opponent: first at kick-off.
+    rank->InitLeague();
+    LocalDataManager::SetLocalData(LocalDataType::LeagueExp, 100000);
+    StartLeague();
+    EXPECT_EQ(rank->oldRank, 1);
 }
 
 TEST_F(ModeTest, TheTrailStandsEveryTwentyUnitsAndNeverPastTheTarget) {

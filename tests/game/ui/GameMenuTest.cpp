@@ -2,9 +2,12 @@
 // clock, the tutorial's step box and what pressing it lets go, and what the shell forwards to it.
 #include <string>
 
+#include "engine/ui/Atlas.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
+#include "game/content/sprites/GameAtlases.h"
 #include "game/modes/ModeStateManager.h"
 #include "game/ui/ScreenFixture.h"
 #include "game/ui/menus/ArrowItem.h"
@@ -88,6 +91,35 @@ TEST_F(GameMenuTest, TheFirstLeagueMatchWaitsForTheStepBoxWithTheClockStopped) {
     EXPECT_FALSE(gm->tutorStepStart);
     Step(10);
     EXPECT_GT(gm->gameTime, 0.f);
+}
+
+TEST_F(GameMenuTest, TheStepBoxHasTheKeysWhileItWaitsAndTheirPressStartsPlay) {
+    Boot(false);
+    modes->tutorNum = 0;
+    Enter();
+    EXPECT_TRUE(shell->ScreenWantsInput()) << "the keys move the focus to the box, not the player";
+    auto* button = hud->stepBox->GetComponent<UIButton>();
+    ASSERT_NE(button, nullptr);
+    Step(30);           // the screen is fully in
+    button->OnClick();  // Return, Space or a controller's A on the focused box
+    EXPECT_FALSE(hud->IsStepBoxShown());
+    EXPECT_FALSE(gm->isPlayerTutorStop);
+    EXPECT_FALSE(shell->ScreenWantsInput()) << "now the keys steer";
+}
+
+TEST_F(GameMenuTest, SavedValuesOutOfRangeShowSaneOnes) {
+    AtlasRegistry atlases;
+    LayOutGameAtlases(atlases);
+    UISprite::SetAtlases(&atlases);
+    Boot(true);
+    LocalDataManager::SetLocalData(LocalDataType::PlayerFlag, 977);
+    LocalDataManager::SetLocalData(LocalDataType::PlayerName, std::string());
+    Enter();
+    EXPECT_EQ(hud->leagueCountry[0]->spriteName(), "UI_flag_0");
+    EXPECT_EQ(hud->leagueLabelName[0]->text(), "Player");
+    hud->ShowKey({0, 0, 100}, 9);  // more keys than the bar has
+    EXPECT_TRUE(Shown(hud->keyArry[2])) << "the bar shows its three";
+    UISprite::SetAtlases(nullptr);
 }
 
 struct TutorialCase {

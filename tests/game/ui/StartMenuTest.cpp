@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/core/LocalClock.h"
 #include "engine/host/ScriptedHost.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/UILabel.h"
@@ -159,16 +160,21 @@ TEST_F(StartMenuTest, PlayDrawsTheOpponentAndUsesTheVersusCurtainOnlyAfterTheTut
         EXPECT_GT(gm->skinIdEnemy, 0);
         EXPECT_EQ(shell->IsTransitioning(), tutorDone) << "tutorial done: " << tutorDone;
         EXPECT_EQ(gm->isStop, tutorDone);
-        if (tutorDone) {
-            EXPECT_GE(host->CountOf("internalHideAdsBanner"), 1) << "the banner goes for the match";
-        }
+        // After the tutorial the start menu hides the banner itself, before the curtain; during
+        // the tutorial the in-match screen, entered at once, does.
+        EXPECT_EQ(host->CountOf("internalHideAdsBanner"), 1) << "the banner goes for the match";
         StepUntil([&] { return !shell->IsTransitioning(); }, 5.f);
     }
 }
 
 TEST_F(StartMenuTest, TheMoneyLabelCopiesTheSavedMoneyTwiceASecondAtMostAndNotWhileAnimated) {
     LocalDataManager::SetLocalData(LocalDataType::Money, 40);
+    // A season under way: the start screen's season check leaves its stars alone.
+    LocalClock::Set(LocalClock::FromDate(2024, 5, 1, 9, 30));
+    LocalDataManager::SetLocalDataLong(LocalDataType::LeagueTime, LocalClock::NowTicks());
     LocalDataManager::SetLocalData(LocalDataType::LeagueExp, 7);
+    // A season under way: the start screen's season check leaves its stars alone.
+    LocalDataManager::SetLocalDataLong(LocalDataType::LeagueTime, LocalClock::NowTicks());
     Boot();
     UILabel* money = top()->label.Get();
     EXPECT_EQ(money->text(), "40");
@@ -189,6 +195,7 @@ TEST_F(StartMenuTest, TheMoneyLabelCopiesTheSavedMoneyTwiceASecondAtMostAndNotWh
     shell->stopUpdateMoney = false;
     Step(36);
     EXPECT_EQ(money->text(), "120");
+    LocalClock::Clear();
 }
 
 TEST_F(StartMenuTest, TheMoneyIconPositionIsInTheBarsSpace) {

@@ -1,0 +1,155 @@
+// Opening the reward dialogs (the road chest, the chest grid, the video reward, the money
+// received): made from the template, set up, shown and one frame run (which lays out and renders
+// the labels' text), on the main scene with the shell built as the game builds it. The goal is
+// 2 ms an opening. And the heap allocations of a frame once a dialog stands idle (goal 0).
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "AllocCounter.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Atlas.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
+#include "game/content/ball/BallTemplates.h"
+#include "game/content/characters/CharacterTemplates.h"
+#include "game/content/court/CourtTemplates.h"
+#include "game/content/scene/MainScene.h"
+#include "game/content/scene/MiscTemplates.h"
+#include "game/content/sprites/GameAtlases.h"
+#include "game/content/ui/ScreenTemplates.h"
+#include "game/content/ui/ShellTemplate.h"
+#include "game/data/Csv.h"
+#include "game/data/CsvSaved.h"
+#include "game/data/CsvUtils.h"
+#include "game/data/GlobalCsv.h"
+#include "game/data/LocalDataManager.h"
+#include "game/gameplay/GameManager.h"
+#include "game/ui/base/BackKeyManager.h"
+#include "game/ui/base/ShellManager.h"
+
+namespace {
+
+using Open = std::function<void(rr::ShellManager*)>;
+
+// The game's main scene with its interface, past its first frame.
+struct ScreenBench {
+    std::unique_ptr<rr::Csv> csv;
+    std::unique_ptr<rr::Scene> scene;
+    rr::AtlasRegistry atlases;
+    rr::ShellManager* shell = nullptr;
+    bool fonts = false;
+
+    ScreenBench() {
+        rr::Time::Reset();
+        rr::Input::Reset();
+        rr::Input::SetScreenSize(720, 1280);
+        rr::Prefs::Install(rr::KeyValueStore::InMemory());
+        std::string error;
+        fonts = rr::FontLibrary::Init(&error);
+        // Laid out, not drawn: headless, sprites only need their cells.
+        rr::LayOutGameAtlases(atlases);
+        rr::UISprite::SetAtlases(&atlases);
+        csv = std::make_unique<rr::Csv>();
+        rr::CsvUtils::SetSaved(rr::CsvSaved::FromLocalData(nullptr));
+        rr::CsvUtils::Load(*csv);
+        rr::GlobalCsv::Load(*csv);
+        rr::CharacterTemplates::Register(*csv);
+        rr::BallTemplates::Register(*csv);
+        rr::CourtTemplates::Register(*csv);
+        rr::MiscTemplates::Register();
+        rr::RegisterScreens();
+        scene = std::make_unique<rr::Scene>();
+        scene->MakeCurrent();
+        scene->Own<rr::PhysicsWorld>();
+        scene->Own<rr::AnimationSystem>();
+        rr::BuildMainScene({1});
+        rr::GameManager::isFirst = false;
+        rr::BackKeyManager::Instance().PopAllFromStack();
+        rr::GameObject* ui = rr::GameObject::Create("UI Root");
+        ui->AddComponent<rr::UIRoot>();
+        shell = rr::ShellTemplate::Build(ui->transform())->GetComponent<rr::ShellManager>();
+        Frames(2);
+        rr::LocalDataManager::SetLocalData(rr::LocalDataType::CardShow, 3);
+    }
+    ~ScreenBench() {
+        scene.reset();
+        rr::CharacterTemplates::Reset();
+        rr::BallTemplates::Reset();
+        rr::UISprite::SetAtlases(nullptr);
+        if (fonts) rr::FontLibrary::Shutdown();
+        rr::Prefs::Install(nullptr);
+    }
+    ScreenBench(const ScreenBench&) = delete;
+    ScreenBench& operator=(const ScreenBench&) = delete;
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            rr::Input::BeginFrame();
+            scene->Frame(1.f / 60.f);
+        }
+    }
+    // Every dialog open goes, with whatever it led to.
+    void CloseAll() {
+        if (rr::GameObject* popup = shell->popupsRoot.Get())
+            for (rr::Transform* t : popup->transform()->children()) rr::GameObject::Destroy(t->gameObject());
+        Frames(1);
+    }
+};
+
+void BM_OpenRewardDialog(benchmark::State& state, const Open& open) {
+    ScreenBench b;
+    if (!b.fonts) {
+        state.SkipWithError("no font to render the labels with");
+        return;
+    }
+    for (auto _ : state) {
+        open(b.shell);
+        b.Frames(1);
+        state.PauseTiming();
+        b.CloseAll();
+        state.ResumeTiming();
+    }
+}
+
+void BM_IdleRewardDialog(benchmark::State& state, const Open& open) {
+    ScreenBench b;
+    if (!b.fonts) {
+        state.SkipWithError("no font to render the labels with");
+        return;
+    }
+    open(b.shell);
+    b.Frames(60 * 8);  // past its opening, its delayed buttons and any wobble
+    const size_t before = rr::bench::Allocations();
+    for (auto _ : state) b.Frames(1);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(rr::bench::Allocations() - before) / static_cast<double>(state.iterations());
+}
+
+const Open kRoad = [](rr::ShellManager* s) { s->ShowDialogOpenBoxNew(0, 5, 5); };
+const Open kRoadCourt = [](rr::ShellManager* s) { s->ShowDialogOpenBoxNew(3, 5, 5); };
+const Open kGrid = [](rr::ShellManager* s) { s->ShowDialogOpenCard(true); };
+const Open kPrize = [](rr::ShellManager* s) { s->ShowDialogAdRewardNew(5, 0); };
+const Open kMoney = [](rr::ShellManager* s) { s->ShowDialogGetMoney(30); };
+
+BENCHMARK_CAPTURE(BM_OpenRewardDialog, DialogOpenBoxNew, kRoad)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OpenRewardDialog, DialogOpenBoxNew_court, kRoadCourt)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OpenRewardDialog, DialogOpenCard, kGrid)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OpenRewardDialog, DialogAdRewardNew, kPrize)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OpenRewardDialog, DialogGetMoney, kMoney)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_CAPTURE(BM_IdleRewardDialog, DialogOpenBoxNew, kRoad)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_IdleRewardDialog, DialogOpenCard, kGrid)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_IdleRewardDialog, DialogAdRewardNew, kPrize)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
