@@ -9,6 +9,7 @@
 #include "game/content/scene/ShopStage.h"
 #include "game/content/ui/UiKit.h"
 #include "game/gameplay/GameManager.h"
+#include "game/presentation/FitScaleBg.h"
 #include "game/ui/base/ShellManager.h"
 #include "game/ui/base/UIRootExtend.h"
 #include "game/ui/menus/ChangeUI.h"
@@ -45,8 +46,13 @@ GameObject* BuildChangeUI(Transform* parent) {
     }
     curtain->SetActive(false);
 
+    // The versus look is laid out for the 9:16 reference (each half 640 tall) and fitted to the
+    // screen as a whole; the emblem, the models, the names and the flags take the fit's inverse
+    // so that they keep their shape (ChangeUI).
     GameObject* versus = Node("Versus", root->transform());
     change->versusRoot = versus;
+    change->fitScale = versus->AddComponent<FitScaleBg>();
+    const float vsHalf = UIRoot::kReferenceHeight / 2.f;
     UISprite* backdrop = Sprite("Backdrop", versus->transform(), "ui_dim", 4000, 4000, 0);
     auto* fade = backdrop->gameObject()->AddComponent<TweenAlpha>();
     fade->from = 0, fade->to = 1, fade->duration = 0.35f, fade->ease = Ease::QuadOut;
@@ -56,9 +62,9 @@ GameObject* BuildChangeUI(Transform* parent) {
         // 0 the opponent (top, entering from the right), 1 the player (bottom, from the left).
         const float side = i == 0 ? 1.f : -1.f;
         GameObject* h = Node(i == 0 ? "Enemy" : "Player", versus->transform());
-        UISprite* bg = Sprite("Colour", h->transform(), "ui_white", 760, half, 1, {0, side * half / 2, 0});
+        UISprite* bg = Sprite("Colour", h->transform(), "ui_white", 760, vsHalf, 1, {0, side * vsHalf / 2, 0});
         change->spriteBg[static_cast<size_t>(i)] = bg;
-        Sprite("Shade", h->transform(), "ui_dim", 760, half, 2, {0, side * half / 2, 0});
+        Sprite("Shade", h->transform(), "ui_dim", 760, vsHalf, 2, {0, side * vsHalf / 2, 0});
         auto* model = Node("Model", h->transform(), {side * 150, side * 300, 0})->AddComponent<UITexture>();
         model->SetSize(420, 420);
         model->depth = 3;
