@@ -8,7 +8,9 @@
 #include "engine/render/Camera.h"
 #include "game/data/CsvUtils.h"
 #include "game/presentation/GameCamera.h"
+#include "game/ui/base/ControlStateController.h"
 #include "game/ui/base/ShellManager.h"
+#include "game/ui/menus/StartNewMenu.h"
 #include "game/ui/RoadFixture.h"
 
 namespace rr {
@@ -209,6 +211,35 @@ TEST_F(RoadTest, AFutureNodeShowsTheCourtItBringsBeforeACharacterAndNothingOnceO
     LocalDataManager::SetInventoryFlag(E_InventoryType::Role, CsvUtils::GetLevelVideoRole(level), false);
     road->Init();
     EXPECT_NE(ItemOf(level)->reward(), NewRoadItem::Reward::Role);
+}
+
+}  // namespace
+}  // namespace rr
+
+namespace rr {
+namespace {
+
+// The road as the start screen has it: made with the screen, refilled on every entry, and its
+// current node playing like the play button.
+class StartScreenRoadTest : public test::ScreenTest {
+protected:
+    NewRoadBgItem* Road() const {
+        auto* menu = shell->GetMenu<StartNewMenu>(E_MenuType::StartNewMenu);
+        return menu ? menu->roadBgItem.Get() : nullptr;
+    }
+};
+
+TEST_F(StartScreenRoadTest, EnteringShowsTheSavedLevelAndTheCurrentNodePlays) {
+    LocalDataManager::SetLocalData(LocalDataType::TaskLevel, 5);
+    Step();
+    ASSERT_TRUE(StepUntil([&] { return shell->activeMenu && shell->activeMenu->IsInteractive() &&
+                                       shell->activeMenu->Controller()->state == ControlState::Active; }));
+    NewRoadBgItem* road = Road();
+    ASSERT_NE(road, nullptr);
+    EXPECT_EQ(road->level, 5);
+    Press(NewRoadItem::kNowButton);
+    EXPECT_TRUE(StepUntil([&] { return shell->activeMenu == shell->GetMenu(E_MenuType::GameMenu); }, 5.f))
+        << "the current node starts the next match";
 }
 
 }  // namespace
