@@ -126,10 +126,8 @@ void Tree(MeshBuilder& b, const Vec3& foot, float h, float tint) {
     Put(b, foot + Vec3{0, h * 0.22f, 0}, Quat::Identity(), Color4::Hex(0x8A5A34));
     b.AddCylinder(0.32f, 0.26f, h * 0.44f, 5, false);
     const Color4 leaf = Color4::Lerp(Color4::Hex(0x2F9A4A), Color4::Hex(0x58BE52), tint);
-    Put(b, foot + Vec3{0, h * 0.62f, 0}, Quat::Euler(0, tint * 90.f, 0), leaf);
-    b.AddIcoSphere(h * 0.3f, 0);
-    Put(b, foot + Vec3{h * 0.1f, h * 0.86f, -h * 0.05f}, Quat::Identity(), Color4::Lerp(leaf, Color4::White(), 0.15f));
-    b.AddIcoSphere(h * 0.19f, 0);
+    Put(b, foot + Vec3{0, h * 0.66f, 0}, Quat::Euler(tint * 30.f, tint * 90.f, 0), leaf);
+    b.AddIcoSphere(h * 0.33f, 0);
 }
 
 void Bush(MeshBuilder& b, const Vec3& at, float r, float tint) {
@@ -180,19 +178,22 @@ void Rock(MeshBuilder& b, const Vec3& at, float r, float tint) {
 void PaintThings(MeshBuilder& lit, MeshBuilder& glow, int seed) {
     for (int k = 0; k < 12; ++k) {
         const float z = kSegmentLength * (static_cast<float>(k) + Hash01(k, 1, seed)) / 12.f;
-        Tree(lit, {-15.f - 18.f * Hash01(k, 2, seed), 0, z}, 5.f + 3.5f * Hash01(k, 3, seed), Hash01(k, 4, seed));
-        if (k % 2 == 0)
+        if (k % 4 != 3)
+            Tree(lit, {-15.f - 18.f * Hash01(k, 2, seed), 0, z}, 5.f + 3.5f * Hash01(k, 3, seed), Hash01(k, 4, seed));
+        if (k % 3 == 0)
             Tree(lit, {kRiverX1 + 4.f + 8.f * Hash01(k, 5, seed), 0, z + 2.f}, 5.5f + 3.f * Hash01(k, 6, seed),
                  Hash01(k, 7, seed));
+        if (k % 3 == 2) continue;
         const float side = Hash01(k, 8, seed) < 0.5f ? -1.f : 1.f;
         const float bz = z + 1.3f;
         Bush(lit, {PathX(bz) + side * (4.2f + 1.5f * Hash01(k, 9, seed)), 0, bz}, 0.6f + 0.4f * Hash01(k, 10, seed),
              Hash01(k, 11, seed));
+        if (k % 2) continue;
         Rock(lit, {kRiverX0 - 0.8f + 0.6f * Hash01(k, 12, seed), 0.1f, z + 3.f}, 0.35f + 0.3f * Hash01(k, 13, seed),
              Hash01(k, 14, seed));
     }
     // Tufts of longer grass about the lawn: it has no mesh of its own (the clear colour).
-    for (int k = 0; k < 26; ++k) {
+    for (int k = 0; k < 16; ++k) {
         const float z = kSegmentLength * Hash01(k, 30, seed);
         float x = -30.f + 60.f * Hash01(k, 31, seed);
         if (std::fabs(x - PathX(z)) < 3.2f) x += x > PathX(z) ? 3.5f : -3.5f;
@@ -260,7 +261,6 @@ GameObject* BuildStart(Transform* segment) {
     ground.Disc(0, kSquareZ, kSquareR + 0.6f, 28, 0.015f, kPavingEdge);
     ground.Disc(0, kSquareZ, kSquareR, 28, 0.025f, kPaving);
     PaintPath(ground, -1.2f, 0.f, 2);
-    AddRenderer("Square", start->transform(), ground.Build("StartSquare"), Shared("Rim/Lit", "StartSquare"));
     if (MeshRenderer* river = AddRenderer("River", start->transform(), RiverMesh(-kSegmentLength, 0.f),
                                           Shared("Rim/Lit", "StartRiver"))) {
         river->sharedMaterial()->SetMainTexture(RiverTexture());
@@ -273,6 +273,9 @@ GameObject* BuildStart(Transform* segment) {
     MeshBuilder b, glow;
     b.SetFlat(true);
     glow.SetFlat(true);
+    b.SetColor(Color4::White());
+    b.SetTransform(Mat4::Translate({}));
+    b.AddMesh(*ground.Build("StartSquare"));
     // The fountain in the middle of the square.
     Put(b, {0, 0.3f, kSquareZ}, Quat::Identity(), Color4::Hex(0xC9C2B2));
     b.AddCylinder(2.4f, 2.4f, 0.6f, 14, true);
@@ -420,17 +423,22 @@ GameObject* BuildSegment(Transform* bgRoot, int i, const std::vector<MeshPtr>& t
     GameObject* seg = AddChild(("RoadSeg" + std::to_string(i)).c_str(), bgRoot, {0, 0, kSegmentLength * i});
     Transform* t = seg->transform();
 
-    FlatPainter ground;
-    PaintGround(ground, 0.f, kSegmentLength, true);
-    AddRenderer("Ground", t, ground.Build("RoadGround"), Shared("Rim/Lit", "RoadGround"));
     if (MeshRenderer* river = AddRenderer("River", t, RiverMesh(0.f, kSegmentLength), riverMat)) {
         auto* sky = river->gameObject()->AddComponent<MySky>();
         sky->uvDirection = UVDirection::Y;
         sky->ySpeed = -0.05f;
     }
+    // The path, the banks and the park's things in one mesh: one draw a segment.
     MeshBuilder lit, glow;
     lit.SetFlat(true);
     glow.SetFlat(true);
+    {
+        FlatPainter ground;
+        PaintGround(ground, 0.f, kSegmentLength, true);
+        lit.SetColor(Color4::White());
+        lit.SetTransform(Mat4::Translate({}));
+        lit.AddMesh(*ground.Build("RoadGround"));
+    }
     PaintThings(lit, glow, i + 1);
     AddRenderer("Things", t, lit.BuildShared("RoadThings"), Shared("Rim/Lit", "RoadThings"));
     AddRenderer("Lights", t, glow.BuildShared("RoadLights"), Shared("Unlit/Texture", "RoadLights"));

@@ -37,13 +37,13 @@ struct NodeMeshes {
 void Stone(MeshBuilder& b, const Color4& top, const Color4& ring) {
     b.SetColor(Color4::Hex(0xB9B3A6));
     b.SetTransform(Mat4::Translate({0, kStoneHeight / 2, 0}));
-    b.AddCylinder(kStoneRadius, kStoneRadius * 0.94f, kStoneHeight, 12, false);
+    b.AddCylinder(kStoneRadius, kStoneRadius * 0.94f, kStoneHeight, 10, false);
     b.SetColor(top);
     b.SetTransform(Mat4::Translate({0, kStoneHeight + 0.002f, 0}));
-    b.AddRing(0, kStoneRadius * 0.94f, 12);
+    b.AddRing(0, kStoneRadius * 0.94f, 10);
     b.SetColor(ring);
     b.SetTransform(Mat4::Translate({0, kStoneHeight + 0.01f, 0}));
-    b.AddRing(kStoneRadius * 0.66f, kStoneRadius * 0.86f, 12);
+    b.AddRing(kStoneRadius * 0.66f, kStoneRadius * 0.86f, 10);
 }
 
 // A reward waiting on the stone: a wrapped box.
@@ -175,6 +175,17 @@ GameObject* BuildRoadItem(Transform* parent) {
     num->depth = 4;
     num->SetNumber(1);
     UISprite* badge = Sprite("Badge", num->transform(), "ui_road_done", 50, 50, 3, {0, -1, 0});
+    // The current node's light round its badge, breathing.
+    UISprite* halo = Sprite("Halo", num->transform(), "ui_soft_circle", 132, 132, 2, {0, -1, 0});
+    halo->color = kGold.WithAlpha(0.85f);
+    auto* breathe = halo->gameObject()->AddComponent<TweenScale>();
+    breathe->tweenGroup = 3;
+    breathe->style = UITweener::Style::PingPong;
+    breathe->duration = 0.8f;
+    breathe->ease = Ease::QuadInOut;
+    breathe->from = {0.85f, 0.85f, 1};
+    breathe->to = {1.1f, 1.1f, 1};
+    halo->gameObject()->SetActive(false);
 
     // Beside the number, not below it: the next node down the road is close below.
     GameObject* score = Node("Score", body->transform(), {66, 12, 0});
@@ -193,6 +204,7 @@ GameObject* BuildRoadItem(Transform* parent) {
     auto* item = root->AddComponent<NewRoadItem>();
     item->labelNum = num;
     item->badge = badge;
+    item->halo = halo;
     item->labelScore = scoreLabel;
     item->spriteScene = scene;
     item->spriteRole = role;

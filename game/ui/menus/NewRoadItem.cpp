@@ -78,6 +78,7 @@ void NewRoadItem::SetIndex(int index, int nowLevel, int score0, int score1) {
         const float size = isNow ? 64.f : 50.f;
         b->SetSize(size, size);
     }
+    Show(halo, isNow);
     if (scorePanel && scorePanel->activeSelf() != scoreShown_) scorePanel->SetActive(scoreShown_);
     Show(rewardObj, reward_ != Reward::None);
     if (UIWidget* b = body.Get()) {

@@ -29,6 +29,7 @@ public:
     // --- set up with the template ---------------------------------------------------------------
     Handle<RoadFigures> labelNum;  // the level number
     Handle<UISprite> badge;      // the number's disc, in the colour of the node's state (a child of labelNum)
+    Handle<UISprite> halo;       // the current node's light round its badge (a child of labelNum)
     Handle<RoadFigures> labelScore;  // "3:1"; its parent is the score panel
     Handle<UISprite> spriteBall, spriteRole, spriteScene;
     ObjectHandle rewardObj;      // the reward panel
