@@ -13,6 +13,7 @@
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
 #include "game/data/CsvUtils.h"
+#include "game/data/FakeRankManager.h"
 #include "game/data/LocalDataManager.h"
 #include "game/gameplay/GameManager.h"
 #include "game/ui/menus/NewRoadObj.h"
@@ -39,12 +40,6 @@ void SetSprite(UISprite* s, std::string_view name) {
     if (s && s->spriteName() != name) s->SetSpriteName(std::string(name));
 }
 }  // namespace
-
-int NewRoadItem::RoleIconNumber(int roleId) {
-    if (roleId == 1) return 9;
-    if (roleId == 3) return 7;
-    return roleId + 6;
-}
 
 void NewRoadItem::SetMarkPoint(Transform* point, float h, float w, NewRoadObj* obj) {
     markPoint = point ? point->gameObject() : nullptr;
@@ -101,8 +96,7 @@ void NewRoadItem::ShowReward(int index) {
         SetSprite(spriteScene.Get(), name);
     } else if (r != 0 && !LocalDataManager::IsHaveInventory(E_InventoryType::Role, r)) {
         reward_ = Reward::Role;
-        std::snprintf(name, sizeof name, "touxiang%d", RoleIconNumber(r));
-        SetSprite(spriteRole.Get(), name);
+        SetSprite(spriteRole.Get(), FakeRankManager::GetRoleIcon(r));
     } else if (b != 0 && !LocalDataManager::IsHaveInventory(E_InventoryType::Ball, b)) {
         reward_ = Reward::Ball;
     } else {

@@ -76,9 +76,6 @@ public:
     bool numberShown() const { return numberShown_; }
     bool inSight() const { return inSight_; }
 
-    // The role's face among the ranking icons (the ranking draws the same ones).
-    static int RoleIconNumber(int roleId);
-
 private:
     void ShowReward(int index);
     void SetInSight(bool on);
