@@ -130,6 +130,8 @@ void NewRoadBgItem::Init() {
             seg->transform()->SetLocalPosition({0, 0, initHight[static_cast<size_t>(i)]});
 
     scoreList = LocalDataManager::GetIntArray(LocalDataType::TaskScore);
+    if (std::any_of(scoreList.begin(), scoreList.end(), [](int v) { return v < 0; }))
+        Log::Warn("road: the saved scores hold a negative one; it shows as 0");
     level = LocalDataManager::GetLocalData(LocalDataType::TaskLevel, 1);
     if (level < 1 || level > kMaxLevel) {
         const int shown = level < 1 ? 1 : kMaxLevel;
