@@ -60,8 +60,10 @@ struct RoadScreen : bench::MatchBench {
         if (!FontLibrary::Init(&error)) return;
         BackKeyManager::Instance().PopAllFromStack();
         if (atlases.Atlases().empty()) {
-            if (drawn) BuildGameAtlases(atlases);
-            else LayOutGameAtlases(atlases);
+            if (drawn)
+                BuildGameAtlases(atlases);
+            else
+                LayOutGameAtlases(atlases);
         }
         UISprite::SetAtlases(&atlases);
         RegisterScreens();

@@ -6,9 +6,7 @@
 namespace rr {
 
 namespace {
-bool TallerThanReference(int w, int h) {
-    return static_cast<float>(h) / static_cast<float>(w) > 1.7777778f;
-}
+bool TallerThanReference(int w, int h) { return static_cast<float>(h) / static_cast<float>(w) > 1.7777778f; }
 float Widening(int w, int h) { return static_cast<float>(w) / (static_cast<float>(h) * 0.5625f); }
 }  // namespace
 

@@ -17,7 +17,8 @@ bool Collect(Transform* segment, const char* rootName, int len, std::vector<Obje
         return false;
     }
     std::vector<Transform*> kids;
-    for (int i = 0; i < root->childCount() && static_cast<int>(kids.size()) < len; ++i) kids.push_back(root->GetChild(i));
+    for (int i = 0; i < root->childCount() && static_cast<int>(kids.size()) < len; ++i)
+        kids.push_back(root->GetChild(i));
     std::stable_sort(kids.begin(), kids.end(),
                      [](Transform* a, Transform* b) { return a->localPosition().z < b->localPosition().z; });
     for (Transform* t : kids) out.emplace_back(t->gameObject());

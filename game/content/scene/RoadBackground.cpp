@@ -67,8 +67,8 @@ float Hash01(int a, int b, int seed) {
 
 // A band of `width` along the path's centre line from z0 to z1 (segment-local), offset sideways
 // by `side`, at height y, in `steps` pieces that share their edges (no slivers open on the bends).
-void Band(FlatPainter& p, float z0, float z1, float width, float y, const Color4& c, int steps, Vec2 origin = {},
-          float side = 0.f) {
+void Band(FlatPainter& p, float z0, float z1, float width, float y, const Color4& c, int steps,
+          Vec2 origin = {}, float side = 0.f) {
     auto edge = [&](float z, float off) {
         const float dz = 0.05f;
         const Vec2 t = Vec2{PathX(z + dz) - PathX(z - dz), 2 * dz}.Normalized();
@@ -168,7 +168,8 @@ void Hoop(MeshBuilder& b, const Vec3& foot, float yaw) {
 }
 
 void Rock(MeshBuilder& b, const Vec3& at, float r, float tint) {
-    Put(b, at, Quat::Euler(tint * 40.f, tint * 200.f, 0), Color4::Lerp(Color4::Hex(0x9AA3AE), Color4::Hex(0xC2C8CF), tint));
+    Put(b, at, Quat::Euler(tint * 40.f, tint * 200.f, 0),
+        Color4::Lerp(Color4::Hex(0x9AA3AE), Color4::Hex(0xC2C8CF), tint));
     b.AddIcoSphere(r, 0);
 }
 
@@ -179,18 +180,19 @@ void PaintThings(MeshBuilder& lit, MeshBuilder& glow, int seed) {
     for (int k = 0; k < 12; ++k) {
         const float z = kSegmentLength * (static_cast<float>(k) + Hash01(k, 1, seed)) / 12.f;
         if (k % 4 != 3)
-            Tree(lit, {-15.f - 18.f * Hash01(k, 2, seed), 0, z}, 5.f + 3.5f * Hash01(k, 3, seed), Hash01(k, 4, seed));
+            Tree(lit, {-15.f - 18.f * Hash01(k, 2, seed), 0, z}, 5.f + 3.5f * Hash01(k, 3, seed),
+                 Hash01(k, 4, seed));
         if (k % 3 == 0)
-            Tree(lit, {kRiverX1 + 4.f + 8.f * Hash01(k, 5, seed), 0, z + 2.f}, 5.5f + 3.f * Hash01(k, 6, seed),
-                 Hash01(k, 7, seed));
+            Tree(lit, {kRiverX1 + 4.f + 8.f * Hash01(k, 5, seed), 0, z + 2.f},
+                 5.5f + 3.f * Hash01(k, 6, seed), Hash01(k, 7, seed));
         if (k % 3 == 2) continue;
         const float side = Hash01(k, 8, seed) < 0.5f ? -1.f : 1.f;
         const float bz = z + 1.3f;
-        Bush(lit, {PathX(bz) + side * (4.2f + 1.5f * Hash01(k, 9, seed)), 0, bz}, 0.6f + 0.4f * Hash01(k, 10, seed),
-             Hash01(k, 11, seed));
+        Bush(lit, {PathX(bz) + side * (4.2f + 1.5f * Hash01(k, 9, seed)), 0, bz},
+             0.6f + 0.4f * Hash01(k, 10, seed), Hash01(k, 11, seed));
         if (k % 2) continue;
-        Rock(lit, {kRiverX0 - 0.8f + 0.6f * Hash01(k, 12, seed), 0.1f, z + 3.f}, 0.35f + 0.3f * Hash01(k, 13, seed),
-             Hash01(k, 14, seed));
+        Rock(lit, {kRiverX0 - 0.8f + 0.6f * Hash01(k, 12, seed), 0.1f, z + 3.f},
+             0.35f + 0.3f * Hash01(k, 13, seed), Hash01(k, 14, seed));
     }
     // Tufts of longer grass about the lawn: it has no mesh of its own (the clear colour).
     for (int k = 0; k < 16; ++k) {
@@ -222,9 +224,7 @@ TexturePtr RiverTexture() {
     return t;
 }
 
-MaterialPtr Shared(const char* shader, const char* name) {
-    return MakeMaterial(shader, name);
-}
+MaterialPtr Shared(const char* shader, const char* name) { return MakeMaterial(shader, name); }
 
 // --- the path pieces ---------------------------------------------------------------------------------
 
@@ -308,12 +308,15 @@ GameObject* BuildStart(Transform* segment) {
     constexpr int kChecks = 10;
     for (int i = 0; i < kChecks; ++i)
         for (int row = 0; row < 2; ++row) {
-            Put(b, {cx - 2.4f + 4.8f * (static_cast<float>(i) + 0.5f) / kChecks, 3.85f + 0.42f * static_cast<float>(row), z},
+            Put(b,
+                {cx - 2.4f + 4.8f * (static_cast<float>(i) + 0.5f) / kChecks,
+                 3.85f + 0.42f * static_cast<float>(row), z},
                 Quat::Identity(), (i + row) % 2 ? Color4::Hex(0x1B2A4A) : Color4::White());
             b.AddBox({4.8f / kChecks, 0.42f, 0.12f});
         }
     AddRenderer("Things", start->transform(), b.BuildShared("StartThings"), Shared("Rim/Lit", "StartThings"));
-    AddRenderer("Lights", start->transform(), glow.BuildShared("StartLights"), Shared("Unlit/Texture", "StartLights"));
+    AddRenderer("Lights", start->transform(), glow.BuildShared("StartLights"),
+                Shared("Unlit/Texture", "StartLights"));
     return start;
 }
 
@@ -361,7 +364,8 @@ GameObject* BuildGlow(Transform* parent) {
     }
 
     // Streaks of light rising from the stone, the column's bright core.
-    ParticleSystem* beam = Emitter("Beam", t, {0, 0.6f, 0}, Blend::Additive, BuiltinTextures::SoftDot(), 24, true);
+    ParticleSystem* beam =
+        Emitter("Beam", t, {0, 0.6f, 0}, Blend::Additive, BuiltinTextures::SoftDot(), 24, true);
     beam->simulationSpace = ParticleSpace::Local;
     beam->shape = ParticleShape::Cone;
     beam->coneAngle = 2.f;
@@ -376,7 +380,8 @@ GameObject* BuildGlow(Transform* parent) {
     beam->startColor2 = Color4::Hex(0xFFF4C0).WithAlpha(0.4f);
     beam->colorOverLifetime = FadeInOut(0.15f, 0.5f);
 
-    ParticleSystem* disc = Emitter("Disc", t, {0, 0.5f, 0}, Blend::Additive, BuiltinTextures::SoftDot(), 2, true);
+    ParticleSystem* disc =
+        Emitter("Disc", t, {0, 0.5f, 0}, Blend::Additive, BuiltinTextures::SoftDot(), 2, true);
     disc->renderMode = ParticleRenderMode::Horizontal;
     disc->simulationSpace = ParticleSpace::Local;
     disc->duration = 1.2f;
@@ -386,7 +391,8 @@ GameObject* BuildGlow(Transform* parent) {
     disc->startColor = Color4::Hex(0xFFD34D).WithAlpha(0.6f);
     disc->sizeOverLifetime = Curve({{0.f, 0.92f}, {0.5f, 1.08f}, {1.f, 0.92f}});
 
-    ParticleSystem* rings = Emitter("Rings", t, {0, 0.55f, 0}, Blend::Additive, BuiltinTextures::Ring(), 3, true);
+    ParticleSystem* rings =
+        Emitter("Rings", t, {0, 0.55f, 0}, Blend::Additive, BuiltinTextures::Ring(), 3, true);
     rings->renderMode = ParticleRenderMode::Horizontal;
     rings->simulationSpace = ParticleSpace::Local;
     rings->duration = 0.9f;
@@ -397,7 +403,8 @@ GameObject* BuildGlow(Transform* parent) {
     rings->sizeOverLifetime = Curve({{0.f, 0.8f}, {1.f, 2.2f}});
     rings->colorOverLifetime = FadeInOut(0.1f, 0.4f);
 
-    ParticleSystem* motes = Emitter("Motes", t, {0, 0.5f, 0}, Blend::Additive, BuiltinTextures::SoftDot(), 16, true);
+    ParticleSystem* motes =
+        Emitter("Motes", t, {0, 0.5f, 0}, Blend::Additive, BuiltinTextures::SoftDot(), 16, true);
     motes->simulationSpace = ParticleSpace::Local;
     motes->shape = ParticleShape::Cone;  // round the stone's edge, straight up
     motes->coneAngle = 4.f;
@@ -418,8 +425,9 @@ GameObject* BuildGlow(Transform* parent) {
 
 // --- a segment -------------------------------------------------------------------------------------------
 
-GameObject* BuildSegment(Transform* bgRoot, int i, const std::vector<MeshPtr>& todo, const std::vector<MeshPtr>& done,
-                         const MaterialPtr& pathMat, const MaterialPtr& riverMat) {
+GameObject* BuildSegment(Transform* bgRoot, int i, const std::vector<MeshPtr>& todo,
+                         const std::vector<MeshPtr>& done, const MaterialPtr& pathMat,
+                         const MaterialPtr& riverMat) {
     GameObject* seg = AddChild(("RoadSeg" + std::to_string(i)).c_str(), bgRoot, {0, 0, kSegmentLength * i});
     Transform* t = seg->transform();
 

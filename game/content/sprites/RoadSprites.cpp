@@ -1,7 +1,7 @@
 // The progress road's node badges and reward bubble: the level number sits on a disc in the
-// road's colours (teal for a level won, orange for the one to play; the levels ahead show their reward instead),
-// the score on a small pill, and a future reward in a speech bubble pointing at its node. The
-// ball reward is a ball in a gold ring (the shop's pictures are of whole balls, too big here).
+// road's colours (teal for a level won, orange for the one to play; the levels ahead show their reward
+// instead), the score on a small pill, and a future reward in a speech bubble pointing at its node. The ball
+// reward is a ball in a gold ring (the shop's pictures are of whole balls, too big here).
 #include <cairo.h>
 
 #include <cmath>
@@ -102,10 +102,13 @@ void PaintGlyph(cairo_t* cr, double w, double h, char c) {
 
 void AddRoadSprites(AtlasBuilder& b) {
     for (char c = '0'; c <= '9'; ++c)
-        b.Add(std::string("ui_road_g") + c, 36, 52, [c](cairo_t* cr, double w, double h) { PaintGlyph(cr, w, h, c); });
+        b.Add(std::string("ui_road_g") + c, 36, 52,
+              [c](cairo_t* cr, double w, double h) { PaintGlyph(cr, w, h, c); });
     b.Add("ui_road_gc", 36, 52, [](cairo_t* cr, double w, double h) { PaintGlyph(cr, w, h, ':'); });
-    b.Add("ui_road_done", 64, 64, [](cairo_t* cr, double w, double h) { PaintBadge(cr, w, h, kTeal, false); });
-    b.Add("ui_road_now", 80, 80, [](cairo_t* cr, double w, double h) { PaintBadge(cr, w, h, kOrange, true); });
+    b.Add("ui_road_done", 64, 64,
+          [](cairo_t* cr, double w, double h) { PaintBadge(cr, w, h, kTeal, false); });
+    b.Add("ui_road_now", 80, 80,
+          [](cairo_t* cr, double w, double h) { PaintBadge(cr, w, h, kOrange, true); });
     b.Add("ui_road_score", 64, 36, PaintScorePill, {16, 16, 0, 0});
     b.Add("ui_road_bubble", 120, 112, PaintBubble);
     b.Add("ui_road_ball", 64, 64, PaintBallReward);

@@ -104,12 +104,14 @@ const NodeMeshes& Meshes() {
             fill(b);
             return b.BuildShared(name);
         };
-        n.ahead = build("RoadStoneAhead", [](MeshBuilder& b) { Stone(b, Color4::Hex(0xFFF6E4), Color4::Hex(0xFF8A1F)); });
+        n.ahead = build("RoadStoneAhead",
+                        [](MeshBuilder& b) { Stone(b, Color4::Hex(0xFFF6E4), Color4::Hex(0xFF8A1F)); });
         n.waiting = build("RoadStoneReward", [](MeshBuilder& b) {
             Stone(b, Color4::Hex(0xFFE58A), Color4::Hex(0xFFB21F));
             Gift(b);
         });
-        n.won = build("RoadStoneWon", [](MeshBuilder& b) { Stone(b, Color4::Hex(0x8CC8FF), Color4::Hex(0x2E8BFF)); });
+        n.won = build("RoadStoneWon",
+                      [](MeshBuilder& b) { Stone(b, Color4::Hex(0x8CC8FF), Color4::Hex(0x2E8BFF)); });
         n.taken = build("RoadStoneTaken", [](MeshBuilder& b) {
             Stone(b, Color4::Hex(0x8CC8FF), Color4::Hex(0xFFD34D));
             Star(b);
@@ -197,7 +199,8 @@ GameObject* BuildRoadItem(Transform* parent) {
 
     GameObject* reward = Node("Reward", body->transform(), {0, 78, 0});
     Sprite("Bubble", reward->transform(), "ui_road_bubble", 112, 104, 5, {0, 0, 0});
-    UISprite* scene = Sprite("Scene", reward->transform(), "UI_main_level_award_changjing1", 92, 64, 6, {0, 8, 0});
+    UISprite* scene =
+        Sprite("Scene", reward->transform(), "UI_main_level_award_changjing1", 92, 64, 6, {0, 8, 0});
     UISprite* role = Sprite("Role", reward->transform(), "touxiang9", 74, 74, 6, {0, 8, 0});
     UISprite* ball = Sprite("Ball", reward->transform(), "ui_road_ball", 68, 68, 6, {0, 8, 0});
 
@@ -234,16 +237,19 @@ void RoadTemplates::Register() {
     ScreenCheck::Register(kRoadObjPath, [](GameObject* built, std::vector<std::string>& problems) {
         ScreenCheck::Require(built, {"level0", "reward0", "level1", "reward1", "lockObj"}, problems);
         const auto* node = built->GetComponent<NewRoadObj>();
-        if (!node) problems.push_back("no NewRoadObj on the node");
+        if (!node)
+            problems.push_back("no NewRoadObj on the node");
         else if (!node->level0 || !node->reward0 || !node->level1 || !node->reward1 || !node->lockObj)
             problems.push_back("the node's looks are not all set");
     });
     Resources::Register(kRoadItemPath, [](Transform* parent) { return BuildRoadItem(parent); });
     ScreenCheck::Register(kRoadItemPath, [](GameObject* built, std::vector<std::string>& problems) {
-        ScreenCheck::Require(built, {"Body", "Num", "Badge", "Score", "ScoreLabel", "Reward", "Scene", "Role", "Ball"},
-                             problems);
+        ScreenCheck::Require(
+            built, {"Body", "Num", "Badge", "Score", "ScoreLabel", "Reward", "Scene", "Role", "Ball"},
+            problems);
         const auto* item = built->GetComponent<NewRoadItem>();
-        if (!item) problems.push_back("no NewRoadItem on the item");
+        if (!item)
+            problems.push_back("no NewRoadItem on the item");
         else if (!item->labelNum || !item->labelScore || !item->spriteScene || !item->spriteRole ||
                  !item->spriteBall || !item->rewardObj || !item->tweener || !item->body || !item->badge)
             problems.push_back("the item's widgets are not all set");

@@ -43,8 +43,8 @@ bool NewRoadBgItem::FirstInit() {
     BgManager* bm = BgManager::Instance;
     GameObject* info = infoRoot.Get();
     if (!bm || !bm->bgRoot || !info || bm->roadBg.size() < static_cast<size_t>(bgNum)) {
-        Log::Error("road: the court background has no road (", bm ? bm->roadBg.size() : 0, " segments) or the screen",
-                   " has no place for its nodes; the road stays empty");
+        Log::Error("road: the court background has no road (", bm ? bm->roadBg.size() : 0,
+                   " segments) or the screen has no place for its nodes; the road stays empty");
         broken_ = true;
         return false;
     }
@@ -55,7 +55,8 @@ bool NewRoadBgItem::FirstInit() {
         RoadMarkPoint* marks = seg ? seg->GetComponent<RoadMarkPoint>() : nullptr;
         if (!marks || marks->markPoint.size() < itemNum || marks->lineObjYellow.size() < itemNum ||
             marks->lineObjBlue.size() < itemNum) {
-            Log::Error("road: segment ", i, " lacks its twelve node places and path pieces; the road stays empty");
+            Log::Error("road: segment ", i,
+                       " lacks its twelve node places and path pieces; the road stays empty");
             broken_ = true;
             return false;
         }
@@ -82,7 +83,8 @@ bool NewRoadBgItem::FirstInit() {
             node->transform()->SetLocalPositionAndRotation({}, Quat::Identity());
             node->transform()->SetLocalScale(Vec3::One());
             ui->transform()->SetLocalScale(Vec3::One());
-            item->SetMarkPoint(mark->transform(), static_cast<float>(frameH_), static_cast<float>(frameW_), obj);
+            item->SetMarkPoint(mark->transform(), static_cast<float>(frameH_), static_cast<float>(frameW_),
+                               obj);
             item->onDrag = [self](Vec2 d) {
                 if (NewRoadBgItem* r = self.Get()) r->OnDrag(d);
             };
@@ -103,13 +105,15 @@ bool NewRoadBgItem::FirstInit() {
 
 void NewRoadBgItem::RefreshFrame() {
     const int w = Input::screenWidth(), h = Input::screenHeight();
-    const UIRoot::LayoutSize frame = w > 0 && h > 0 ? UIRoot::ComputeLayout(w, h)
-                                                    : UIRoot::LayoutSize{UIRoot::kReferenceWidth, UIRoot::kReferenceHeight};
+    const UIRoot::LayoutSize frame =
+        w > 0 && h > 0 ? UIRoot::ComputeLayout(w, h)
+                       : UIRoot::LayoutSize{UIRoot::kReferenceWidth, UIRoot::kReferenceHeight};
     if (frame.width == frameW_ && frame.height == frameH_) return;
     frameW_ = frame.width;
     frameH_ = frame.height;
     if (GameObject* info = infoRoot.Get())
-        info->transform()->SetLocalPosition({-static_cast<float>(frameW_) / 2, -static_cast<float>(frameH_) / 2, 0});
+        info->transform()->SetLocalPosition(
+            {-static_cast<float>(frameW_) / 2, -static_cast<float>(frameH_) / 2, 0});
     for (auto& h : roadItem)
         if (NewRoadItem* item = h.Get()) {
             item->uiWidth = static_cast<float>(frameW_);
@@ -203,12 +207,16 @@ void NewRoadBgItem::ItemChange(int i) {
         if (NewRoadItem* item = roadItem[idx].Get()) {
             const size_t k = 2 * (static_cast<size_t>(n) - 1);
             // A completed level without a saved score (a short or damaged list) shows 1:0.
-            if (scoreList.size() < k + 2) item->SetIndex(n, L, 1, 0);
-            else item->SetIndex(n, L, scoreList[k], scoreList[k + 1]);
+            if (scoreList.size() < k + 2)
+                item->SetIndex(n, L, 1, 0);
+            else
+                item->SetIndex(n, L, scoreList[k], scoreList[k + 1]);
         }
         if ((n - level) % kLoop == 0) {
-            if (n == level) PutFx(static_cast<int>(idx));
-            else if (GameObject* fx = fxObj.Get(); fx && roadObj[idx] && fx->transform()->parent() == roadObj[idx]->transform())
+            if (n == level)
+                PutFx(static_cast<int>(idx));
+            else if (GameObject* fx = fxObj.Get();
+                     fx && roadObj[idx] && fx->transform()->parent() == roadObj[idx]->transform())
                 SetShown(fx, false);
         }
         if (showing && n == level - 1) {
@@ -365,7 +373,8 @@ Routine NewRoadBgItem::LevelUp(int prev, int now) {
         s1 = scoreList[k + 1];
     }
     if (NewRoadObj* obj = roadObj[static_cast<size_t>(prev)].Get()) obj->Set(level - 1, level);
-    if (NewRoadItem* item = roadItem[static_cast<size_t>(prev)].Get()) item->SetIndex(level - 1, level, s0, s1);
+    if (NewRoadItem* item = roadItem[static_cast<size_t>(prev)].Get())
+        item->SetIndex(level - 1, level, s0, s1);
     LookAt(now);
     co_await Seconds(0.5f);
     if (flagX >= 0 && flagY >= 0) SetPath(flagX, flagY, true);

@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "engine/math/Vec.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Routine.h"
-#include "engine/scene/Component.h"
 
 namespace rr {
 
@@ -36,9 +36,9 @@ class UICollider;
 class NewRoadBgItem : public Component {
 public:
     // --- constants -------------------------------------------------------------------------------
-    static constexpr int bgNum = 4;       // road segments
-    static constexpr int itemNum = 12;    // nodes per segment
-    static constexpr int nowItemNum = 6;  // nodes per scroll step
+    static constexpr int bgNum = 4;                // road segments
+    static constexpr int itemNum = 12;             // nodes per segment
+    static constexpr int nowItemNum = 6;           // nodes per scroll step
     static constexpr int kLoop = bgNum * itemNum;  // levels in one loop of the road
     static_assert(itemNum % nowItemNum == 0, "a scroll step must divide a segment");
     static constexpr float itemH = 57.f;  // length of a segment along the background's z
@@ -51,7 +51,7 @@ public:
     static constexpr int kMaxLevel = 1000000;
 
     // --- set up with the screen --------------------------------------------------------------------
-    ObjectHandle infoRoot;             // parent of the nodes' interface
+    ObjectHandle infoRoot;  // parent of the nodes' interface
     // The road's own touch area, for drags that start off the nodes and buttons. The level-up
     // puts its object away (the screen's controller switches colliders on when it shows the
     // screen, so switching the collider itself off would not hold).
@@ -68,8 +68,8 @@ public:
     std::array<Handle<RoadMarkPoint>, bgNum> markPointArry{};
     std::array<Handle<NewRoadItem>, kLoop> roadItem{};  // slot + segment * 12
     std::array<Handle<NewRoadObj>, kLoop> roadObj{};
-    ObjectHandle fxObj;                  // the glow of the current node
-    std::array<int, bgNum> initArry{};   // loops each segment is ahead
+    ObjectHandle fxObj;                 // the glow of the current node
+    std::array<int, bgNum> initArry{};  // loops each segment is ahead
     int level = 1;
     int nowRecyNum = 0;
     int nowPart = 0;

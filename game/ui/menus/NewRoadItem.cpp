@@ -28,7 +28,8 @@ constexpr float kFadeDepth = 12.f;     // nodes fade out over this much before t
 void Show(const ObjectHandle& h, bool on) {
     if (GameObject* o = h.Get(); o && o->activeSelf() != on) o->SetActive(on);
 }
-template <typename W> void Show(const Handle<W>& h, bool on) {
+template <typename W>
+void Show(const Handle<W>& h, bool on) {
     if (W* w = h.Get()) {
         GameObject* o = w->gameObject();
         if (o->activeSelf() != on) o->SetActive(on);
@@ -52,7 +53,8 @@ void NewRoadItem::SetIndex(int index, int nowLevel, int score0, int score1) {
     index_ = index;
     if (RoadFigures* l = labelNum.Get()) l->SetNumber(index);
     GameObject* scorePanel = nullptr;
-    if (RoadFigures* s = labelScore.Get()) scorePanel = s->transform()->parent() ? s->transform()->parent()->gameObject() : nullptr;
+    if (RoadFigures* s = labelScore.Get())
+        scorePanel = s->transform()->parent() ? s->transform()->parent()->gameObject() : nullptr;
     isNow = index == nowLevel;
     if (index > nowLevel) {
         numberShown_ = scoreShown_ = false;

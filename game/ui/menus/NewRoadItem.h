@@ -12,8 +12,8 @@
 #include <functional>
 
 #include "engine/math/Vec.h"
-#include "engine/scene/Handle.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace rr {
 
@@ -28,16 +28,17 @@ class NewRoadItem : public Component {
 public:
     // --- set up with the template ---------------------------------------------------------------
     Handle<RoadFigures> labelNum;  // the level number
-    Handle<UISprite> badge;      // the number's disc, in the colour of the node's state (a child of labelNum)
-    Handle<UISprite> halo;       // the current node's light round its badge (a child of labelNum)
+    Handle<UISprite> badge;  // the number's disc, in the colour of the node's state (a child of labelNum)
+    Handle<UISprite> halo;   // the current node's light round its badge (a child of labelNum)
     Handle<RoadFigures> labelScore;  // "3:1"; its parent is the score panel
     Handle<UISprite> spriteBall, spriteRole, spriteScene;
-    ObjectHandle rewardObj;      // the reward panel
-    Handle<UITweener> tweener;   // the pulse the road sends along its nodes
+    ObjectHandle rewardObj;     // the reward panel
+    Handle<UITweener> tweener;  // the pulse the road sends along its nodes
     // Everything drawn (it fades with the fog) and the node's touch area: hidden while the mark
     // is out of the camera's sight. On the current node it is named kNowButton (the bot taps the
-    // current node by that name, as it taps any button), on the others kBody. Its touches come here (a listener on it forwards them); an
-    // inactive object takes none, whatever the screen's controller does with its colliders.
+    // current node by that name, as it taps any button), on the others kBody. Its touches come here (a
+    // listener on it forwards them); an inactive object takes none, whatever the screen's controller does
+    // with its colliders.
     Handle<UIWidget> body;
     static constexpr const char* kBody = "Body";
     static constexpr const char* kNowButton = "BtnRoadNow";

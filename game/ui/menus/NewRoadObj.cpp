@@ -19,8 +19,10 @@ void NewRoadObj::Set(int index, int nowLevel) {
         return;
     }
     if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
-    if (index < nowLevel) look_ = CsvUtils::IsHaveReward(true, index) ? Look::Reward1 : Look::Level1;
-    else look_ = CsvUtils::IsHaveReward(false, index) ? Look::Reward0 : Look::Level0;
+    if (index < nowLevel)
+        look_ = CsvUtils::IsHaveReward(true, index) ? Look::Reward1 : Look::Level1;
+    else
+        look_ = CsvUtils::IsHaveReward(false, index) ? Look::Reward0 : Look::Level0;
     locked_ = index > nowLevel;
     Show(reward0, look_ == Look::Reward0);
     Show(level0, look_ == Look::Level0);

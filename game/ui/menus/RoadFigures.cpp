@@ -52,8 +52,8 @@ void RoadFigures::Fill(UIDrawList& out, float a, const UIRect& clip) {
         if (g >= 0 && glyphs_[g].rect) {
             const float mid = x + adv * 0.5f;
             const UvRect uv = glyphs_[g].atlas->Uv(*glyphs_[g].rect);
-            EmitQuad(out, {nullptr, nullptr, 0, glyphs_[g].atlas}, mid - cellW * 0.5f, cy - half, mid + cellW * 0.5f,
-                     cy + half, uv.u0, uv.v0, uv.u1, uv.v1, c, clip);
+            EmitQuad(out, {nullptr, nullptr, 0, glyphs_[g].atlas}, mid - cellW * 0.5f, cy - half,
+                     mid + cellW * 0.5f, cy + half, uv.u0, uv.v0, uv.u1, uv.v1, c, clip);
         }
         x += adv;
     }

@@ -60,7 +60,8 @@ TEST_P(MySkyTest, SlidesByRealTimeWhateverTheGamesSpeedAndWrapsIntoOneTurn) {
 
 // 1.5 turns: brought back by one.
 INSTANTIATE_TEST_SUITE_P(Directions, MySkyTest,
-                         ::testing::Values(SkyCase{UVDirection::X, {0.5f, 0}}, SkyCase{UVDirection::Y, {0, 0.5f}},
+                         ::testing::Values(SkyCase{UVDirection::X, {0.5f, 0}},
+                                           SkyCase{UVDirection::Y, {0, 0.5f}},
                                            SkyCase{UVDirection::XY, {0.5f, 0.5f}}));
 
 TEST_F(VisualScriptTest, UVAnimtionRunsInGameTimeBackwardsWithMinusOneAndStaysWithinATurn) {
@@ -114,11 +115,12 @@ TEST_P(FitScaleBgTest, CoversTheScreenAndGivesChildrenTheInverse) {
     EXPECT_NEAR(inv.y * c.fit.y, 1.f, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, FitScaleBgTest,
-                         ::testing::Values(FitCase{1080, 1920, {2, 3, 1}, {2, 3, 1}},             // the reference
-                                           FitCase{1080, 2400, {2, 3.75f, 1}, {2, 3, 1}},         // taller: y by 1.25
-                                           FitCase{1200, 1920, {2.2222f, 3, 1}, {2.2222f, 3, 1}}  // wider: x by 1.1111
-                                           ));
+INSTANTIATE_TEST_SUITE_P(
+    Screens, FitScaleBgTest,
+    ::testing::Values(FitCase{1080, 1920, {2, 3, 1}, {2, 3, 1}},             // the reference
+                      FitCase{1080, 2400, {2, 3.75f, 1}, {2, 3, 1}},         // taller: y by 1.25
+                      FitCase{1200, 1920, {2.2222f, 3, 1}, {2.2222f, 3, 1}}  // wider: x by 1.1111
+                      ));
 
 TEST_F(VisualScriptTest, FitScaleBgFitsAgainFromItsOwnScaleWhenTheScreenChanges) {
     Input::SetScreenSize(1080, 1920);
@@ -187,7 +189,8 @@ TEST_F(VisualScriptTest, GenMarkFillsTheSegmentsListsInOrderAlongTheRoad) {
     for (const auto* list : {&m->markPoint, &m->lineObjYellow, &m->lineObjBlue}) {
         ASSERT_EQ(list->size(), 12u);
         for (size_t i = 1; i < list->size(); ++i)
-            EXPECT_LT((*list)[i - 1]->transform()->localPosition().z, (*list)[i]->transform()->localPosition().z);
+            EXPECT_LT((*list)[i - 1]->transform()->localPosition().z,
+                      (*list)[i]->transform()->localPosition().z);
     }
     // The first twelve children made, sorted: the 13th made (the 12th place) is not among them.
     EXPECT_EQ(m->markPoint.back()->name(), "pointRoot11");

@@ -16,11 +16,11 @@
 #include "game/data/LocalDataManager.h"
 #include "game/presentation/BgManager.h"
 #include "game/presentation/CameraBehaviour.h"
+#include "game/ui/ScreenFixture.h"
 #include "game/ui/menus/NewRoadBgItem.h"
 #include "game/ui/menus/NewRoadItem.h"
 #include "game/ui/menus/NewRoadObj.h"
 #include "game/ui/menus/RoadFigures.h"
-#include "game/ui/ScreenFixture.h"
 
 namespace rr::test {
 
@@ -51,7 +51,9 @@ protected:
 
     NewRoadItem* Item(int i, int a) const { return road->roadItem[static_cast<size_t>(a + 12 * i)].Get(); }
     NewRoadObj* Obj(int i, int a) const { return road->roadObj[static_cast<size_t>(a + 12 * i)].Get(); }
-    float SegmentZ(int i) const { return road->bgArry[static_cast<size_t>(i)]->transform()->localPosition().z; }
+    float SegmentZ(int i) const {
+        return road->bgArry[static_cast<size_t>(i)]->transform()->localPosition().z;
+    }
     float PivotZ() const { return road->pivot->transform()->localPosition().z; }
 
     // The item that shows `level`, or nothing.
@@ -81,19 +83,25 @@ protected:
                 const std::string at = "segment " + std::to_string(i) + " slot " + std::to_string(a) + ": ";
                 const NewRoadItem* item = Item(i, a);
                 const NewRoadObj* obj = Obj(i, a);
-                if (item->index() != n) out += at + "shows " + std::to_string(item->index()) + " at the place of " +
-                                               std::to_string(n) + "\n";
+                if (item->index() != n)
+                    out += at + "shows " + std::to_string(item->index()) + " at the place of " +
+                           std::to_string(n) + "\n";
                 const bool done = n < level, now = n == level;
                 if (item->isNow != now || item->scoreShown() != done || item->numberShown() != (done || now))
                     out += at + "level " + std::to_string(n) + " is not shown as " +
-                           (done ? "won" : now ? "current" : "ahead") + "\n";
-                const bool wonLook = obj->look() == NewRoadObj::Look::Level1 || obj->look() == NewRoadObj::Look::Reward1;
+                           (done  ? "won"
+                            : now ? "current"
+                                  : "ahead") +
+                           "\n";
+                const bool wonLook =
+                    obj->look() == NewRoadObj::Look::Level1 || obj->look() == NewRoadObj::Look::Reward1;
                 if (wonLook != done || obj->locked() != (n > level))
                     out += at + "the stone of level " + std::to_string(n) + " has the wrong look\n";
                 if (done) {
                     const std::string want = std::to_string(ScoreOf(n)) + ":0";
                     if (item->labelScore->text() != want)
-                        out += at + "level " + std::to_string(n) + " shows " + std::string(item->labelScore->text()) + "\n";
+                        out += at + "level " + std::to_string(n) + " shows " +
+                               std::string(item->labelScore->text()) + "\n";
                 }
                 if (road->PathDone(i, a) != done)
                     out += at + "the path after level " + std::to_string(n) + " is " +

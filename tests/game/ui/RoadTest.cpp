@@ -8,10 +8,10 @@
 #include "engine/render/Camera.h"
 #include "game/data/CsvUtils.h"
 #include "game/presentation/GameCamera.h"
+#include "game/ui/RoadFixture.h"
 #include "game/ui/base/ControlStateController.h"
 #include "game/ui/base/ShellManager.h"
 #include "game/ui/menus/StartNewMenu.h"
-#include "game/ui/RoadFixture.h"
 
 namespace rr {
 namespace {
@@ -44,7 +44,8 @@ TEST_P(RoadEnterTest, ShowsTheCurrentNodeGlowingInViewAndEveryOtherNodeInItsPlac
     GameObject* glow = road->fxObj.Get();
     ASSERT_NE(glow, nullptr);
     EXPECT_TRUE(glow->activeInHierarchy());
-    EXPECT_EQ(glow->transform()->parent(), now->roadObj->transform()) << "the glow stands on the current node";
+    EXPECT_EQ(glow->transform()->parent(), now->roadObj->transform())
+        << "the glow stands on the current node";
     EXPECT_EQ(BgManager::Instance->startObj->activeSelf(), c.start);
     if (!std::isnan(c.pivotZ)) {
         EXPECT_FLOAT_EQ(PivotZ(), c.pivotZ);
@@ -53,17 +54,17 @@ TEST_P(RoadEnterTest, ShowsTheCurrentNodeGlowingInViewAndEveryOtherNodeInItsPlac
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, RoadEnterTest,
-    ::testing::Values(EnterCase{1, 1, true, 0.f},           // a new player: no scroll
-                      EnterCase{3, 3, true, 0.f},           // levels up to 3 do not scroll
-                      EnterCase{4, 4, true, NAN},           //
-                      EnterCase{24, 24, true, NAN},         // the middle of the first loop
-                      EnterCase{47, 47, false, NAN},        // segment 0 has gone round already
-                      EnterCase{48, 48, false, 10.f},       // the end of a loop: a fixed place
-                      EnterCase{49, 49, false, NAN},        // the second loop, one segment ahead
-                      EnterCase{96, 96, false, 10.f},       //
-                      EnterCase{97, 97, false, NAN},        // the third
+    ::testing::Values(EnterCase{1, 1, true, 0.f},                       // a new player: no scroll
+                      EnterCase{3, 3, true, 0.f},                       // levels up to 3 do not scroll
+                      EnterCase{4, 4, true, NAN},                       //
+                      EnterCase{24, 24, true, NAN},                     // the middle of the first loop
+                      EnterCase{47, 47, false, NAN},                    // segment 0 has gone round already
+                      EnterCase{48, 48, false, 10.f},                   // the end of a loop: a fixed place
+                      EnterCase{49, 49, false, NAN},                    // the second loop, one segment ahead
+                      EnterCase{96, 96, false, 10.f},                   //
+                      EnterCase{97, 97, false, NAN},                    // the third
                       EnterCase{48 * 7 + 30, 48 * 7 + 30, false, NAN},  // several loops on
-                      EnterCase{0, 1, true, 0.f},           // a damaged save: the first level
+                      EnterCase{0, 1, true, 0.f},                       // a damaged save: the first level
                       EnterCase{-40, 1, true, 0.f}));
 
 class RoadDragTest : public RoadTest, public ::testing::WithParamInterface<int> {
@@ -72,7 +73,9 @@ protected:
     // the whole range), checking every node each frame, then lets go and lets the road spring back.
     void DragAndCheck(float dy, int level, int frames = 0) {
         if (frames == 0)
-            frames = static_cast<int>((road->UpperLimit() - road->LowerLimit() + 30.f) / std::fabs(dy * 0.035f)) + 2;
+            frames =
+                static_cast<int>((road->UpperLimit() - road->LowerLimit() + 30.f) / std::fabs(dy * 0.035f)) +
+                2;
         road->OnPress(true);
         for (int f = 0; f < frames; ++f) {
             road->OnDrag({0, dy});
@@ -157,7 +160,8 @@ TEST_P(RoadLevelUpTest, EndsWithTheNewCurrentNodeAndThePathToItWalked) {
     EXPECT_EQ(road->fxObj->transform()->parent(), next->roadObj->transform());
     EXPECT_FALSE(box->activeSelf());
     EXPECT_TRUE(road->touchCollider->gameObject()->activeSelf());
-    EXPECT_EQ(main.cameraBehaviour->StateType(), CameraBehaviour::E_State::ReadyNew) << "back on the ready view";
+    EXPECT_EQ(main.cameraBehaviour->StateType(), CameraBehaviour::E_State::ReadyNew)
+        << "back on the ready view";
 }
 
 // Within a segment, across segments, across the loop (48 to 49) and the first win.
@@ -232,8 +236,10 @@ protected:
 TEST_F(StartScreenRoadTest, EnteringShowsTheSavedLevelAndTheCurrentNodePlays) {
     LocalDataManager::SetLocalData(LocalDataType::TaskLevel, 5);
     Step();
-    ASSERT_TRUE(StepUntil([&] { return shell->activeMenu && shell->activeMenu->IsInteractive() &&
-                                       shell->activeMenu->Controller()->state == ControlState::Active; }));
+    ASSERT_TRUE(StepUntil([&] {
+        return shell->activeMenu && shell->activeMenu->IsInteractive() &&
+               shell->activeMenu->Controller()->state == ControlState::Active;
+    }));
     NewRoadBgItem* road = Road();
     ASSERT_NE(road, nullptr);
     EXPECT_EQ(road->level, 5);
