@@ -28,12 +28,15 @@ from concurrent.futures import ThreadPoolExecutor
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
 
-def play(exe: str, seed: int, difficulty: int, matches: int) -> list[dict]:
-    out = subprocess.run(
+def play(exe: str, seed: int, difficulty: int, matches: int) -> tuple[list[dict], str]:
+    """The run's match lines, and its complaint when it stopped early (a match stuck, say)."""
+    run = subprocess.run(
         [exe, "--headless", "--autoplay", "--matches", str(matches), "--seed", str(seed),
          "--difficulty", str(difficulty)],
-        check=True, capture_output=True, text=True).stdout
-    return [json.loads(line) for line in out.splitlines() if line.startswith("{")]
+        capture_output=True, text=True)
+    lines = [json.loads(line) for line in run.stdout.splitlines() if line.startswith("{")]
+    failed = "" if run.returncode == 0 else (run.stderr.strip().splitlines() or ["failed"])[-1]
+    return lines, failed
 
 
 def main() -> int:
@@ -52,13 +55,16 @@ def main() -> int:
     with ThreadPoolExecutor(args.jobs) as pool:
         results = list(pool.map(lambda r: (r, play(args.exe, r[1], r[0], args.matches)), runs))
 
+    for (d, seed), (_, failed) in results:
+        if failed:
+            print(f"difficulty {d} seed {seed}: {failed}")
     print(f"{args.seeds} seeds x {args.matches} league match(es) per difficulty")
     print(" d | matches | score bot:enemy | dunks bot:enemy | shots bot:enemy | knockdowns | bot wins")
     print("---+---------+-----------------+-----------------+-----------------+------------+---------")
     tutorial_won = tutorial_played = 0
     for d in args.difficulties:
         league = []
-        for (rd, _), lines in results:
+        for (rd, _), (lines, _) in results:
             if rd != d:
                 continue
             for m in lines:
