@@ -3,6 +3,7 @@
 
     python3 scripts/balance.py                   # difficulties 1-5, seeds 1-8, 1 match a seed
     python3 scripts/balance.py --seeds 12 --matches 2 --difficulties 1 3 5
+    python3 scripts/balance.py --seeds 48 --first-seed 101   # another sample of seeds
     python3 scripts/balance.py --exe out/rimrumble
 
 Each seed is a fresh save: the three tutorial steps come first (their results are summed in the
@@ -42,7 +43,8 @@ def play(exe: str, seed: int, difficulty: int, matches: int) -> tuple[list[dict]
 def main() -> int:
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--exe", default=os.path.join(ROOT, "build", "rimrumble"))
-    ap.add_argument("--seeds", type=int, default=8, help="seeds 1..N per difficulty")
+    ap.add_argument("--seeds", type=int, default=8, help="how many seeds per difficulty")
+    ap.add_argument("--first-seed", type=int, default=1, help="the first of them (then the next ones)")
     ap.add_argument("--matches", type=int, default=1, help="league matches per seed")
     ap.add_argument("--difficulties", type=int, nargs="+", default=[1, 2, 3, 4, 5])
     ap.add_argument("--jobs", type=int, default=max(1, min(8, (os.cpu_count() or 2) // 2)))
@@ -51,7 +53,8 @@ def main() -> int:
         print(f"balance: no game at {args.exe} (build it: scripts/build.sh)", file=sys.stderr)
         return 1
 
-    runs = [(d, s) for d in args.difficulties for s in range(1, args.seeds + 1)]
+    seeds = range(args.first_seed, args.first_seed + args.seeds)
+    runs = [(d, s) for d in args.difficulties for s in seeds]
     with ThreadPoolExecutor(args.jobs) as pool:
         results = list(pool.map(lambda r: (r, play(args.exe, r[1], r[0], args.matches)), runs))
 

@@ -362,8 +362,10 @@ GLOBAL = [
     [20, 50, 150],    # diaChest: small, medium and grand diamond chests
     100,              # diaProgress: diamonds of the road chest once every court is won
     [0.75, 0.9, 1.1], # tableTime: meter sweep seconds for the far, middle and close band
-    [280, 190, 110],  # shootArea: the far, middle and close limits from the basket point
+    [340, 200, 110],  # shootArea: the far, middle and close limits from the basket point
 ]
+# The shooting range reaches 145 past the centre line: the opponents shoot only when their shot
+# clock (a try every 5 to 10 s) finds the carrier in range, and at 280 it seldom did.
 
 
 # --------------------------------------------------------------------------------------------------
@@ -469,8 +471,9 @@ def league_config_rows():
 #     the user down usually takes the ball himself.
 #   * Opponents sprint at their top speed; the easy ones only near it (long after a knock-down,
 #     on a straight run), the hard ones almost at once. Difficulty 1 runs 118 and carries the
-#     ball at 128 (the user, at 160, still catches every carrier he chases); difficulty 5 runs
-#     156 and carries it at 150, nearly as fast as the user runs.
+#     ball at 128: slow to chase, but a ball they win near the middle can get away, and the
+#     user, at 160, still catches every carrier he goes after. Difficulty 5 runs 156 and carries
+#     it at 148, nearly as fast as the user runs.
 #   * The user's teammates are slower than he is (128 and 134): helpers, not the ones who win
 #     the match; difficulty 1 opponents race them evenly for a loose ball, difficulty 5 ones
 #     beat them to it.
@@ -490,9 +493,9 @@ ROLE_ATTRI = {
     102: attri(80, 260, 165, 155, 7, 44, 16, 2, 3.4, 3.0, 0.35, 1.0, 0.3, 8, 135),  # tutorial user
 }
 ENEMY_MAX = {1: 118, 2: 126, 3: 136, 4: 146, 5: 156}
-ENEMY_BALL = {1: 128, 2: 134, 3: 139, 4: 146, 5: 150}
+ENEMY_BALL = {1: 128, 2: 134, 3: 139, 4: 146, 5: 148}
 ENEMY_SPRINT = {1: 115, 2: 120, 3: 121, 4: 121, 5: 120}
-ENEMY_HIT = {1: 0.45, 2: 0.4, 3: 0.35, 4: 0.3, 5: 0.25}   # knock-back recovery, s
+ENEMY_HIT = {1: 0.45, 2: 0.4, 3: 0.35, 4: 0.28, 5: 0.25}   # knock-back recovery, s
 ENEMY_LIGHT = {1: 70, 2: 65, 3: 60, 4: 55, 5: 50}          # knock-back speed
 for d in range(1, 6):
     i = d - 1
@@ -540,9 +543,10 @@ for d in range(1, 6):
 #
 # Opponents mark the carrier (DefendHolder: intercept in front of him, then run alongside),
 # charge him or whoever is nearest the ball (AttackBumpNearest) and fall back to the basket
-# (DefendShot). Easy teams press the carrier with two and charge with one: a knock-down near the
-# middle is their only way to a short attack of their own (the user outruns them on a long one).
-# Hard teams press with three and charge with two.
+# (DefendShot). Even the easiest team marks the carrier with two: a knock-down near the middle is
+# its only way to a short attack of its own (the user outruns it on a long one), and keepers
+# alone would leave it none. Each level adds a charger or a marker in place of a keeper, up to
+# three markers and two chargers at difficulty 5.
 
 TEAM0 = [
     ([ATTACK_DODGE, ATTACK_ORBIT, DEFEND_HOLDER, TO_BALL], 1, 1),
@@ -552,9 +556,9 @@ TEAM0 = [
     ([ATTACK_SHOT, ATTACK_SHOT, GO_AND_DODGE, ATTACK_BUMP_NEAREST], 3, 2),
 ]
 ENEMY_GROUPS = {
-    1: [[1, 5, 3, 6], [2, 5, 7, 6], [2, 4, 4, 4], [1, 5, 3, 6], [2, 4, 4, 4]],
-    2: [[1, 5, 3, 6], [2, 7, 7, 6], [1, 4, 4, 4], [1, 5, 3, 6], [2, 4, 4, 4]],
-    3: [[1, 5, 3, 6], [2, 7, 7, 6], [1, 4, 3, 6], [2, 5, 4, 6], [1, 4, 4, 4]],
+    1: [[1, 5, 3, 6], [2, 5, 4, 6], [2, 4, 4, 4], [1, 5, 3, 6], [2, 4, 4, 4]],
+    2: [[1, 5, 3, 6], [2, 5, 7, 6], [2, 4, 4, 4], [1, 5, 3, 6], [2, 4, 4, 4]],
+    3: [[1, 5, 3, 6], [2, 7, 7, 6], [1, 4, 3, 6], [2, 5, 7, 6], [1, 4, 4, 4]],
     4: [[1, 5, 3, 6], [2, 7, 7, 6], [1, 5, 3, 6], [2, 7, 4, 6], [1, 4, 7, 4]],
     5: [[1, 5, 3, 6], [2, 7, 7, 6], [1, 5, 3, 6], [1, 7, 7, 6], [2, 4, 3, 6]],
 }
