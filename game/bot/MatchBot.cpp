@@ -132,7 +132,8 @@ bool MatchBot::Meter(std::vector<InputEvent>& out) {
         // Coming toward the middle: frames until it gets there at this pace.
         const float ahead = (middle - x) / v;
         if (ahead <= 1.f) sincePass_ = 0;
-        tap = tap || (tapLate_ < 0 && ahead <= static_cast<float>(-tapLate_)) || (tapLate_ == 0 && sincePass_ == 0);
+        tap = tap || (tapLate_ < 0 && ahead <= static_cast<float>(-tapLate_)) ||
+              (tapLate_ == 0 && sincePass_ == 0);
     }
     if (tap) {
         Tap(out, {Input::screenWidth() * 0.5f, Input::screenHeight() * 0.5f});

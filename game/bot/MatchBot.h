@@ -63,7 +63,7 @@ private:
     int liftFrames_ = 0;   // frames the finger stays up after a shot (the meter's turn)
     int meterFrames_ = 0;  // frames the meter has shown; negative: waiting after a tap
     int reactLeft_ = 0;
-    Vec2 held_{0, 1};  // the direction the thumb holds until it next reacts
+    Vec2 held_{0, 1};     // the direction the thumb holds until it next reacts
     int tapLate_ = 0;     // this shot's tap error, in frames
     int sincePass_ = -1;  // frames since the marker passed the zone's middle; -1 before
     float thumbX_ = 0.f;  // where the marker stood last frame
