@@ -38,7 +38,9 @@ GameObject* ScreenBot::TopScreen(bool* isDialog) const {
 
 bool ScreenBot::ScreenUp() {
     ShellManager* shell = ShellManager::Instance;
-    return shell && shell->ScreenWantsInput();
+    // A curtain covers the screen (and takes the touch) while it moves: hands off the joystick
+    // until it has gone, or the finger held through it would belong to the curtain.
+    return shell && (shell->ScreenWantsInput() || shell->IsTransitioning());
 }
 
 uint32_t ScreenBot::Roll() {

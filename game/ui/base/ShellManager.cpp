@@ -499,7 +499,9 @@ GameObject* ShellManager::TopScreen() const {
 void ShellManager::Update() {
     BackKeyManager::Instance().CheckBackKey();
     const bool screens = ScreenWantsInput();
-    VirtualFinger::SetKeysForScreens(screens);
+    // Through a curtain the keys steer nothing either: held, they put the finger down again once
+    // it has gone.
+    VirtualFinger::SetKeysForScreens(screens || IsTransitioning());
     focus_.Update(screens && !IsTransitioning() ? TopScreen() : nullptr);
     if (UILabel* l = labelLevel.Get())
         if (ModeStateManager* modes = ModeStateManager::Instance) l->SetText("Lv." + std::to_string(modes->GetLevel()));
