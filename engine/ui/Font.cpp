@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -117,28 +118,92 @@ std::vector<Line> Layout(const std::vector<TextRun>& runs, const TextStyle& st) 
 // `s` is RGBA32 and locked: Render converts a run's glyphs once for its eight outline stamps and
 // its face (a conversion per stamp, and the bounds checked per pixel, made a title cost over a
 // millisecond). Transparent pixels are skipped before any arithmetic: most of a run is empty.
+// Integer blending ("over", straight alpha): the stamps onto empty pixels and the opaque ones
+// take the fast ways, only the soft edges over earlier stamps the division; in floats the nine
+// stamps of every label were most of a dialog's opening.
 void BlitSurface(const SDL_Surface* s, Image& out, int dx, int dy, const Color4& tint) {
     const int x0 = std::max(0, -dx), x1 = std::min(s->w, out.width - dx);
+    auto unit = [](float v) { return static_cast<int>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+    const int tr = unit(tint.r), tg = unit(tint.g), tb = unit(tint.b), ta = unit(tint.a);
+    if (ta == 0) return;
     for (int y = 0; y < s->h; ++y) {
         int oy = dy + y;
         if (oy < 0 || oy >= out.height) continue;
         const uint8_t* src = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
         for (int x = x0; x < x1; ++x) {
-            if (src[x * 4 + 3] == 0) continue;
-            int ox = dx + x;
-            float sa = src[x * 4 + 3] / 255.f * tint.a;
-            if (sa <= 0.f) continue;
-            uint8_t* d = out.At(ox, oy);
-            float da = d[3] / 255.f;
-            float oa = sa + da * (1 - sa);
-            const float sc[3] = {src[x * 4] / 255.f * tint.r, src[x * 4 + 1] / 255.f * tint.g,
-                                 src[x * 4 + 2] / 255.f * tint.b};
-            for (int k = 0; k < 3; ++k) {
-                float dc = d[k] / 255.f;
-                float oc = oa > 0 ? (sc[k] * sa + dc * da * (1 - sa)) / oa : 0;
-                d[k] = static_cast<uint8_t>(std::clamp(oc, 0.f, 1.f) * 255.f + 0.5f);
+            const uint8_t* p = src + x * 4;
+            if (p[3] == 0) continue;
+            const int sa = (p[3] * ta + 127) / 255;
+            if (sa == 0) continue;
+            const int sc[3] = {(p[0] * tr + 127) / 255, (p[1] * tg + 127) / 255, (p[2] * tb + 127) / 255};
+            uint8_t* d = out.At(dx + x, oy);
+            const int da = d[3];
+            if (da == 0 || sa == 255) {
+                d[0] = static_cast<uint8_t>(sc[0]), d[1] = static_cast<uint8_t>(sc[1]), d[2] = static_cast<uint8_t>(sc[2]);
+                d[3] = static_cast<uint8_t>(sa);
+                continue;
             }
-            d[3] = static_cast<uint8_t>(std::clamp(oa, 0.f, 1.f) * 255.f + 0.5f);
+            // Alpha scaled by 255: the source's part and what shows of the destination.
+            const int under = da * (255 - sa);
+            const int oa = sa * 255 + under;
+            for (int k = 0; k < 3; ++k) d[k] = static_cast<uint8_t>((sc[k] * sa * 255 + d[k] * under + oa / 2) / oa);
+            d[3] = static_cast<uint8_t>((oa + 127) / 255);
+        }
+    }
+}
+
+// Blends `tint` through an alpha mask (w x h bytes), straight alpha, as BlitSurface does.
+void BlitMask(const uint8_t* mask, int w, int h, Image& out, int dx, int dy, const Color4& tint) {
+    auto unit = [](float v) { return static_cast<int>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+    const int tc[3] = {unit(tint.r), unit(tint.g), unit(tint.b)};
+    const int ta = unit(tint.a);
+    if (ta == 0) return;
+    const int x0 = std::max(0, -dx), x1 = std::min(w, out.width - dx);
+    for (int y = 0; y < h; ++y) {
+        const int oy = dy + y;
+        if (oy < 0 || oy >= out.height) continue;
+        const uint8_t* m = mask + static_cast<size_t>(y) * w;
+        for (int x = x0; x < x1; ++x) {
+            if (m[x] == 0) continue;
+            const int sa = (m[x] * ta + 127) / 255;
+            if (sa == 0) continue;
+            uint8_t* d = out.At(dx + x, oy);
+            const int da = d[3];
+            if (da == 0 || sa == 255) {
+                d[0] = static_cast<uint8_t>(tc[0]), d[1] = static_cast<uint8_t>(tc[1]), d[2] = static_cast<uint8_t>(tc[2]);
+                d[3] = static_cast<uint8_t>(sa);
+                continue;
+            }
+            const int under = da * (255 - sa);
+            const int oa = sa * 255 + under;
+            for (int k = 0; k < 3; ++k) d[k] = static_cast<uint8_t>((tc[k] * sa * 255 + d[k] * under + oa / 2) / oa);
+            d[3] = static_cast<uint8_t>((oa + 127) / 255);
+        }
+    }
+}
+
+// The outline of a run: its glyphs' alpha spread `e` pixels each way (the largest of the 3 x 3
+// stamps at that distance), in two passes of three instead of eight stamps blended one by one.
+// The result is (s->w + 2e) x (s->h + 2e), kept in `mask` (scratch reused between runs).
+void OutlineMask(const SDL_Surface* s, int e, std::vector<uint8_t>& rows, std::vector<uint8_t>& mask) {
+    const int w = s->w, h = s->h, W = w + 2 * e, H = h + 2 * e;
+    rows.assign(static_cast<size_t>(W) * h, 0);
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* src = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+        uint8_t* r = rows.data() + static_cast<size_t>(y) * W;
+        for (int x = 0; x < w; ++x) {
+            const uint8_t a = src[x * 4 + 3];
+            if (a == 0) continue;
+            // Source x lands at W-space x + e, spread to (x + e) - e .. (x + e) + e.
+            for (int k = 0; k <= 2 * e; k += e) r[x + k] = std::max(r[x + k], a);
+        }
+    }
+    mask.assign(static_cast<size_t>(W) * H, 0);
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* r = rows.data() + static_cast<size_t>(y) * W;
+        for (int k = 0; k <= 2 * e; k += e) {
+            uint8_t* m = mask.data() + static_cast<size_t>(y + k) * W;
+            for (int x = 0; x < W; ++x) m[x] = std::max(m[x], r[x]);
         }
     }
 }
@@ -288,10 +353,11 @@ bool FontLibrary::Render(std::string_view markup, const TextStyle& st, Image& ou
                 SDL_LockSurface(s);
                 Color4 tint = pass == 0 ? st.effectColor : pc.run->color;
                 if (pass == 0 && st.effect == TextStyle::Outline) {
-                    // A cheap outline: the glyphs stamped around the eight neighbours.
-                    for (int oy = -st.effectSize; oy <= st.effectSize; oy += st.effectSize)
-                        for (int ox = -st.effectSize; ox <= st.effectSize; ox += st.effectSize)
-                            if (ox || oy) BlitSurface(s, out, x0 + pc.x + ox, y0 + oy, tint);
+                    // The glyphs spread round their eight neighbours, blended once.
+                    thread_local std::vector<uint8_t> rows, mask;
+                    const int e = st.effectSize;
+                    OutlineMask(s, e, rows, mask);
+                    BlitMask(mask.data(), s->w + 2 * e, s->h + 2 * e, out, x0 + pc.x - e, y0 - e, tint);
                 } else if (pass == 0) {
                     BlitSurface(s, out, x0 + pc.x + st.effectSize, y0 + st.effectSize, tint);
                 } else {

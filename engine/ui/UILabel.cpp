@@ -6,6 +6,10 @@
 namespace rr {
 namespace {
 float g_scale = 1.f;
+// Picture versions unique across every label of the run: the renderer keeps a label's texture by
+// the address of its picture and its version, and a label made where a destroyed one lived (the
+// next dialog's, a moment later) would otherwise show the old label's texture for its own text.
+uint32_t g_versions = 0;
 }
 
 void UILabel::SetRenderScale(float pixelsPerUnit) { g_scale = pixelsPerUnit > 0 ? pixelsPerUnit : 1.f; }
@@ -34,10 +38,11 @@ void UILabel::Rebuild() {
     const bool wraps = overflow != Overflow::ResizeFreely;
     if (wraps) st.maxWidth = static_cast<int>(width * scale);
     if (overflow == Overflow::ShrinkContent && !text_.empty()) {
-        // Smaller until it fits the box.
+        // Smaller until it fits the box, both ways: one long word does not wrap, it is too wide.
         for (int i = 0; i < 24; ++i) {
             Vec2 m = FontLibrary::Measure(text_, st);
-            if (m.y <= height * scale + 0.5f || st.pixelSize <= 6) break;
+            const bool fits = m.y <= height * scale + 0.5f && m.x <= width * scale + 0.5f;
+            if (fits || st.pixelSize <= 6) break;
             st.pixelSize = std::max(6, st.pixelSize * 9 / 10);
         }
     }
@@ -47,11 +52,7 @@ void UILabel::Rebuild() {
     } else {
         printed_ = {image_.width / scale, image_.height / scale};
     }
-    // A number no other picture has had: the renderer keeps textures by the picture's address,
-    // and a label made where a destroyed one lived must not be taken for it (its stale text
-    // would show). Main thread only, like every widget.
-    static uint32_t nextVersion = 0;
-    version_ = ++nextVersion;
+    version_ = ++g_versions;
     if (overflow == Overflow::ResizeFreely) {
         width = printed_.x;
         height = printed_.y;

@@ -66,7 +66,16 @@ void UIRoot::BuildDrawList(UIDrawList& out) {
     auto& items = Items();
     items.clear();
     UITraverse(gameObject(), [&](const UIVisit& v) {
-        if (v.widget && v.alpha > 0.001f && !v.clip.Empty()) items.push_back(v);
+        if (!v.widget || v.alpha <= 0.001f || v.clip.Empty()) return;
+        // Far outside its panel's clip region (a list's rows scrolled away) a widget draws
+        // nothing: skip it, so that a label there renders no text. The margin of its own size
+        // covers a label whose text has not been laid out yet and will grow.
+        if (v.clip.x1 - v.clip.x0 < 1e8f) {
+            const UIRect b = v.widget->worldBounds();
+            const float m = std::max(b.x1 - b.x0, b.y1 - b.y0);
+            if (UIRect{b.x0 - m, b.y0 - m, b.x1 + m, b.y1 + m}.Intersect(v.clip).Empty()) return;
+        }
+        items.push_back(v);
     });
     std::sort(items.begin(), items.end(), UIDrawsBefore);
     for (const UIVisit& it : items) it.widget->Fill(out, it.alpha, it.clip);

@@ -83,6 +83,8 @@ GameObject* BuildResultRow(Transform* parent) {
     row->spriteIcon = Sprite("SpriteIcon", b, "touxiang1", 54, 54, 2, {-210, 0, 0});
     row->spriteFlag = Sprite("SpriteFlag", b, "UI_flag_0", 42, 28, 2, {-158, 0, 0});
     row->labelName = LeftLabel("LabelName", b, "", kSmall, 3, {-126, 2, 0});
+    row->labelName->overflow = UILabel::Overflow::ShrinkContent;  // a long name shrinks to its room
+    row->labelName->SetSize(224, kSmall * 1.4f);
     Sprite("Star", b, "ui_star", 34, 34, 2, {120, 0, 0});
     row->labelStar = LeftLabel("LabelStar", b, "", kSmall, 3, {142, 2, 0}, kGold);
     // The place's movement: an arrow up with the places gained, or down with the places lost.
@@ -100,25 +102,31 @@ GameObject* BuildResultRow(Transform* parent) {
 }
 
 GameObject* BuildResultProgress(Transform* parent) {
-    const float h = std::min(1180.f, LayoutHeight() - 60);
+    const float h = std::min(1240.f, LayoutHeight() - 40);
     const float top = h / 2;
     DialogParts d = Dialog("DialogResultProgressNew", parent, 680, h, "");
     Transform* w = d.window;
     using D = DialogResultProgress;
     // What the player holds: diamonds and league stars.
-    UISprite* money = Sprite("SpriteMoney", w, "ui_diamond", 50, 50, 3, {-250, top - 56, 0});
-    UILabel* moneyLabel = LeftLabel("LabelMoney", w, "0", kBody, 3, {-218, top - 54, 0});
-    UISprite* star = Sprite("SpriteStar", w, "ui_star", 50, 50, 3, {110, top - 56, 0});
-    UILabel* starLabel = LeftLabel("LabelStar", w, "0", kBody, 3, {142, top - 54, 0}, kGold);
+    // What the player holds: diamonds, the keys toward the card chests, league stars.
+    UISprite* money = Sprite("SpriteMoney", w, "ui_diamond", 50, 50, 3, {-250, top - 50, 0});
+    UILabel* moneyLabel = LeftLabel("LabelMoney", w, "0", kBody, 3, {-218, top - 48, 0});
+    std::array<GameObject*, 3> keys{};
+    for (int i = 0; i < 3; ++i)
+        keys[static_cast<size_t>(i)] =
+            Sprite("Card" + std::to_string(i), w, "ui_key", 40, 40, 4, {-44.f + 44.f * i, top - 50, 0})
+                ->gameObject();
+    UISprite* star = Sprite("SpriteStar", w, "ui_star", 50, 50, 3, {130, top - 50, 0});
+    UILabel* starLabel = LeftLabel("LabelStar", w, "0", kBody, 3, {162, top - 48, 0}, kGold);
 
     // The final score and the progress toward the next court.
-    GameObject* newRoot = Node("NewRoot", w, {0, top - 190, 0});
+    GameObject* newRoot = Node("NewRoot", w, {0, top - 200, 0});
     Transform* n = newRoot->transform();
-    Ribbon("WinObj", n, "ui_btn_green", "ui_check", "YOU WON", {0, 60, 0});
+    Ribbon("WinObj", n, "ui_btn_green", "ui_check", "YOU WON", {0, 70, 0});
     UISprite *bg0, *bg1;
     UILabel *s0, *s1;
     ScorePlates(n, {0, -50, 0}, bg0, bg1, s0, s1);
-    GameObject* road = Node("Road", n, {0, -165, 0});
+    GameObject* road = Node("Road", n, {0, -158, 0});
     Transform* r = road->transform();
     GameObject* light = Sprite("BgLight", r, "ui_soft_circle", 150, 150, 2, {-245, 0, 0})->gameObject();
     light->GetComponent<UISprite>()->color = kGold;
@@ -132,22 +140,17 @@ GameObject* BuildResultProgress(Transform* parent) {
     Sliced("BarBack", r, "ui_bar_back", 360, 36, 3, {10, 0, 0});
     UISprite* bar = Sprite("Progress", r, "ui_bar_fill", 352, 28, 4, {10, 0, 0}, UISprite::Type::Filled);
     UILabel* percent = Label("LabelProgress", r, "0%", kSmall, 5, {240, 2, 0});
-    UILabel* info = Label("LabelInfo", r, "", kSmall, 4, {10, -44, 0}, kGold);
-    std::array<GameObject*, 3> keys{};
-    for (int i = 0; i < 3; ++i)
-        keys[static_cast<size_t>(i)] =
-            Sprite("Card" + std::to_string(i), r, "ui_key", 38, 38, 4, {-60.f + 44.f * i, 40, 0})
-                ->gameObject();
+    UILabel* info = Label("LabelInfo", r, "", kSmall, 4, {10, -40, 0}, kGold);
 
     // The league: its badge, name and the reward for first place; the six places around the player.
-    GameObject* mid = Node("MidRoot", w, {0, -10, 0});
+    GameObject* mid = Node("MidRoot", w, {0, 0, 0});
     Transform* m = mid->transform();
-    UISprite* logo = Sprite("SpriteLevel", m, "qingtongduanwei", 80, 80, 3, {-255, 250, 0});
-    UILabel* levelName = LeftLabel("LabelLevelName", m, "", kBody, 3, {-205, 252, 0}, kGold);
-    Label("FirstCaption", m, "1st", kSmall, 3, {130, 252, 0}, kSoftWhite);
-    Sprite("Diamond", m, "ui_diamond", 36, 36, 3, {180, 250, 0});
-    UILabel* levelReward = LeftLabel("LabelLevelReward", m, "0", kBody, 3, {202, 252, 0}, kTeal);
-    GameObject* table = Node("Table", m, {0, -10, 0});
+    UISprite* logo = Sprite("SpriteLevel", m, "qingtongduanwei", 80, 80, 3, {-255, 165, 0});
+    UILabel* levelName = LeftLabel("LabelLevelName", m, "", kBody, 3, {-205, 167, 0}, kGold);
+    Label("FirstCaption", m, "1st", kSmall, 3, {130, 167, 0}, kSoftWhite);
+    Sprite("Diamond", m, "ui_diamond", 36, 36, 3, {180, 165, 0});
+    UILabel* levelReward = LeftLabel("LabelLevelReward", m, "0", kBody, 3, {202, 167, 0}, kTeal);
+    GameObject* table = Node("Table", m, {0, -105, 0});
     auto* tablePanel = table->AddComponent<UIPanel>();
     tablePanel->depth = kDialogDepth + 2;
     tablePanel->clipping = UIPanel::Clipping::Clip;
@@ -164,7 +167,7 @@ GameObject* BuildResultProgress(Transform* parent) {
     }
     GameObject* rows = Node("Root", table->transform(), {0, 2.5f * D::kRowStep, 0});
     // The promotion banner: pops over the table when first place moves the player up a league.
-    GameObject* banner = Node("Upgrade", m, {0, -10, 0});
+    GameObject* banner = Node("Upgrade", m, {0, -105, 0});
     banner->AddComponent<UIPanel>()->depth = kDialogDepth + 3;
     Sliced("Face", banner->transform(), "ui_btn_gold", 520, 120, 1);
     Sprite("Arrow", banner->transform(), "ui_arrow_up", 64, 64, 2, {-200, 4, 0})->color = kGreen;
@@ -173,23 +176,23 @@ GameObject* BuildResultProgress(Transform* parent) {
     pop->from = {0.2f, 0.2f, 1}, pop->to = {1, 1, 1};
     banner->SetActive(false);
     // What this win earned (counted down as it flies to the money above).
-    Sprite("StarReward", m, "ui_star", 50, 50, 3, {-170, -290, 0});
-    UILabel* reward0 = LeftLabel("LabelReward0", m, "0", kTitle, 3, {-136, -288, 0}, kGold);
-    UISprite* moneyReward = Sprite("SpriteMoneyReward", m, "ui_diamond", 50, 50, 3, {60, -290, 0});
-    UILabel* reward1 = LeftLabel("LabelReward1", m, "0", kTitle, 3, {94, -288, 0}, kTeal);
+    Sprite("StarReward", m, "ui_star", 50, 50, 3, {-170, -362, 0});
+    UILabel* reward0 = LeftLabel("LabelReward0", m, "0", kTitle, 3, {-136, -360, 0}, kGold);
+    UISprite* moneyReward = Sprite("SpriteMoneyReward", m, "ui_diamond", 50, 50, 3, {60, -362, 0});
+    UILabel* reward1 = LeftLabel("LabelReward1", m, "0", kTitle, 3, {94, -360, 0}, kTeal);
 
     // The offer and the ways out.
     GameObject* down = Node("DownRoot", w, {0, -top + 130, 0});
     Transform* dn = down->transform();
-    ButtonParts ad = Button("BtnAd", dn, "ui_btn_green", "x5 REWARD", 420, 112, 5, {0, 30, 0},
+    ButtonParts ad = Button("BtnAd", dn, "ui_btn_green", "x5 REWARD", 420, 100, 5, {0, 0, 0},
                             On<D>(d.root, [](D& x) { x.AdAction(); }));
     ad.caption->transform()->SetLocalPosition({30, 4, 0});
     Sprite("Video", ad.obj->transform(), "ui_video", 64, 64, 6, {-140, 4, 0});
-    ButtonParts no = Button("BtnNo", dn, "ui_btn_grey", "NO, THANKS", 300, 76, 5, {0, -78, 0},
+    ButtonParts no = Button("BtnNo", dn, "ui_btn_grey", "NO, THANKS", 300, 64, 5, {0, -88, 0},
                             On<D>(d.root, [](D& x) { x.NoAction(); }));
-    ButtonParts cont = Button("BtnContinue", dn, "ui_btn_orange", "CONTINUE", 400, 100, 5, {0, 0, 0},
+    ButtonParts cont = Button("BtnContinue", dn, "ui_btn_orange", "CONTINUE", 400, 90, 5, {0, 0, 0},
                               On<D>(d.root, [](D& x) { x.CloseAction(); }));
-    ButtonParts shop = Button("BtnShop", dn, "ui_btn_teal", "SHOP", 400, 100, 5, {0, 60, 0},
+    ButtonParts shop = Button("BtnShop", dn, "ui_btn_teal", "SHOP", 400, 90, 5, {0, -D::kContinueLow, 0},
                               On<D>(d.root, [](D& x) { x.ShopAction(); }));
     for (GameObject* b : {ad.obj, no.obj, cont.obj, shop.obj}) b->SetActive(false);
 

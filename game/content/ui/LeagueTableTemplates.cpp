@@ -29,6 +29,14 @@ UILabel* LeftLabel(const char* name, Transform* parent, int size, int depth, Vec
     return l;
 }
 
+// A player's name in a row: a long one shrinks to the room it has, up to the stars.
+UILabel* NameLabel(Transform* parent, int size, Vec3 pos, float room) {
+    UILabel* l = LeftLabel("LabelName", parent, size, 3, pos);
+    l->overflow = UILabel::Overflow::ShrinkContent;
+    l->SetSize(room, size * 1.4f);
+    return l;
+}
+
 // A list in a clipping scroll view: rows take drags through their backgrounds' colliders (the
 // scroll view moves, so a collider of its own would move away with the contents).
 struct ListParts {
@@ -63,7 +71,7 @@ GameObject* BuildGroupChild(Transform* parent) {
     row->promoteMark = mark;
     row->spriteIcon = Sprite("SpriteIcon", b, "touxiang1", 58, 58, 2, {-190, 0, 0});
     row->spriteFlag = Sprite("SpriteFlag", b, "UI_flag_0", 42, 28, 2, {-140, 0, 0});
-    row->labelName = LeftLabel("LabelName", b, kSmall, 3, {-110, 2, 0});
+    row->labelName = NameLabel(b, kSmall, {-110, 2, 0}, 212);
     Sprite("Star", b, "ui_star", 34, 34, 2, {110, 0, 0});
     row->labelStar = LeftLabel("LabelStar", b, kSmall, 3, {132, 2, 0}, kGold);
     Sprite("Diamond", b, "ui_diamond", 34, 34, 2, {200, 0, 0});
@@ -114,7 +122,7 @@ GameObject* BuildRankItem(Transform* parent) {
     item->bg = bg;
     item->labelRank = Label("LabelRank", b, "", kBody, 3, {-250, 2, 0});
     item->spriteIcon = Sprite("SpriteIcon", b, "touxiang1", 80, 80, 2, {-165, 0, 0});
-    item->labelName = LeftLabel("LabelName", b, kBody, 3, {-110, 2, 0});
+    item->labelName = NameLabel(b, kBody, {-110, 2, 0}, 268);
     Sprite("Star", b, "ui_star", 40, 40, 2, {170, 0, 0});
     item->labelScore = LeftLabel("LabelScore", b, kBody, 3, {196, 2, 0}, kGold);
     // The gap row: a quiet line of text where a row would be, taking drags as well.

@@ -1,6 +1,6 @@
 #pragma once
 // The world ranking: the top hundred and, when the player stands below place 125, a gap row that
-// says how many places it skips, then the fifty places around the player. Ten pooled rows show
+// says how many places it skips, then the fifty places around the player. A few pooled rows show
 // the list; it glides to the player's row as it opens.
 //
 // A read-only view, worked out again at Set and whenever a row is reused.
@@ -19,7 +19,9 @@ class UIScrollView;
 class DialogRank : public UIDialog {
 public:
     static constexpr const char* kPath = "UI/Dialog/DialogRank";
-    static constexpr int kRows = 10;
+    // Pooled rows: enough for the tallest view (1,000 units shows parts of eleven rows) and one
+    // to spare, so that no row in sight is ever missing while the list glides.
+    static constexpr int kRows = 12;
     static constexpr float kRowSize = 110.f;
 
     Handle<UIRecycleList> wrapContent;

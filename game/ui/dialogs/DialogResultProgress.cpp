@@ -264,7 +264,7 @@ void DialogResultProgress::SetContinue(bool show, bool isSp) {
         Move(buttonContinue, {0, 0, 0});
     } else {
         SetShown(buttonShop, true);
-        Move(buttonContinue, {0, -56, 0});
+        Move(buttonContinue, {0, kContinueLow, 0});
     }
 }
 

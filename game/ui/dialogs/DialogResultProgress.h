@@ -35,6 +35,8 @@ public:
     static constexpr const char* kPath = "UI/Dialog/DialogResultProgressNew";
     static constexpr int kRows = 6;
     static constexpr float kRowStep = 74.f;
+    // Where continue goes when the shop button stands above it (the shop at the mirror place).
+    static constexpr float kContinueLow = -48.f;
 
     static constexpr int kOpponents = 9;
 

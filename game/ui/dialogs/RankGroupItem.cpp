@@ -1,6 +1,7 @@
 #include "game/ui/dialogs/RankGroupItem.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -36,6 +37,17 @@ void RankGroupItem::Set(int index) {
     auto reward = [L](int place) { return CsvUtils::GetLeagueReward(L, place); };
     if (L == LeagueText::SavedLeagueLevel()) {
         const FakeRankManager::LeagueTable table = rank->GetLeagueTable();
+        // The saved opponents read once for the ten rows (a saved list is decoded on every read);
+        // an entry missing or out of range is the rankings' to stand in for.
+        const std::vector<int> names = LocalDataManager::GetIntArray(LocalDataType::LeagueName);
+        const std::vector<int> flags = LocalDataManager::GetIntArray(LocalDataType::LeagueFlag);
+        const std::vector<int> icons = LocalDataManager::GetIntArray(LocalDataType::LeagueIcon);
+        auto entry = [](const std::vector<int>& list, int k, int count) {
+            const int v =
+                k >= 1 && k <= static_cast<int>(list.size()) ? list[static_cast<size_t>(k - 1)] : -1;
+            return v >= 0 && v < count ? v : -1;
+        };
+        const int nameCount = static_cast<int>(rank->playerName.size());
         const int p = std::clamp(table.place, 1, kRows);
         for (int r = 1; r <= kRows; ++r) {
             RankGroupItemChild* row = arry[static_cast<size_t>(r - 1)].Get();
@@ -48,7 +60,10 @@ void RankGroupItem::Set(int index) {
                 continue;
             }
             const int k = r < p ? r : r - 1;
-            row->Set(r, rank->GetLeagueName(k), rank->GetLeagueFlag(k), rank->GetLeagueIcon(k),
+            const int name = entry(names, k, nameCount), flag = entry(flags, k, HelpUtil::flagNum),
+                      icon = entry(icons, k, HelpUtil::iconNum);
+            row->Set(r, name >= 0 ? rank->GetNameById(name) : rank->GetLeagueName(k),
+                     flag >= 0 ? flag : rank->GetLeagueFlag(k), icon >= 0 ? icon : rank->GetLeagueIcon(k),
                      table.score[static_cast<size_t>(k - 1)], reward(r));
         }
         return;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/LocalClock.h"
 #include "engine/ui/UILabel.h"
@@ -215,6 +216,30 @@ TEST_P(WorldRankingCases, TheListHoldsTheTopHundredTheGapAndThePlacesAroundThePl
         }
     }
     EXPECT_TRUE(playerSeen) << "the list glides to the player's row";
+}
+
+TEST_F(LeagueTableTest, EveryRowInSightOfTheWorldRankingIsFilledWhileItGlides) {
+    LocalDataManager::SetLocalData(LocalDataType::Exp, 0);  // far down: the longest glide
+    shell->ShowDialogRank();
+    Step();
+    auto* dlg = TopScreen()->GetComponent<DialogRank>();
+    ASSERT_NE(dlg, nullptr);
+    const UIRecycleList* list = dlg->wrapContent.Get();
+    for (int f = 0; f < 150; ++f) {
+        Step();
+        const UIRect clip = dlg->scroll->panel()->worldClip();
+        std::vector<bool> held(static_cast<size_t>(list->rowCount()), false);
+        for (int k = 0; k < static_cast<int>(dlg->loopItemArry.size()); ++k)
+            if (const int row = list->RowOf(k); row >= 0) held[static_cast<size_t>(row)] = true;
+        for (int r = 0; r < list->rowCount(); ++r) {
+            // Any part of the row in sight.
+            const float top = list->transform()->TransformPoint({0, -r * DialogRank::kRowSize + 50, 0}).y;
+            const float bottom = list->transform()->TransformPoint({0, -r * DialogRank::kRowSize - 50, 0}).y;
+            if (bottom < clip.y1 && top > clip.y0) {
+                ASSERT_TRUE(held[static_cast<size_t>(r)]) << "row " << r << " frame " << f;
+            }
+        }
+    }
 }
 
 // The top of the list, within the first 125 places, and far below with the filler rows past the
