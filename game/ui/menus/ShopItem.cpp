@@ -76,21 +76,6 @@ std::string TwoDigits(const char* prefix, int n) {
     return s;
 }
 
-const IntList* UnlockCell(E_InventoryType type, int id) {
-    switch (type) {
-        case E_InventoryType::Role:
-            if (const BasicRole* r = CsvUtils::GetRole(id)) return &r->unlockType;
-            break;
-        case E_InventoryType::Scene:
-            if (const BasicScene* s = CsvUtils::GetScene(id)) return &s->unlockType;
-            break;
-        case E_InventoryType::Ball:
-            if (const BasicBall* b = CsvUtils::GetBall(id)) return &b->unlockType;
-            break;
-    }
-    return nullptr;
-}
-
 const char* KindName(E_InventoryType type) {
     switch (type) {
         case E_InventoryType::Role:
@@ -119,7 +104,7 @@ int BaseId(E_InventoryType type) {
 }  // namespace
 
 int ShopItem::PriceOf(E_InventoryType type, int id) {
-    const IntList* cell = UnlockCell(type, id);
+    const IntList* cell = CsvUtils::GetUnlockCell(type, id);
     if (!cell || cell->size() < 2 || (*cell)[0] != static_cast<int>(E_UnlockType::Money)) return -1;
     return (*cell)[1];
 }
@@ -181,7 +166,7 @@ void ShopItem::RepairSaved() {
         // nothing to select and the match nothing to play with.
         Log::Warn("shop: the saved data owns no ", KindName(type), "; the free ones are owned again");
         for (int id : indexList) {
-            const IntList* cell = UnlockCell(type, id);
+            const IntList* cell = CsvUtils::GetUnlockCell(type, id);
             if (cell && cell->empty()) LocalDataManager::SetInventoryFlag(type, id, false);
         }
         bool granted = false;
