@@ -16,18 +16,6 @@ namespace rr {
 namespace {
 using namespace uikit;
 
-// A button action that calls `method` on the screen component of `root`, guarded: nothing while
-// the screen is on its way in or out or a curtain moves. The component is looked up at the click
-// because it is added after the buttons.
-template <typename T>
-std::function<void()> Call(GameObject* root, void (T::*method)()) {
-    ObjectHandle h = root;
-    return Guarded(root, [h, method] {
-        if (GameObject* r = h.Get())
-            if (T* c = r->GetComponent<T>()) (c->*method)();
-    });
-}
-
 // A square button with an icon over a short caption.
 ButtonParts IconCaptionButton(const std::string& name, Transform* parent, const std::string& face,
                               const std::string& icon, const std::string& text, Vec3 pos,
