@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -19,6 +20,7 @@
 #include "game/GameApp.h"
 #include "game/bot/PlayerBot.h"
 #include "game/gameplay/ShotItem.h"
+#include "game/ui/base/BackKeyManager.h"
 #include "game/ui/base/ShellManager.h"
 #include "app/Screenshot.h"
 #include "engine/render/Window.h"
@@ -211,6 +213,7 @@ int RunAutoplay(const AutoplayOptions& o) {
                 }
                 int league = 0, printed = 0, wins = 0, tutorial = 0;
                 size_t screensFrom = 0;
+                std::vector<size_t> begins;  // each match's first screen in `opened`
                 double matchStart = Time::time;  // the first match starts on the next frame
                 while (league < o.matches) {
                     const float dt = frameTime();
@@ -232,8 +235,21 @@ int RunAutoplay(const AutoplayOptions& o) {
                         status = 1;
                         break;
                     }
+                    // Where each match began in the list of screens: at its in-match screen.
+                    while (static_cast<int>(begins.size()) < record->begun()) {
+                        auto it = std::find(opened.rbegin(), opened.rend(), "GameMenu");
+                        begins.push_back(it == opened.rend() ? opened.size()
+                                                             : static_cast<size_t>(opened.rend() - it - 1));
+                    }
+                    // A match's line waits until the flow after it has settled (the next match
+                    // under way, or the start screen at rest), so that its screens include the
+                    // cards and dialogs that follow its last point.
                     const auto& done = record->finished();
                     while (printed < static_cast<int>(done.size())) {
+                        const bool nextBegun = begins.size() > static_cast<size_t>(printed) + 1;
+                        const bool atRest = shell->activeMenu == shell->GetMenu(E_MenuType::StartNewMenu) &&
+                                            !BackKeyManager::Instance().isHasDialog() && !shell->IsTransitioning();
+                        if (!nextBegun && !atRest) break;
                         const MatchSummary& m = done[static_cast<size_t>(printed)];
                         const bool isLeague = m.mode == "league";
                         if (isLeague) {
@@ -242,9 +258,10 @@ int RunAutoplay(const AutoplayOptions& o) {
                         } else {
                             ++tutorial;
                         }
+                        const size_t end = nextBegun ? begins[static_cast<size_t>(printed) + 1] : opened.size();
                         std::vector<std::string> shown(opened.begin() + static_cast<long>(screensFrom),
-                                                       opened.end());
-                        screensFrom = opened.size();
+                                                       opened.begin() + static_cast<long>(end));
+                        screensFrom = end;
                         std::printf("%s\n", Json(m, isLeague ? league : tutorial, shown).c_str());
                         std::fflush(stdout);
                         ++printed;

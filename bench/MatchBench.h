@@ -2,7 +2,8 @@
 // What every match benchmark starts from: the shipped tables and the templates made from them,
 // a saved-data stand-in, a fresh scene with its physics world (and the animation system when
 // asked for), the main scene built in it and its first frame run past the launch cover, then an
-// attack's set-up: the match state, the ball and both teams of five at level 1.
+// attack's set-up: the match state, the ball and both teams of five at level 1 (left out for the
+// menus' benchmarks, which start from the main scene as the start screen has it).
 #include <memory>
 
 #include "engine/anim/AnimationSystem.h"
@@ -33,7 +34,7 @@ struct MatchBench {
     MainScene main;
     GameManager* gm = nullptr;
 
-    explicit MatchBench(bool animation = false) {
+    explicit MatchBench(bool animation = false, bool attack = true) {
         Time::Reset();
         Input::Reset();
         Prefs::Install(KeyValueStore::InMemory());
@@ -53,6 +54,7 @@ struct MatchBench {
         gm = main.gameManager;
         GameManager::isFirst = false;
         scene->Frame(1.f / 60.f);
+        if (!attack) return;
         // A league match: the tutorial's steps field one or two players, not ten.
         LocalDataManager::SetLocalData(LocalDataType::Tutor, true);
         gm->SetState(GameManager::E_State::GAME);

@@ -209,7 +209,7 @@ void GameApp::Boot(Scene& scene, const GameOptions& opt, BootedGame* booted) {
     LocalDataManager::ConnectPlatform();
     AddAudioManager(GameObject::Create("AudioManager"), Sounds());
     Platform::Instance();
-    BuildMainScene({});
+    BuildMainScene({});  // the scene owns what it makes
     GameObject* ui = GameObject::Create("UI Root");
     auto* root = ui->AddComponent<UIRoot>();
     renderer->AddOverlay(&root->drawList(), ui);

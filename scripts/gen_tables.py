@@ -362,8 +362,10 @@ GLOBAL = [
     [20, 50, 150],    # diaChest: small, medium and grand diamond chests
     100,              # diaProgress: diamonds of the road chest once every court is won
     [0.75, 0.9, 1.1], # tableTime: meter sweep seconds for the far, middle and close band
-    [280, 190, 110],  # shootArea: the far, middle and close limits from the basket point
+    [340, 200, 110],  # shootArea: the far, middle and close limits from the basket point
 ]
+# The shooting range reaches 145 past the centre line: the opponents shoot only when their shot
+# clock (a try every 5 to 10 s) finds the carrier in range, and at 280 it seldom did.
 
 
 # --------------------------------------------------------------------------------------------------
@@ -455,10 +457,27 @@ def league_config_rows():
 
 # --------------------------------------------------------------------------------------------------
 # Movement and hit attributes. Speeds are court units per second (the court is 360 by 1020).
-# The user's player runs 160 and 148 with the ball; enemies go from 118 at difficulty 1 (easy to
-# outrun and rob) to 156 at difficulty 5 (faster than the user with the ball, who must dodge).
-# Easy enemies never reach their sprint threshold, so a sprinting user always wins the clash;
-# from difficulty 3 they sprint at full speed. Knocked enemies stay down longer at low difficulty.
+#
+# What decides a match is who wins a collision (the higher move type, facing: Hold < Runing <
+# Sprinting) and who is first to the ball it knocks loose. So:
+#   * The user's player runs 160 (148 with the ball) but sprints only in the fire burst of a won
+#     charge (his threshold, 170, lies above his top speed): on foot he runs, and an opponent
+#     who sprints into him head-on wins. A user who sprinted all the time would never lose a
+#     clash from the front, steal every ball a step after it was picked up, and no level could
+#     push back. He recovers from a knock-back in 0.6 s, on the spot.
+#   * A computer player that wins a clash still recoils (a knock-back of its own), so the loose
+#     ball goes to whoever is up first: easy opponents recoil for 0.45 s, far and long enough
+#     for the user to win it back; hard ones for 0.25 s and hardly move, so the one who knocked
+#     the user down usually takes the ball himself.
+#   * Opponents sprint at their top speed; the easy ones only near it (long after a knock-down,
+#     on a straight run), the hard ones almost at once. Difficulty 1 runs 118 and carries the
+#     ball at 128: slow to chase, but a ball they win near the middle can get away, and the
+#     user, at 160, still catches every carrier he goes after. Difficulty 5 runs 156 and carries
+#     it at 148, nearly as fast as the user runs.
+#   * The user's teammates are slower than he is (128 and 134): helpers, not the ones who win
+#     the match; difficulty 1 opponents race them evenly for a loose ball, difficulty 5 ones
+#     beat them to it.
+# Knocked-flying enemies stay down longer at low difficulty.
 
 def attri(light, heavy, vmax, vball, tmin, tmax, tball, decel, acc, accball, hit, fly, dodge,
           idle, sprint):
@@ -467,24 +486,26 @@ def attri(light, heavy, vmax, vball, tmin, tmax, tball, decel, acc, accball, hit
 
 
 ROLE_ATTRI = {
-    1: attri(110, 260, 160, 148, 6, 40, 14, 2, 3.0, 2.6, 0.45, 1.2, 0.3, 8, 135),   # the user
-    2: attri(120, 260, 142, 130, 5, 36, 12, 2, 2.6, 2.3, 0.5, 1.3, 0.3, 8, 128),    # teammate
-    3: attri(130, 280, 148, 126, 5, 34, 11, 2, 2.8, 2.2, 0.5, 1.3, 0.3, 8, 130),    # teammate, strong
+    1: attri(110, 260, 160, 148, 6, 40, 14, 2, 3.0, 2.6, 0.6, 1.2, 0.3, 8, 170),    # the user
+    2: attri(120, 260, 128, 116, 5, 36, 12, 2, 2.6, 2.3, 0.5, 1.3, 0.3, 8, 120),    # teammate
+    3: attri(130, 280, 134, 118, 5, 34, 11, 2, 2.8, 2.2, 0.5, 1.3, 0.3, 8, 124),    # teammate, strong
     101: attri(60, 200, 70, 55, 2, 16, 6, 2, 1.5, 1.2, 1.0, 2.5, 0.5, 6, 200),    # tutorial enemy
     102: attri(80, 260, 165, 155, 7, 44, 16, 2, 3.4, 3.0, 0.35, 1.0, 0.3, 8, 135),  # tutorial user
 }
 ENEMY_MAX = {1: 118, 2: 126, 3: 136, 4: 146, 5: 156}
-ENEMY_BALL = {1: 100, 2: 108, 3: 118, 4: 128, 5: 138}
-ENEMY_SPRINT = {1: 170, 2: 150, 3: 130, 4: 125, 5: 120}
+ENEMY_BALL = {1: 128, 2: 134, 3: 139, 4: 146, 5: 148}
+ENEMY_SPRINT = {1: 115, 2: 120, 3: 121, 4: 121, 5: 120}
+ENEMY_HIT = {1: 0.45, 2: 0.4, 3: 0.35, 4: 0.28, 5: 0.25}   # knock-back recovery, s
+ENEMY_LIGHT = {1: 70, 2: 65, 3: 60, 4: 55, 5: 50}          # knock-back speed
 for d in range(1, 6):
     i = d - 1
     # runners (attack-minded) 10 + d, chasers (defence-minded) 20 + d
-    ROLE_ATTRI[10 + d] = attri(100 + 6 * i, 240 + 10 * i, ENEMY_MAX[d], ENEMY_BALL[d],
+    ROLE_ATTRI[10 + d] = attri(ENEMY_LIGHT[d], 240 + 10 * i, ENEMY_MAX[d], ENEMY_BALL[d],
                                3 + 0.5 * i, 26 + 4 * i, 8 + i, 2, 2.0 + 0.3 * i, 1.8 + 0.2 * i,
-                               0.7 - 0.05 * i, 2.2 - 0.2 * i, 0.4, 8, ENEMY_SPRINT[d])
-    ROLE_ATTRI[20 + d] = attri(110 + 6 * i, 250 + 10 * i, ENEMY_MAX[d] + 6, ENEMY_BALL[d] - 6,
+                               ENEMY_HIT[d], 2.2 - 0.2 * i, 0.4, 8, ENEMY_SPRINT[d])
+    ROLE_ATTRI[20 + d] = attri(ENEMY_LIGHT[d], 250 + 10 * i, ENEMY_MAX[d] + 6, ENEMY_BALL[d] - 6,
                                3.5 + 0.5 * i, 30 + 4 * i, 8 + i, 2, 2.2 + 0.3 * i, 1.8 + 0.2 * i,
-                               0.7 - 0.05 * i, 2.2 - 0.2 * i, 0.4, 8, ENEMY_SPRINT[d])
+                               ENEMY_HIT[d], 2.2 - 0.2 * i, 0.4, 8, ENEMY_SPRINT[d])
 
 
 # AI re-decision times (seconds) and distances: the main difference between an easy and a hard
@@ -512,21 +533,32 @@ for d in range(1, 6):
 # --------------------------------------------------------------------------------------------------
 # Line-ups. aiGroup = the states for [I hold the ball, a teammate holds it, an opponent holds it,
 # the ball is free]. Team 0 is the player's team (slot 1 is the user's own player, steered by the
-# finger); teams 1 to 5 are the opponents at difficulty 1 to 5. Easy teams fall back to defend
-# the basket (DefendShot) and press the holder with one player; hard teams press with three and
-# chase with two.
+# finger; his states are never used); teams 1 to 5 are the opponents at difficulty 1 to 5.
+#
+# The user's teammates help without deciding the match. While he carries the ball they run ahead
+# to the basket line (an outlet, and nobody clusters round him). While an opponent carries it
+# they keep to the user's side, away from opponents: stealing is the user's job. If they all
+# hunted the carrier, every enemy attack would end a step after it began and no difficulty could
+# score. On a free ball three go for it and one charges the opponent nearest to it.
+#
+# Opponents mark the carrier (DefendHolder: intercept in front of him, then run alongside),
+# charge him or whoever is nearest the ball (AttackBumpNearest) and fall back to the basket
+# (DefendShot). Even the easiest team marks the carrier with two: a knock-down near the middle is
+# its only way to a short attack of its own (the user outruns it on a long one), and keepers
+# alone would leave it none. Each level adds a charger or a marker in place of a keeper, up to
+# three markers and two chargers at difficulty 5.
 
 TEAM0 = [
     ([ATTACK_DODGE, ATTACK_ORBIT, DEFEND_HOLDER, TO_BALL], 1, 1),
-    ([ATTACK_DODGE, GO_AND_DODGE, DEFEND_HOLDER, TO_BALL], 2, 1),
-    ([ATTACK_SHOT, ATTACK_ORBIT, ATTACK_BUMP_NEAREST, TO_BALL], 3, 2),
-    ([ATTACK_DODGE, ATTACK_ORBIT, DEFEND_SHOT, TO_BALL], 2, 1),
-    ([ATTACK_SHOT, GO_AND_DODGE, DEFEND_SHOT, ATTACK_BUMP_NEAREST], 3, 2),
+    ([ATTACK_DODGE, ATTACK_SHOT, GO_AND_DODGE, TO_BALL], 2, 1),
+    ([ATTACK_SHOT, ATTACK_SHOT, GO_AND_DODGE, TO_BALL], 3, 2),
+    ([ATTACK_DODGE, ATTACK_SHOT, GO_AND_DODGE, TO_BALL], 2, 1),
+    ([ATTACK_SHOT, ATTACK_SHOT, GO_AND_DODGE, ATTACK_BUMP_NEAREST], 3, 2),
 ]
 ENEMY_GROUPS = {
-    1: [[1, 5, 3, 6], [2, 5, 4, 6], [2, 4, 4, 4], [1, 5, 4, 6], [2, 4, 4, 4]],
-    2: [[1, 5, 3, 6], [2, 5, 4, 6], [1, 4, 3, 4], [2, 5, 4, 6], [2, 4, 4, 4]],
-    3: [[1, 5, 3, 6], [2, 7, 7, 6], [1, 4, 3, 6], [2, 5, 4, 6], [1, 4, 4, 4]],
+    1: [[1, 5, 3, 6], [2, 5, 4, 6], [2, 4, 4, 4], [1, 5, 3, 6], [2, 4, 4, 4]],
+    2: [[1, 5, 3, 6], [2, 5, 7, 6], [2, 4, 4, 4], [1, 5, 3, 6], [2, 4, 4, 4]],
+    3: [[1, 5, 3, 6], [2, 7, 7, 6], [1, 4, 3, 6], [2, 5, 7, 6], [1, 4, 4, 4]],
     4: [[1, 5, 3, 6], [2, 7, 7, 6], [1, 5, 3, 6], [2, 7, 4, 6], [1, 4, 7, 4]],
     5: [[1, 5, 3, 6], [2, 7, 7, 6], [1, 5, 3, 6], [1, 7, 7, 6], [2, 4, 3, 6]],
 }

@@ -102,7 +102,9 @@ void MatchBot::Tap(std::vector<InputEvent>& out, Vec2 at) {
 
 bool MatchBot::Meter(std::vector<InputEvent>& out) {
     // The shot meter on screen: its marker ("thumb") runs along the bar past the perfect zone
-    // ("green", drawn from its left edge). A decent player taps inside the zone most times.
+    // ("green", drawn from its left edge). A decent player aims the tap at the zone's middle as
+    // the marker comes by, and a thumb is not a machine: it is early or late by a few frames, and
+    // now and then badly so (the good zone's rim chance or a miss follow).
     GameObject* thumb = GameObject::Find("thumb");
     GameObject* green = GameObject::Find("green");
     if (!thumb || !green) {
@@ -110,18 +112,43 @@ bool MatchBot::Meter(std::vector<InputEvent>& out) {
         return false;
     }
     Lift(out);
-    ++meterFrames_;
     const auto* zone = green->GetComponent<UIWidget>();
     const float x = thumb->transform()->localPosition().x;
-    const float x0 = green->transform()->localPosition().x, x1 = x0 + (zone ? zone->width : 0.f);
-    const bool inZone = x >= x0 && x <= x1;
-    // Late taps happen too (a thumb is not a machine): past three seconds it taps wherever.
-    if ((inZone && Noise() < 0.15f) || meterFrames_ > 180) {
+    const float middle = green->transform()->localPosition().x + (zone ? zone->width : 0.f) * 0.5f;
+    if (++meterFrames_ == 1) {
+        tapLate_ = TapError();
+        sincePass_ = -1;
+        thumbX_ = x;
+    }
+    const float v = x - thumbX_;  // the marker's step this frame
+    thumbX_ = x;
+    bool tap = meterFrames_ > 180;  // past three seconds a player taps wherever it is
+    if (v == 0.f) {
+        // A marker held still (the tutorial stops it on the zone): tap once it has been seen.
+        tap = tap || (meterFrames_ > reactionFrames && std::fabs(x - middle) < 1.f);
+    } else if (sincePass_ >= 0) {
+        tap = tap || ++sincePass_ >= tapLate_;
+    } else if ((middle - x) * v > 0.f || std::fabs(middle - x) <= std::fabs(v)) {
+        // Coming toward the middle: frames until it gets there at this pace.
+        const float ahead = (middle - x) / v;
+        if (ahead <= 1.f) sincePass_ = 0;
+        tap = tap || (tapLate_ < 0 && ahead <= static_cast<float>(-tapLate_)) ||
+              (tapLate_ == 0 && sincePass_ == 0);
+    }
+    if (tap) {
         Tap(out, {Input::screenWidth() * 0.5f, Input::screenHeight() * 0.5f});
         ++meterTaps;
         meterFrames_ = -60;  // the tap's feedback shows for a moment: no second tap meanwhile
     }
     return true;
+}
+
+int MatchBot::TapError() {
+    // About a 60 ms spread (the sum of three uniform draws is close to a bell curve), and one
+    // tap in eight fumbled by a fifth of a second either way.
+    float e = (Noise() + Noise() + Noise()) * 2.f * tapSpread;
+    if (Noise() < -0.375f) e += (Noise() < 0.f ? -1.f : 1.f) * 12.f;
+    return static_cast<int>(std::lround(e));
 }
 
 void MatchBot::Poll(std::vector<InputEvent>& out) {

@@ -6,8 +6,9 @@
 //
 // How it plays, like a decent player: it runs to a free ball; with the ball it carries it to the
 // dunk area, and when an opponent stands in its way inside the shooting range it lifts the
-// finger to shoot (and taps the shot meter when it shows); when an opponent holds the ball it
-// chases him to steal it; when a teammate holds it, it runs ahead toward the basket.
+// finger to shoot (and taps the shot meter when it shows, a little early or late as a thumb
+// is); when an opponent holds the ball it chases him to steal it; when a teammate holds it, it
+// runs ahead toward the basket.
 //
 // Deterministic: its choices come from what it sees and from its own seed, never from the
 // game's random source or the clock.
@@ -37,6 +38,9 @@ public:
     int reactionFrames = 12;
     // Shoot when an opponent is this close in front (court units) inside the range.
     float blockedDistance = 45.f;
+    // How far a meter tap strays from the perfect zone's middle: the spread of the error, in
+    // frames (3.5 frames is about 60 ms).
+    float tapSpread = 3.5f;
 
     // What it did, for reports and tests.
     int shotsTried = 0;
@@ -51,15 +55,20 @@ private:
     void Tap(std::vector<InputEvent>& out, Vec2 at);
     // Plays the shot meter when it shows; false when it does not.
     bool Meter(std::vector<InputEvent>& out);
+    // How many frames late (negative: early) the next meter tap comes.
+    int TapError();
     float Noise();
 
     ObjectHandle player_;  // the user's player the finger is steering
     bool down_ = false;
     Vec2 downAt_{};
-    int liftFrames_ = 0;
-    int meterFrames_ = 0;
+    int liftFrames_ = 0;   // frames the finger stays up after a shot (the meter's turn)
+    int meterFrames_ = 0;  // frames the meter has shown; negative: waiting after a tap
     int reactLeft_ = 0;
-    Vec2 held_{0, 1};  // the direction the thumb holds until it next reacts  // frames the meter has shown; negative: waiting after a tap  // frames the finger stays up after a shot (the meter's turn)
+    Vec2 held_{0, 1};     // the direction the thumb holds until it next reacts
+    int tapLate_ = 0;     // this shot's tap error, in frames
+    int sincePass_ = -1;  // frames since the marker passed the zone's middle; -1 before
+    float thumbX_ = 0.f;  // where the marker stood last frame
     uint32_t rng_;
 };
 

@@ -4,11 +4,31 @@
 #include "game/bot/ScreenPress.h"
 #include "game/ui/base/BackKeyManager.h"
 #include "game/ui/base/ControlStateController.h"
+#include "game/ui/base/ShellHeader.h"
 #include "game/ui/base/ShellManager.h"
 #include "game/ui/base/ShellMenu.h"
 #include "game/ui/base/UIDialog.h"
 
 namespace rr {
+namespace {
+
+// A button a player sees with a menu: on the menu itself, else on the header it shows (the shop's
+// tabs) or on the top bar (its back button). A dialog is looked at alone: it covers the rest.
+ScreenTarget FindOnScreen(GameObject* top, bool isDialog, const std::string& name) {
+    ScreenTarget t = FindPressable(top, name);
+    ShellManager* shell = ShellManager::Instance;
+    if (t.obj || isDialog || !shell || !shell->activeMenu || shell->activeMenu->gameObject() != top) return t;
+    for (Component* other : {static_cast<Component*>(shell->activeMenu->header),
+                             static_cast<Component*>(shell->activeMenu->subHeader),
+                             static_cast<Component*>(shell->GetMenu(E_MenuType::TopMenu))}) {
+        if (!other) continue;
+        ScreenTarget there = FindPressable(other->gameObject(), name);
+        if (there.obj) return there;
+    }
+    return t;
+}
+
+}  // namespace
 
 GameObject* ScreenBot::TopScreen(bool* isDialog) const {
     *isDialog = BackKeyManager::Instance().isHasDialog();
@@ -18,7 +38,9 @@ GameObject* ScreenBot::TopScreen(bool* isDialog) const {
 
 bool ScreenBot::ScreenUp() {
     ShellManager* shell = ShellManager::Instance;
-    return shell && shell->ScreenWantsInput();
+    // A curtain covers the screen (and takes the touch) while it moves: hands off the joystick
+    // until it has gone, or the finger held through it would belong to the curtain.
+    return shell && (shell->ScreenWantsInput() || shell->IsTransitioning());
 }
 
 uint32_t ScreenBot::Roll() {
@@ -76,13 +98,15 @@ void ScreenBot::Poll(std::vector<InputEvent>& out) {
     ask.pressed = pressedHere_;
     ask.leagueMatches = leagueMatches;
     ask.roll = Roll();
-    ask.pressable = [top](const std::string& name) { return FindPressable(top, name).obj != nullptr; };
+    ask.pressable = [top, isDialog](const std::string& name) {
+        return FindOnScreen(top, isDialog, name).obj != nullptr;
+    };
     const std::string button = (*choose)(ask);
     if (button.empty()) {
         if (seenFrames_ > patienceFrames) failure = "'" + top->name() + "' kept the bot waiting";
         return;
     }
-    ScreenTarget t = FindPressable(top, button);
+    ScreenTarget t = FindOnScreen(top, isDialog, button);
     if (!t.obj) {
         // A button the screen does not have is a broken screen; one hidden or covered for a
         // moment (an ad notice, a card still flying in) is waited for, as a player would.

@@ -1,5 +1,6 @@
 #include "game/bot/ScreenPolicy.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,16 @@ ScreenPolicy MakeDefault() {
     });
     // --- start and top menus, score cards and small dialogs ---
     // The score cards go on; the bot never leaves a match, never quits the game and never rates.
-    p.Set("DialogScoreInGame", [](const ScreenAsk&) -> std::string { return "BtnContinue"; });
-    p.Set("DialogScore1", [](const ScreenAsk&) -> std::string { return "BtnContinue"; });
+    // One press each: a card stays up while its interstitial notice and curtain run, and its
+    // button is covered meanwhile.
+    auto once = [](const char* button) {
+        return [button](const ScreenAsk& a) -> std::string { return a.pressed == 0 ? button : ""; };
+    };
+    p.Set("DialogScoreInGame", once("BtnContinue"));
+    p.Set("DialogScore1", once("BtnContinue"));
     for (const char* query : {"DialogExit", "DialogQuitGame", "DialogRate", "DialogQuery"})
-        p.Set(query, [](const ScreenAsk&) -> std::string { return "BtnNo"; });
-    p.Set("DialogSound", [](const ScreenAsk&) -> std::string { return "BtnClose"; });
+        p.Set(query, once("BtnNo"));
+    p.Set("DialogSound", once("BtnClose"));
     // --- in-match screen ---
     // The tutorial's step box: read it, then tap it to start playing.
     p.Set("GameMenu", [](const ScreenAsk& a) -> std::string {
@@ -98,7 +104,70 @@ ScreenPolicy MakeDefault() {
     // The money received closes itself.
     p.Set("DialogGetMoney", [](const ScreenAsk&) -> std::string { return ""; });
     // --- shop ---
+    // On its visit the bot looks for one thing it can afford: a character (paging right through
+    // them all), else a random ball, else a court; it selects what it bought (the carousel
+    // selects the random ball itself) and goes back, so the next match plays with it. The tabs
+    // and the back button are the shop header's and the top bar's.
+    {
+        // What the bot did on this opening of a shop menu. Each opening starts afresh at its first
+        // press: the bot asks again at a press count only after a wait (""), and no shop menu
+        // waits before its first press.
+        struct ShopVisit {
+            int pages = 0;
+            bool bought = false, spun = false;
+        };
+        constexpr int kMostPages = 12;  // the longest item list, once round
+        auto visit = [](const std::shared_ptr<ShopVisit>& v, const ScreenAsk& a) -> ShopVisit& {
+            if (a.pressed == 0) *v = {};
+            return *v;
+        };
+        for (const char* menu : {"ShopRoleMenu", "ShopSceneMenu"}) {
+            const std::string next = std::string(menu) == "ShopRoleMenu" ? "BtnTabBall" : "BtnBack";
+            p.Set(menu,
+                  [state = std::make_shared<ShopVisit>(), visit, next](const ScreenAsk& a) -> std::string {
+                      ShopVisit& v = visit(state, a);
+                      // Bought: select it (it shows its select button until then), then leave.
+                      if (v.bought) return a.pressable("BtnSelect") ? "BtnSelect" : "BtnBack";
+                      if (a.pressable("BtnBuy")) {
+                          v.bought = true;
+                          return "BtnBuy";
+                      }
+                      if (v.pages < kMostPages && a.pressable("BtnRight")) {
+                          ++v.pages;
+                          return "BtnRight";
+                      }
+                      return next;
+                  });
+        }
+        p.Set("ShopBallMenu",
+              [state = std::make_shared<ShopVisit>(), visit](const ScreenAsk& a) -> std::string {
+                  ShopVisit& v = visit(state, a);
+                  // The panel held under its dim: the carousel is turning to the ball just bought.
+                  if (a.pressable("BoxInBall")) {
+                      v.spun = true;
+                      return "";
+                  }
+                  if (v.bought) return v.spun ? "BtnBack" : "BtnTabScene";  // no spin: the money was short
+                  if (a.pressable("BtnRandom")) {
+                      v.bought = true;
+                      return "BtnRandom";
+                  }
+                  return "BtnTabScene";
+              });
+    }
     // --- progress road ---
+    // The start screen with its road: wait while the road plays its level-up after a win (the
+    // play button is covered meanwhile); the visits above as they are; and where they play, on
+    // about half the visits play by tapping the road's current node instead.
+    if (const ScreenChoice* start = p.Find("StartNewMenu")) {
+        ScreenChoice before = *start;
+        p.Set("StartNewMenu", [before](const ScreenAsk& a) -> std::string {
+            if (!a.pressable("BtnPlay")) return "";
+            std::string choice = before(a);
+            if (choice == "BtnPlay" && a.roll % 2 == 0 && a.pressable("BtnRoadNow")) return "BtnRoadNow";
+            return choice;
+        });
+    }
     return p;
 }
 

@@ -322,6 +322,21 @@ const std::vector<int>* CsvUtils::GetInventoryKey(E_InventoryType type) {
     }
 }
 
+const std::vector<int>* CsvUtils::GetUnlockCell(E_InventoryType type, int id) {
+    switch (type) {
+        case E_InventoryType::Role:
+            if (const BasicRole* r = GetRole(id)) return &r->unlockType;
+            break;
+        case E_InventoryType::Scene:
+            if (const BasicScene* s = GetScene(id)) return &s->unlockType;
+            break;
+        case E_InventoryType::Ball:
+            if (const BasicBall* b = GetBall(id)) return &b->unlockType;
+            break;
+    }
+    return nullptr;
+}
+
 int CsvUtils::GetUnlockType(E_InventoryType type, int index) {
     if (!IsKnownInventoryType(type)) return 0;
     const IntList* u = UnlockTypeOf(Store(), type, index);

@@ -76,6 +76,10 @@ public:
     // roleList, sceneList or ballList; null for any other type value.
     static const std::vector<int>* GetInventoryKey(E_InventoryType type);
     static int GetUnlockType(E_InventoryType type, int index);
+    // The item's unlockType cell as it stands, or null when the item has no row. Unlike
+    // GetUnlockType/GetUnlockNum it never throws for a free item's empty cell, so the per-steal
+    // unlock check and the shop's pages can ask it of every item.
+    static const std::vector<int>* GetUnlockCell(E_InventoryType type, int id);
     static int GetUnlockNum(E_InventoryType type, int index);
     // "Fx/effect_ballTail" + the ball's number in at least two digits (ball7 -> ...Tail07).
     static std::string GetBallFxName(int id);

@@ -14,28 +14,10 @@ struct Condition {
     int num;
 };
 
-// The item's unlockType cell, or null when the item has no row. Read from the rows rather than
-// through GetUnlockType/GetUnlockNum, which throw for the free items' empty cells: Unlock meets
-// those at every call, and an exception per free item per steal is not a price the step pays.
-const IntList* UnlockCell(E_InventoryType kind, int id) {
-    switch (kind) {
-        case E_InventoryType::Role:
-            if (const BasicRole* r = CsvUtils::GetRole(id)) return &r->unlockType;
-            break;
-        case E_InventoryType::Scene:
-            if (const BasicScene* s = CsvUtils::GetScene(id)) return &s->unlockType;
-            break;
-        case E_InventoryType::Ball:
-            if (const BasicBall* b = CsvUtils::GetBall(id)) return &b->unlockType;
-            break;
-    }
-    return nullptr;
-}
-
 // The item's condition; nothing for an item without a row or without a condition (a free item,
 // owned from the first launch). The table checks make every non-empty cell a pair.
 std::optional<Condition> ConditionOf(E_InventoryType kind, int id) {
-    const IntList* cell = UnlockCell(kind, id);
+    const IntList* cell = CsvUtils::GetUnlockCell(kind, id);
     if (!cell || cell->size() < 2) return std::nullopt;
     return Condition{static_cast<E_UnlockType>((*cell)[0]), (*cell)[1]};
 }

@@ -341,16 +341,22 @@ Routine AnimatorController::ShotRoutine() {
     }
     ShotAnimationPos* placement = ShotAnimationPos::Instance;
     if (moving && placement) placement->Init(stPos, d, Quat::AngleAxis(90.f, Vec3::Up()) * d);
+    // A missed shot can fall back to the shooter, who may carry it into the dunk area before
+    // his turn is over: from then on the dunk drives him. Ending the turn's Idle on top of the
+    // dunk would cut it short, leaving the ball with its dunk flag and nobody able to take it.
+    auto dunking = [this] { return actor->MoveType() == E_MoveType::Dunk; };
     float t = 0.f;
     while (t < kShotMoveTime) {
+        if (dunking()) co_return;
         t += Time::deltaTime;
         if (t < kTurnTime) transform()->SetRotation(Quat::Lerp(startRot, aimRot, t / kTurnTime));
         if (moving && placement) transform()->SetPosition(placement->GetShotPos(shotNum, t));
         co_await NextFrame();
     }
+    if (dunking()) co_return;
     transform()->SetRotation(aimRot);
     co_await Seconds(kShotHold);
-    actor->SetMoveType(E_MoveType::Idle);
+    if (!dunking()) actor->SetMoveType(E_MoveType::Idle);
 }
 
 }  // namespace rr

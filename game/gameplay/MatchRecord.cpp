@@ -25,6 +25,7 @@ void MatchRecord::OnDestroy() {
 }
 
 void MatchRecord::BeginMatch(const std::string& mode, int level) {
+    ++begun_;
     current_ = {};
     current_.mode = mode;
     current_.levelStart = current_.levelEnd = level;

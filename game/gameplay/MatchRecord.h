@@ -45,6 +45,8 @@ public:
     const MatchSummary& current() const { return current_; }
     const std::vector<MatchSummary>& finished() const { return finished_; }
     bool inMatch() const { return inMatch_; }
+    // Matches begun so far (the one under way included).
+    int begun() const { return begun_; }
 
     // Called by the match manager when a match starts, and by the modes when one ends.
     void BeginMatch(const std::string& mode, int level);
@@ -57,6 +59,7 @@ private:
     MatchSummary current_;
     std::vector<MatchSummary> finished_;
     bool inMatch_ = false;
+    int begun_ = 0;
     E_TeamType lastTeam_ = E_TeamType::None;
     uint64_t exitHandler_ = 0, enterHandler_ = 0;
     Handle<Actor> dunker_;  // who entered the dunk area in this attack

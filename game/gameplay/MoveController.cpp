@@ -71,6 +71,11 @@ void MoveController::OnMoveType(E_MoveType v) {
     } else if (v == E_MoveType::Bump) {
         if (Ball* b = ball.Get()) b->DropBall(actor);
         Invoke("Reset", actor->roleAttri->m_HitTime, [this] { Reset(); });
+    } else if (v == E_MoveType::Dunk) {
+        // A knocked player can be on his feet before his recovery is due (the end of a shot turn
+        // stands him up): that late recovery must not cut his dunk short. Cut short, the ball
+        // keeps its dunk flag, nobody can pick it up again and the match clock never runs.
+        CancelInvoke("Reset");
     }
 }
 

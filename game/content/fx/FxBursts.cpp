@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/content/fx/FxPieces.h"
 #include "game/content/fx/FxTextures.h"
+#include "game/presentation/RealTimeParticle.h"
 
 namespace rr::fxkit {
 namespace {
@@ -179,6 +180,9 @@ GameObject* BuildHitStars(const char* name, Transform* parent) {
     puff->startColor = Color4{0.95f, 0.93f, 0.88f, 0.6f};
     puff->sizeOverLifetime = Curve({{0.f, 0.6f}, {1.f, 1.4f}});
     puff->colorOverLifetime = FadeOut();
+    // The players the dunk's high point knocks away are hit in its slow motion: their stars still
+    // burst at full speed.
+    root->AddComponent<RealTimeParticle>();
     return root;
 }
 

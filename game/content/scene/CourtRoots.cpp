@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "game/content/court/CourtTemplates.h"
 #include "game/content/court/CourtView.h"
+#include "game/content/scene/RoadBackground.h"
 
 namespace rr {
 
@@ -54,6 +55,7 @@ GameObject* BuildCourtRoots(Transform* parent, BgManager::MatchLinks links, int 
         };
     }
     bm->bgRoot = GameObject::Create("RoadBg", root->transform());
+    BuildRoadBackground(*bm);
     scene->EndBatch();
     return root;
 }

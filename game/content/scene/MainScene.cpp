@@ -21,6 +21,7 @@
 #include "game/data/UnlockManager.h"
 #include "game/content/scene/CourtRoots.h"
 #include "game/content/scene/ModelStage.h"
+#include "game/content/scene/ShopStage.h"
 #include "game/gameplay/Actor.h"
 #include "game/gameplay/AnimationPos.h"
 #include "game/gameplay/GameManager.h"
@@ -85,6 +86,7 @@ MainScene BuildMainScene(const MainSceneOptions& o) {
     m.actorRoot = GameObject::Create("actorRoot")->transform();
     m.shopRoot = GameObject::Create("shopRoot")->transform();
     m.shopRoot->SetPosition({0, 0, -2000});  // the menus' stage, out of the court camera's sight
+    BuildShopStage(m.shopRoot);
 
     // The four courts under their manager (all hidden, the road background shown, as on the
     // start screens); the court of the saved choice is shown below. A solid floor for the ball:

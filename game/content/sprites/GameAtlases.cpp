@@ -17,7 +17,9 @@ std::vector<AtlasBuilder> GameAtlasBuilders() {
     AddHudSprites(common);
     AddHintSprites(common);
     AddBallIndicatorSprites(common);
+    AddShopSprites(common);
     AddMenuSprites(common);
+    AddRoadSprites(common);
     AtlasBuilder& players = builders.emplace_back(kAtlasPlayers);
     AddFlagSprites(players);
     AddAvatarSprites(players);

@@ -28,6 +28,11 @@ void AddRewardFxSprites(AtlasBuilder& b);
 void AddSymbolSprites(AtlasBuilder& b);
 // The joystick and the shot meter.
 void AddHudSprites(AtlasBuilder& b);
+// The progress road's node badges, score pill, reward bubble and ball reward.
+void AddRoadSprites(AtlasBuilder& b);
+// The shop's tab icons "ui_shop_role", "ui_shop_ball", "ui_shop_court" and the open lock
+// "ui_lock_open" of the unlock banner.
+void AddShopSprites(AtlasBuilder& b);
 // The start screen's icons: "ui_icon_sound", "ui_icon_sound_off", "ui_icon_shop", "ui_icon_rank".
 void AddMenuSprites(AtlasBuilder& b);
 // The in-match hints: pins "ui_hint_<word>" and edge arrows "ui_hint_edge_<word>", for the words

@@ -11,6 +11,8 @@
 #include "game/content/ui/ShotItemTemplate.h"
 #include "game/content/ui/UiKit.h"
 #include "game/ui/base/ControlStateController.h"
+#include "game/ui/base/UIContainer.h"
+#include "game/ui/base/UIProximityScale.h"
 #include "game/ui/menus/ArrowItem.h"
 #include "game/ui/menus/GameMenu.h"
 
@@ -65,6 +67,13 @@ void BuildKeys(GameMenu* menu, Transform* parent, float top) {
         slot->color = Color4{0.25f, 0.3f, 0.45f, 1};
         menu->keyBg[static_cast<size_t>(k)] = slot->gameObject();
         UISprite* key = Sprite("Key" + std::to_string(k), bar->transform(), "ui_key", 58, 58, 2, at);
+        // It grows as it nears its slot: small where it was picked up, full size in the bar.
+        auto* grow = key->gameObject()->AddComponent<UIProximityScale>();
+        grow->maxScale = {1, 1, 1};
+        grow->minScale = {0.6f, 0.6f, 1};
+        grow->minScaleDistance = 700;
+        grow->proximityAxis = ProximityAxis::Y;
+        grow->proximityObject = slot->transform();
         key->gameObject()->SetActive(false);
         menu->keyArry[static_cast<size_t>(k)] = key->gameObject();
     }
@@ -161,6 +170,11 @@ void AddShotMeter(Transform* parent) {
     GameObject* meter = Resources::Instantiate(ShotItemTemplate::kPath, parent);
     if (!meter) return;
     if (auto* panel = meter->GetComponent<UIPanel>()) panel->depth = kHudDepth + 5;
+    // The tap area is exactly the screen, whatever its shape.
+    if (Transform* tap = meter->transform()->Find("TapArea")) {
+        if (auto* collider = tap->gameObject()->GetComponent<UICollider>()) collider->size = {};
+        tap->gameObject()->AddComponent<UIContainer>();
+    }
     std::vector<UITweener*> tweens;
     meter->GetComponentsInChildren<UITweener>(tweens, true);
     for (UITweener* t : tweens) t->tweenGroup = kOwn;

@@ -13,15 +13,6 @@ namespace rr {
 namespace {
 using namespace uikit;
 
-template <typename T>
-std::function<void()> Call(GameObject* root, void (T::*method)()) {
-    ObjectHandle h = root;
-    return Guarded(root, [h, method] {
-        if (GameObject* r = h.Get())
-            if (T* c = r->GetComponent<T>()) (c->*method)();
-    });
-}
-
 // A score that pops in with the card: small, overshooting to full size and settling.
 void Pop(GameObject* o, float delay) {
     auto* t = AddTween<TweenScale>(o, 0, 0.35f, Ease::BackOut, delay);

@@ -5,9 +5,12 @@
 #include "game/content/ui/GameMenuTemplate.h"
 #include "game/content/ui/LeagueTemplates.h"
 #include "game/content/ui/RewardDialogTemplates.h"
+#include "game/content/ui/RoadTemplates.h"
 #include "game/content/ui/ScoreDialogTemplates.h"
 #include "game/content/ui/ScreenCheck.h"
 #include "game/content/ui/ShellTemplate.h"
+#include "game/content/ui/ShopItemTemplate.h"
+#include "game/content/ui/ShopTemplates.h"
 #include "game/content/ui/StartMenuTemplates.h"
 
 namespace rr {
@@ -29,7 +32,10 @@ void RegisterScreens() {
     RegisterDialogAdRewardNew();
     RegisterDialogGetMoney();
     // --- shop ---
+    ShopTemplates::Register();
+    ShopItemTemplate::Register();
     // --- progress road ---
+    RoadTemplates::Register();
 }
 
 std::vector<std::string> CheckScreens() { return ScreenCheck::RunAll(); }

@@ -4,10 +4,16 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UITexture.h"
+#include "game/content/scene/ShopStage.h"
 #include "game/content/ui/UiKit.h"
+#include "game/gameplay/GameManager.h"
+#include "game/presentation/FitScaleBg.h"
 #include "game/ui/base/ShellManager.h"
+#include "game/ui/base/UIRootExtend.h"
 #include "game/ui/menus/ChangeUI.h"
+#include "game/ui/menus/UnlockItem.h"
 
 namespace rr {
 namespace {
@@ -40,8 +46,13 @@ GameObject* BuildChangeUI(Transform* parent) {
     }
     curtain->SetActive(false);
 
+    // The versus look is laid out for the 9:16 reference (each half 640 tall) and fitted to the
+    // screen as a whole; the emblem, the models, the names and the flags take the fit's inverse
+    // so that they keep their shape (ChangeUI).
     GameObject* versus = Node("Versus", root->transform());
     change->versusRoot = versus;
+    change->fitScale = versus->AddComponent<FitScaleBg>();
+    const float vsHalf = UIRoot::kReferenceHeight / 2.f;
     UISprite* backdrop = Sprite("Backdrop", versus->transform(), "ui_dim", 4000, 4000, 0);
     auto* fade = backdrop->gameObject()->AddComponent<TweenAlpha>();
     fade->from = 0, fade->to = 1, fade->duration = 0.35f, fade->ease = Ease::QuadOut;
@@ -51,9 +62,9 @@ GameObject* BuildChangeUI(Transform* parent) {
         // 0 the opponent (top, entering from the right), 1 the player (bottom, from the left).
         const float side = i == 0 ? 1.f : -1.f;
         GameObject* h = Node(i == 0 ? "Enemy" : "Player", versus->transform());
-        UISprite* bg = Sprite("Colour", h->transform(), "ui_white", 760, half, 1, {0, side * half / 2, 0});
+        UISprite* bg = Sprite("Colour", h->transform(), "ui_white", 760, vsHalf, 1, {0, side * vsHalf / 2, 0});
         change->spriteBg[static_cast<size_t>(i)] = bg;
-        Sprite("Shade", h->transform(), "ui_dim", 760, half, 2, {0, side * half / 2, 0});
+        Sprite("Shade", h->transform(), "ui_dim", 760, vsHalf, 2, {0, side * vsHalf / 2, 0});
         auto* model = Node("Model", h->transform(), {side * 150, side * 300, 0})->AddComponent<UITexture>();
         model->SetSize(420, 420);
         model->depth = 3;
@@ -82,6 +93,38 @@ GameObject* BuildChangeUI(Transform* parent) {
     return root;
 }
 
+// The "new item" banner: below the top bar and the shop's tabs, above the menus and dialogs (an
+// unlock can come during a match or under a reward dialog), with the kind's picture on the left
+// and the lock on the right that opens after a second.
+UnlockItem* BuildUnlockItem(Transform* parent) {
+    GameObject* root = Node("UnlockItem", parent, {0, LayoutHeight() / 2 - 385, 0});
+    root->AddComponent<UIPanel>()->depth = kCurtainDepth - 40;
+    GameObject* window = Node("Window", root->transform());
+    Transform* w = window->transform();
+    Sliced("Frame", w, "ui_panel", 640, 168, 0);
+    Sliced("Rim", w, "ui_panel_light", 600, 128, 1);
+    UILabel* title = Label("Title", w, "", 48, 4, {0, 4, 0}, kGold);
+    title->overflow = UILabel::Overflow::ShrinkContent;
+    title->SetSize(380, 70);
+    const char* pictures[3] = {"ui_shop_role", "ui_shop_court", "ui_shop_ball"};  // Role, Scene, Ball
+    const char* names[3] = {"Role", "Scene", "Ball"};
+    auto* item = root->AddComponent<UnlockItem>();
+    for (int i = 0; i < 3; ++i)
+        item->texObj[static_cast<size_t>(i)] =
+            Sprite(names[i], w, pictures[i], 104, 104, 3, {-240, 4, 0})->gameObject();
+    item->lockObj = Sprite("Lock", w, "ui_lock", 84, 84, 3, {244, 4, 0})->gameObject();
+    item->unlockObj = Sprite("Unlock", w, "ui_lock_open", 84, 84, 3, {244, 4, 0})->gameObject();
+    item->labelName = title;
+    item->banner = root;
+    // The pop-in: out-back and a quick fade, in real time like the banner's clock.
+    auto* pop = window->AddComponent<TweenScale>();
+    pop->from = {0.6f, 0.6f, 1}, pop->to = {1, 1, 1}, pop->duration = 0.3f, pop->ease = Ease::BackOut;
+    auto* fade = root->AddComponent<TweenAlpha>();
+    fade->from = 0, fade->to = 1, fade->duration = 0.2f, fade->ease = Ease::QuadOut;
+    root->SetActive(false);
+    return item;
+}
+
 }  // namespace
 
 void ShellTemplate::Register() {
@@ -89,6 +132,9 @@ void ShellTemplate::Register() {
 }
 
 GameObject* ShellTemplate::Build(Transform* uiRoot) {
+    // The layout keeps its full width and gains height on taller screens, resized windows included.
+    if (uiRoot->gameObject()->GetComponent<UIRoot>() && !uiRoot->gameObject()->GetComponent<UIRootExtend>())
+        uiRoot->gameObject()->AddComponent<UIRootExtend>();
     GameObject* shellObj = GameObject::Create("ShellManager", uiRoot);
     Node("popup", shellObj->transform());
     // The strip behind the banner ad along the bottom edge, shown while the host shows one.
@@ -103,14 +149,27 @@ GameObject* ShellTemplate::Build(Transform* uiRoot) {
     Sprite("Dim", ad->transform(), "ui_dim", 4000, 4000, 0);
     Label("Text", ad->transform(), "Advertisement", kTitle, 1);
     ad->SetActive(false);
+    // Over the menus while the progress road plays its level-up: nothing under it takes a touch
+    // (dialogs still open above it).
+    GameObject* box = Node("BoxObj", shellObj->transform());
+    box->AddComponent<UIPanel>()->depth = kDialogDepth - 5;
+    box->AddComponent<UICollider>()->size = {4000, 4000};
+    box->SetActive(false);
 
     GameObject* tran = Resources::Instantiate(kChangeUIPath, shellObj->transform());
 
     auto* shell = shellObj->AddComponent<ShellManager>();
     shell->bannerBg = banner;
     shell->adObj = ad;
+    shell->boxObj = box;
     if (tran) shell->tran = tran->GetComponent<ChangeUI>();
     // The shot meter is the in-match screen's: it hands it to the shell when the shell makes it.
+
+    shell->unlock = BuildUnlockItem(shellObj->transform());
+    // The ball shop's light stands on the shop stage of the main scene, built before the shell.
+    if (GameManager* gm = GameManager::Instance; gm && gm->shopRoot)
+        if (Transform* light = gm->shopRoot->FindDeep(ShopStage::kBallLight))
+            shell->ballLight = light->gameObject();
     return shellObj;
 }
 

@@ -3,28 +3,18 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/UIButton.h"
+#include "game/content/ui/RoadTemplates.h"
 #include "game/content/ui/ScreenCheck.h"
 #include "game/content/ui/UiKit.h"
 #include "game/ui/base/ControlStateController.h"
 #include "game/ui/dialogs/DialogSound.h"
+#include "game/ui/menus/NewRoadBgItem.h"
 #include "game/ui/menus/StartNewMenu.h"
 #include "game/ui/menus/TopMenu.h"
 
 namespace rr {
 namespace {
 using namespace uikit;
-
-// A button action that calls `method` on the screen component of `root`, guarded: nothing while
-// the screen is on its way in or out or a curtain moves. The component is looked up at the click
-// because it is added after the buttons.
-template <typename T>
-std::function<void()> Call(GameObject* root, void (T::*method)()) {
-    ObjectHandle h = root;
-    return Guarded(root, [h, method] {
-        if (GameObject* r = h.Get())
-            if (T* c = r->GetComponent<T>()) (c->*method)();
-    });
-}
 
 // A square button with an icon over a short caption.
 ButtonParts IconCaptionButton(const std::string& name, Transform* parent, const std::string& face,
@@ -42,13 +32,13 @@ GameObject* BuildStartNewMenu(Transform* parent) {
     MenuParts m = Menu("StartNewMenu", parent, kMenuDepth, /*fromBelow=*/true);
     Transform* c = m.content;
 
-    Label("Logo", c, "Rim Rumble", kHuge, 2, {0, top - 200, 0}, kGold);
-    IconButton("BtnSound", c, "ui_icon_sound", 84, 2, {300, top - 180, 0},
+    IconButton("BtnSound", c, "ui_icon_sound", 84, 2, {300, top - 170, 0},
                Call(m.root, &StartNewMenu::SoundAction));
+    Label("Logo", c, "Rim Rumble", kHuge, 2, {0, top - 280, 0}, kGold);
 
     // The progress road is drawn over the court here, between the logo and the buttons; this
     // area is left empty for it (the road's item is placed under this anchor).
-    Node("RoadArea", c, {0, (top - 280 + bottom + 360) / 2, 0});
+    Node("RoadArea", c, {0, (top - 350 + bottom + 360) / 2, 0});
 
     const float row = bottom + 250;
     Button("BtnPlay", c, "ui_btn_orange", "PLAY", 330, 140, 2, {0, row, 0},
@@ -59,9 +49,14 @@ GameObject* BuildStartNewMenu(Transform* parent) {
     IconCaptionButton("BtnRank", c, "ui_btn_teal", "ui_icon_rank", "Ranking", {260, row, 0},
                       Call(m.root, &StartNewMenu::RankAction));
 
+    // The road's nodes follow the 3D road: on the menu's root, not on its sliding content.
+    NewRoadBgItem* road = RoadTemplates::BuildRoadLayer(m.root->transform(), kMenuDepth);
+    road->playAction = Call(m.root, &StartNewMenu::StartAction);
+
     auto* menu = m.root->AddComponent<StartNewMenu>();
     menu->mainController = m.controller;
     menu->newShopRedPoint = mark->gameObject();
+    menu->roadBgItem = road;
     return m.root;
 }
 
@@ -100,7 +95,7 @@ GameObject* BuildTopMenu(Transform* parent) {
 void VolumeRow(GameObject* root, Transform* w, const std::string& key, const std::string& title, float y,
                void (DialogSound::*down)(), void (DialogSound::*up)(), UILabel*& value, UISprite*& bar) {
     Label("Label" + key + "Name", w, title, kBody, 3, {-205, y, 0});
-    Button("Btn" + key + "Down", w, "ui_btn_teal", "-", 76, 76, 3, {-95, y, 0}, Call(root, down));
+    Button("Btn" + key + "Down", w, "ui_btn_teal", "\u2212", 76, 76, 3, {-95, y, 0}, Call(root, down));
     Sliced("Bar" + key + "Back", w, "ui_bar_back", 156, 32, 3, {32, y, 0});
     bar = Sprite("Bar" + key, w, "ui_white", 148, 24, 4, {32, y, 0}, UISprite::Type::Filled);
     bar->color = kOrange;
@@ -141,8 +136,12 @@ void StartMenuTemplates::Register() {
     Resources::Register("UI/Menu/StartNewMenu", BuildStartNewMenu);
     ScreenCheck::Register("UI/Menu/StartNewMenu", [](GameObject* built, auto& problems) {
         ScreenCheck::Require(
-            built, {"BtnPlay", "BtnShop", "BtnRank", "BtnSound", "NewShopRedPoint", "RoadArea"}, problems);
-        if (!built->GetComponent<StartNewMenu>()) problems.push_back("missing the StartNewMenu component");
+            built, {"BtnPlay", "BtnShop", "BtnRank", "BtnSound", "NewShopRedPoint", "RoadArea", "Road", "infoRoot"},
+            problems);
+        if (const auto* menu = built->GetComponent<StartNewMenu>(); !menu)
+            problems.push_back("missing the StartNewMenu component");
+        else if (!menu->roadBgItem)
+            problems.push_back("missing the progress road (roadBgItem)");
     });
     Resources::Register("UI/Menu/TopMenu", BuildTopMenu);
     ScreenCheck::Register("UI/Menu/TopMenu", [](GameObject* built, auto& problems) {

@@ -121,4 +121,14 @@ namespace rr::uikit {
 // closing dialog do nothing. The screen's component is looked up at the click, so the wrapper can
 // be made while the template is still being built.
 std::function<void()> Guarded(GameObject* screenRoot, std::function<void()> fn);
+
+// A guarded button action that calls `method` on the screen component T of `root`, looked up at
+// the click (the component is added after the buttons).
+template <typename T> std::function<void()> Call(GameObject* root, void (T::*method)()) {
+    ObjectHandle h = root;
+    return Guarded(root, [h, method] {
+        if (GameObject* r = h.Get())
+            if (T* c = r->GetComponent<T>()) (c->*method)();
+    });
+}
 }  // namespace rr::uikit

@@ -15,6 +15,7 @@
 #include "game/data/CsvUtils.h"
 #include "game/data/FakeRankManager.h"
 #include "game/data/LocalDataManager.h"
+#include "game/data/UnlockManager.h"
 #include "game/gameplay/Ball.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/ShotItem.h"
@@ -41,6 +42,7 @@
 #include "game/ui/dialogs/DialogScoreInGame.h"
 #include "game/ui/menus/ChangeUI.h"
 #include "game/ui/menus/GameMenu.h"
+#include "game/ui/menus/UnlockItem.h"
 
 namespace rr {
 namespace {
@@ -58,6 +60,10 @@ void ShellManager::Awake() {
     if (Transform* p = transform()->Find("popup")) popupsRoot = p->gameObject();
     BackKeyManager::Instance().PopAllFromStack();
     if (ModeStateManager* modes = ModeStateManager::Instance) modes->screens = this;
+    if (UnlockManager* u = UnlockManager::Instance)
+        u->startUnlock = [self = Handle<ShellManager>(this)](E_InventoryType kind) {
+            if (ShellManager* s = self.Get()) s->StartUnlock(kind);
+        };
 }
 
 void ShellManager::OnDestroy() {
@@ -140,9 +146,11 @@ void ShellManager::SetActiveMenu(E_MenuType type) {
     ShellHeader* nextSub = headerOf(next, true);
 
     if (next != prev && prev) prev->OnExit();
-    next->OnEnter();
+    // Listed before it is entered: entering the in-match screen starts a match, and what that
+    // opens comes after it.
     opened.emplace_back(MenuName(type));
     onOpened.Invoke(opened.back());
+    next->OnEnter();
 
     auto stepHeader = [](ShellHeader* before, ShellHeader* after, int index) {
         if (before != after) {
@@ -292,7 +300,13 @@ void ShellManager::ShowDialogQuery() {
 void ShellManager::ShowProgress() {
     const int level = LocalDataManager::GetLocalData(LocalDataType::TaskLevel, 1);
     const int progress = LocalDataManager::GetLocalData(LocalDataType::sceneProgress, 0);
-    const int maxNum = CsvUtils::GetProgressMax(LocalDataManager::GetLocalData(LocalDataType::sceneLoopNum, 0));
+    int loop = LocalDataManager::GetLocalData(LocalDataType::sceneLoopNum, 0);
+    if (loop < 0) {
+        // The ladder has no step before the first; a damaged save must not stop the way on.
+        Log::Warn("saved data: sceneLoopNum = ", loop, " is below the court ladder; using 0");
+        loop = 0;
+    }
+    const int maxNum = CsvUtils::GetProgressMax(loop);
     int id = 0;
     if (progress <= maxNum)
         if (GameManager* gm = GameManager::Instance) id = gm->GetCloestSceneReward(level - 1);
@@ -414,6 +428,10 @@ void ShellManager::UpdateMoney() {
 
 // --- forwarding -----------------------------------------------------------------------------------
 
+void ShellManager::StartUnlock(E_InventoryType type) {
+    if (UnlockItem* u = unlock.Get()) u->Show(type);
+}
+
 void ShellManager::ShowShotTime() {
     if (ShotItem* s = shotItem.Get()) s->Show();
 }
@@ -481,7 +499,9 @@ GameObject* ShellManager::TopScreen() const {
 void ShellManager::Update() {
     BackKeyManager::Instance().CheckBackKey();
     const bool screens = ScreenWantsInput();
-    VirtualFinger::SetKeysForScreens(screens);
+    // Through a curtain the keys steer nothing either: held, they put the finger down again once
+    // it has gone.
+    VirtualFinger::SetKeysForScreens(screens || IsTransitioning());
     focus_.Update(screens && !IsTransitioning() ? TopScreen() : nullptr);
     if (UILabel* l = labelLevel.Get())
         if (ModeStateManager* modes = ModeStateManager::Instance) l->SetText("Lv." + std::to_string(modes->GetLevel()));

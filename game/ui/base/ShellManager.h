@@ -26,6 +26,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneInstance.h"
 #include "engine/ui/UIFocus.h"
+#include "game/data/E_InventoryType.h"
 #include "game/modes/MatchScreens.h"
 #include "game/ui/base/CoinNode.h"
 #include "game/ui/base/E_HeaderType.h"
@@ -44,6 +45,7 @@ class Transform;
 class UICollider;
 class UILabel;
 class UISprite;
+class UnlockItem;
 
 class ShellManager final : public Component, public MatchScreens {
 public:
@@ -58,6 +60,7 @@ public:
     Handle<ShotItem> shotItem;
     ObjectHandle bannerBg;
     ObjectHandle adObj;
+    Handle<UnlockItem> unlock;  // the "new item" banner
 
     ShellMenu* activeMenu = nullptr;  // menus live as long as the shell
     bool isEndGame = false;
@@ -134,6 +137,8 @@ public:
     void UpdateMoney();
 
     // --- forwarding ---------------------------------------------------------------------------
+    // The unlock banner for an item kind (the unlock manager's announcements, the random ball).
+    void StartUnlock(E_InventoryType type);
     void ShowShotTime();
     void ShowBannerBg();
     void HideBannerBg();

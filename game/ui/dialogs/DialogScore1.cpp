@@ -84,7 +84,10 @@ void DialogScore1::Set(bool isWin, std::function<void()> action, int score0, int
     if (UILabel* l = labelScore0.Get()) l->SetText(std::to_string(score0));
     if (UILabel* l = labelScore1.Get()) l->SetText(std::to_string(score1));
     SetScoreBackgrounds(spriteBg0.Get(), spriteBg1.Get());
-    Invoke("CloseAction", kShowSeconds, [this] { CloseAction(); });
+    // Real time, as every interface animation counts: a time scale left low by the last dunk's
+    // slow motion must not hold the card up.
+    Invoke(
+        "CloseAction", kShowSeconds, [this] { CloseAction(); }, Clock::Real);
 }
 
 void DialogScore1::CloseAction() {
@@ -110,6 +113,7 @@ void DialogScore1::CloseAction() {
     }
     if (gm) gm->isStopUpdateTime = false;
     if (_isWin) {
+        if (shell) shell->HideGameMenu();
         AfterWin();
         return;
     }

@@ -35,6 +35,7 @@ void DialogScoreInGame::Set(std::function<void()> action, int score0, int score1
     Platform::ShowAdsBanner();
     _action = std::move(action);
     noBack = true;
+    if (ShellManager* shell = ShellManager::Instance) shell->HideGameMenu();
     if (Ball* ball = Ball::Instance) ball->ResetResult();
     if (UILabel* l = labelScore0.Get()) l->SetText(std::to_string(score0));
     if (UILabel* l = labelScore1.Get()) l->SetText(std::to_string(score1));

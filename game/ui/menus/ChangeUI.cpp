@@ -12,6 +12,7 @@
 #include "game/gameplay/HelpUtil.h"
 #include "game/modes/ModeStateManager.h"
 #include "game/presentation/FakeManager.h"
+#include "game/presentation/FitScaleBg.h"
 
 namespace rr {
 namespace {
@@ -121,6 +122,16 @@ void ChangeUI::Hide() {
 }
 
 void ChangeUI::LeagueSet() {
+    // What must keep its shape inside the fitted look: the emblem and the models, and (the names
+    // are text, the flags round) the names and the flags.
+    const Vec3 s = fitScale ? fitScale->GetScale() : Vec3::One();
+    if (GameObject* vs = vsObj.Get()) vs->transform()->SetLocalScale(s);
+    for (auto& t : modeTex)
+        if (UITexture* tex = t.Get()) tex->transform()->SetLocalScale(s);
+    for (auto& n : leagueName)
+        if (UILabel* l = n.Get()) l->transform()->SetLocalScale(s);
+    for (auto& f : leagueFlag)
+        if (UISprite* sp = f.Get()) sp->transform()->SetLocalScale(s);
     for (auto& icon : spriteIcon)
         if (UISprite* s = icon.Get()) s->gameObject()->SetActive(false);
     GameManager* gm = GameManager::Instance;

@@ -16,6 +16,7 @@
 namespace rr {
 
 class FakeManager;
+class FitScaleBg;
 class TweenAlpha;
 class TweenPosition;
 class UILabel;
@@ -31,6 +32,7 @@ public:
     std::array<Handle<UISprite>, 2> spriteIcon{};  // 0 the opponent, 1 the player
     std::array<Handle<UISprite>, 2> spriteBg{};
     ObjectHandle vsObj;
+    Handle<FitScaleBg> fitScale;  // the versus look's fit to the screen
     std::array<Handle<UITexture>, 2> modeTex{};
     std::array<Handle<UILabel>, 2> leagueName{};
     std::array<Handle<UISprite>, 2> leagueFlag{};

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -45,6 +46,16 @@ std::string ScoreBackground(int roleId) {
     return "UI_zhanDou_deFen_di_" + name;
 }
 
+// A flag by its number; one the atlases do not have (a saved value out of range) shows the first.
+void SetFlag(UISprite* s, int flag) {
+    if (!s) return;
+    s->SetSpriteName("UI_flag_" + std::to_string(flag));
+    if (UISprite::Atlases() && !s->HasSprite()) {
+        Log::Warn("in-match screen: no flag ", flag, "; the first flag instead");
+        s->SetSpriteName("UI_flag_0");
+    }
+}
+
 }  // namespace
 
 bool GameMenu::IsLeague() const { return manager && manager->type == E_ModeStateType::League; }
@@ -54,7 +65,21 @@ void GameMenu::Init() {
     if (IsInit) return;
     IsInit = true;
     manager = ModeStateManager::Instance;
-    if (stepBox) UIEventListener::Get(stepBox)->onPress = [this](bool down) { StepStart(stepBox, down); };
+    if (stepBox) {
+        // The finger starts play the moment it lands on the box; the keys and a controller press
+        // it as a click. Not while a curtain moves or the screen is on its way out.
+        auto starts = [this] {
+            const ShellManager* shell = ShellManager::Instance;
+            return IsInteractive() && !(shell && shell->IsTransitioning());
+        };
+        UIEventListener::Get(stepBox)->onPress = [this, starts](bool down) {
+            if (starts()) StepStart(stepBox, down);
+        };
+        if (auto* button = stepBox->GetComponent<UIButton>())
+            button->onClick.push_back([this, starts] {
+                if (starts() && IsStepBoxShown()) StepStart(stepBox, true);
+            });
+    }
     // The shot meter is part of this screen; the ball reaches it through the shell.
     if (ShellManager* shell = ShellManager::Instance)
         if (auto* meter = GetComponentInChildren<ShotItem>(true)) shell->shotItem = meter;
@@ -170,10 +195,14 @@ void GameMenu::GameStart() {
 void GameMenu::UpdateUpItem() {
     if (!IsLeague()) return;
     GameManager* gm = GameManager::Instance;
-    const int flag = LocalDataManager::GetLocalData(LocalDataType::PlayerFlag, 0);
-    if (leagueCountry[0]) leagueCountry[0]->SetSpriteName("UI_flag_" + std::to_string(flag));
-    SetText(leagueLabelName[0], LocalDataManager::GetLocalData(LocalDataType::PlayerName, "Player"));
-    if (leagueCountry[1]) leagueCountry[1]->SetSpriteName("UI_flag_" + std::to_string(manager->enemyflagNum));
+    SetFlag(leagueCountry[0], LocalDataManager::GetLocalData(LocalDataType::PlayerFlag, 0));
+    std::string name = LocalDataManager::GetLocalData(LocalDataType::PlayerName, "Player");
+    if (name.empty()) {
+        Log::Warn("in-match screen: the saved player name is empty; shown as \"Player\"");
+        name = "Player";
+    }
+    SetText(leagueLabelName[0], name);
+    SetFlag(leagueCountry[1], manager->enemyflagNum);
     SetText(leagueLabelName[1], manager->GetTimeModeName());
     if (!gm) return;
     for (int side = 0; side < 2; ++side) {

@@ -15,6 +15,7 @@
 #include "game/presentation/GameCamera.h"
 #include "game/ui/base/ShellManager.h"
 #include "game/ui/dialogs/DialogSound.h"
+#include "game/ui/menus/NewRoadBgItem.h"
 #include "game/ui/menus/SoundSettings.h"
 
 namespace rr {
@@ -24,14 +25,23 @@ void Play(SoundIds id) {
 }
 }  // namespace
 
-void StartNewMenu::Init() { SoundSettings::Apply(); }
+void StartNewMenu::Init() {
+    SoundSettings::Apply();
+    // The road's stones and nodes are made with the screen, not at its first showing: the screen's
+    // controller then counts the nodes' touch areas among its own and switches them off while the
+    // screen goes (they would lie over the next screen's buttons during its fade).
+    if (NewRoadBgItem* road = roadBgItem.Get()) road->FirstInit();
+}
 
 bool StartNewMenu::HaveNewInventory() { return CsvUtils::CanBuyInShop(); }
 
 void StartNewMenu::OnEnter() {
     ShellMenu::OnEnter();
     if (BgManager* bg = BgManager::Instance) bg->HideAll();
+    if (NewRoadBgItem* road = roadBgItem.Get()) road->Init();
     if (GameObject* mark = newShopRedPoint.Get()) mark->SetActive(HaveNewInventory());
+    // A season that is over pays its reward (its dialog may open) and a new one begins.
+    Invoke("InitLeague", 0.1f, [] { InitLeague(); });
     GameManager* gm = GameManager::Instance;
     if (gm) gm->SetState(GameManager::E_State::UI);
     if (isInit) {
@@ -45,7 +55,6 @@ void StartNewMenu::OnEnter() {
     }
     // The very first launch keeps its screen clear of ads.
     if (!GameManager::isFirst) Platform::ShowAdsBanner();
-    Invoke("InitLeague", 0.1f, [] { InitLeague(); });
 }
 
 void StartNewMenu::InitLeague() {

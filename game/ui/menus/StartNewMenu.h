@@ -1,6 +1,6 @@
 #pragma once
-// The start screen: the court behind, the progress road in the middle (drawn by the road's own
-// item), and play, shop and ranking at the bottom; the shop's button carries a red mark while
+// The start screen: the court behind, the progress road in the middle (its nodes on a layer of
+// their own under the buttons), and play, shop and ranking at the bottom; the shop's button carries a red mark while
 // something can be bought. Other screens ask for it as StartMenu; the shell shows this menu.
 //
 // OnEnter runs on every arrival: once at start-up and again after every match and every shop
@@ -11,12 +11,16 @@
 
 namespace rr {
 
+class NewRoadBgItem;
+
 class StartNewMenu : public ShellMenu {
 public:
-    ObjectHandle newShopRedPoint;  // the red mark on the shop button
+    Handle<NewRoadBgItem> roadBgItem;  // the progress road
+    ObjectHandle newShopRedPoint;      // the red mark on the shop button
     bool isInit = false;
 
-    // Once, when the shell has made its menus: the player's saved volumes reach the audio.
+    // Once, when the shell has made its menus: the player's saved volumes reach the audio, and the
+    // road makes its objects.
     void Init() override;
     void OnEnter() override;
     void OnExit() override;

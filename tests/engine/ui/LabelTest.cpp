@@ -74,5 +74,61 @@ TEST_F(LabelTest, WrapsToItsWidth) {
     EXPECT_GT(s.y, 2.5f * l->fontSize) << "several lines";
 }
 
+TEST_F(LabelTest, AnOutlineRingsTheGlyphsInItsColourWithTheGlyphsOnTop) {
+    std::string err;
+    ASSERT_TRUE(FontLibrary::Init(&err)) << err;
+    TextStyle plain;
+    plain.pixelSize = 48;
+    TextStyle ringed = plain;
+    ringed.effect = TextStyle::Outline;
+    ringed.effectSize = 3;
+    ringed.effectColor = {1, 0, 0, 1};
+    Image a, b;
+    ASSERT_TRUE(FontLibrary::Render("I", plain, a));
+    ASSERT_TRUE(FontLibrary::Render("I", ringed, b));
+    EXPECT_EQ(b.width, a.width + 6) << "room for the ring on both sides";
+    EXPECT_EQ(b.height, a.height + 6);
+    // Across the middle of the bar: clear, then the red ring, then the white glyph, then red, clear.
+    const int y = b.height / 2;
+    std::string seen;
+    for (int x = 0; x < b.width; ++x) {
+        const uint8_t* p = b.At(x, y);
+        const char c = p[3] < 40 ? '.' : (p[0] > 200 && p[1] < 60 ? 'r' : (p[1] > 200 ? 'w' : '?'));
+        if (c != '?' && (seen.empty() || seen.back() != c)) seen += c;
+    }
+    EXPECT_EQ(seen, ".rwr.") << "row " << y;
+}
+
+}  // namespace
+}  // namespace rr
+
+namespace rr {
+namespace {
+
+// The renderer keeps a label's texture by the picture's address and version: a label made where
+// a destroyed one lived (a dialog opened after another closed) must not be taken for it, or the
+// old text shows on the new label.
+TEST_F(LabelTest, EveryRenderedPictureCarriesAVersionNoOtherLabelHasHad) {
+    std::string err;
+    ASSERT_TRUE(FontLibrary::Init(&err)) << err;
+    auto drawn = [](UILabel* l) {
+        UIDrawList list;
+        l->Fill(list, 1.f, UIRect{-1e6f, -1e6f, 1e6f, 1e6f});
+        EXPECT_EQ(list.quads.size(), 1u);
+        return list.quads.empty() ? UITextureRef{} : list.quads[0].texture;
+    };
+    std::vector<UITextureRef> seen;
+    for (const char* text : {"Leave", "6", "Continue", "6"}) {
+        GameObject* o = GameObject::Create("label");
+        auto* l = o->AddComponent<UILabel>();
+        l->SetText(text);
+        const UITextureRef ref = drawn(l);
+        for (const UITextureRef& before : seen) EXPECT_FALSE(ref == before) << text;
+        seen.push_back(ref);
+        GameObject::Destroy(o);
+        Step();  // gone: the next label may take its place in memory
+    }
+}
+
 }  // namespace
 }  // namespace rr

@@ -1,6 +1,7 @@
 // Computer players in whole attacks on the real court: the state follows the ball from one frame
 // to the next, they never leave the court, they chase the holder, steal and carry the ball into
 // the dunk area, and a seed replays the same match.
+#include <array>
 #include <functional>
 
 #include "engine/core/Random.h"
@@ -102,10 +103,16 @@ TEST_F(AIMatchTest, ComputerPlayersStayInsideTheCourtThroughLongMatches) {
 
 TEST_F(AIMatchTest, FiveAgainstFiveTheComputerPlayersChaseStealAndCarryTheBallIntoTheDunkArea) {
     // The user's own player stands at his spawn point: the nine computer players play the match.
+    // The shipped teammates leave the hunting of the holder to him, so here two of them take it
+    // on (a marker and a charger) and two keep away from the opponents: both sides chase.
+    const std::array<int, 4> hunting[] = {{1, 5, 3, 6}, {2, 5, 7, 6}, {1, 5, 8, 6}, {2, 8, 8, 7}};
     for (int level : {1, 3, 5}) {
         SCOPED_TRACE("level " + std::to_string(level));
         Random::Seed(7);
         StartTeams(5, 5, level);
+        for (Actor* a : gm->actorList)
+            if (a->teamType == E_TeamType::Player && !a->isMyPlayer())
+                a->aiGroup = hunting[static_cast<size_t>(a->teamPlayerId - 2)];
         int steals = 0, holdersKnocked = 0, dunks = 0;
         float firstDunk = -1, now = 0;
         Handle<Actor> lastHolder;

@@ -304,6 +304,33 @@ TEST_P(ShotTurnCases, TheTurnPicksItsClipAndCurveTurnsToTheBasketAndEndsIdle) {
     EXPECT_EQ(me->MoveType(), E_MoveType::Idle);
 }
 
+class DunkInShotTurnCases : public DriverTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DunkInShotTurnCases, AMissedShotCarriedBackIntoTheDunkAreaDunksToTheScore) {
+    // The shot missed and fell back to him while his turn still runs (GetParam() frames into it:
+    // in the slide, then in the second he holds the aim).
+    StartMatch();
+    Actor* me = Me();
+    me->transform()->SetPositionAndRotation({0, 0, 250}, Quat::Identity());
+    me->animatorController->StartShot();
+    Step(GetParam());
+    ASSERT_EQ(me->MoveType(), E_MoveType::Shot);
+    int scores = 0;
+    gm->OnExitDunkAction.Add([&](Actor* a) { scores += a == me; });
+    me->transform()->SetPosition({0, 0, HelpUtil::AimY + 20});
+    ball()->SetCatcher(me);
+    me->SetMoveType(E_MoveType::Hold);
+    Step(2);
+    ASSERT_EQ(me->MoveType(), E_MoveType::Dunk);
+    for (int i = 0; i < 60 * 6 && scores == 0; ++i) {
+        ASSERT_EQ(me->MoveType(), E_MoveType::Dunk) << "the shot turn's end cut the dunk short, frame " << i;
+        Step();
+    }
+    EXPECT_EQ(scores, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Driver, DunkInShotTurnCases, ::testing::Values(30, 60 * 2 + 20));
+
 INSTANTIATE_TEST_SUITE_P(
     Driver, ShotTurnCases,
     ::testing::Values(ShotCase{"FacingWithin69DegreesJumpsInPlace", 69, "tiaotou", -1},

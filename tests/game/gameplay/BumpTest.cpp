@@ -141,6 +141,27 @@ TEST_F(BumpTest, AKnockedBackPlayerRecoversRunningUnlessANewAttackComesFirst) {
     EXPECT_EQ(me->MoveType(), E_MoveType::Sprinting) << "a late recovery leaked into the new attack";
 }
 
+TEST_F(BumpTest, ADunkStartedBeforeAPendingRecoveryRunsToItsScore) {
+    Place(me, {0, 0, 0}, 180, E_MoveType::Runing, 60);
+    Place(enemy, {0, 0, kContact}, 180, E_MoveType::Runing, 60);
+    Collide();  // hit from behind: his recovery is due after m_HitTime
+    ASSERT_EQ(me->MoveType(), E_MoveType::Bump);
+    // On his feet early (as the end of his shot turn stands him up), with the ball, in the dunk area.
+    me->SetMoveType(E_MoveType::Idle);
+    enemy->transform()->SetPosition({150, 0, -300});
+    me->transform()->SetPositionAndRotation({0, 0, HelpUtil::AimY + 20}, Quat::Identity());
+    ball()->SetCatcher(me);
+    me->SetMoveType(E_MoveType::Hold);
+    int scores = 0;
+    gm->OnExitDunkAction.Add([&](Actor* a) { scores += a == me; });
+    Step(2);
+    ASSERT_EQ(me->MoveType(), E_MoveType::Dunk);
+    Step(static_cast<int>(me->roleAttri->m_HitTime * 60) + 3);
+    EXPECT_TRUE(me->MoveType() == E_MoveType::Dunk || scores == 1) << "the old recovery stopped the dunk";
+    for (int i = 0; i < 60 * 6 && scores == 0; ++i) Step();
+    EXPECT_EQ(scores, 1);
+}
+
 TEST_F(BumpTest, TurningSlowsWithSpeedAndASlowStopIsAtOnce) {
     BumpController* b = me->bumpController;
     b->minAngularSpeed = 4;

@@ -79,12 +79,13 @@ TEST_P(ShotLiftTest, LiftingTheFingerShootsInsideTheRangeAndOnlyStopsOutside) {
     EXPECT_EQ(ball()->Catcher(), me) << "the ball stays in the hand until the release";
 }
 
-// The shipped limits are 280, 190 and 110 from the basket at (0, 0, 485).
+// The shipped limits are 340, 200 and 110 from the basket at (0, 0, 485).
 INSTANTIATE_TEST_SUITE_P(Range, ShotLiftTest,
                          ::testing::Values(Lift{{0, 0, 215}, true},       // 270: the far band
+                                           Lift{{0, 0, 150}, true},       // 335: its far end
                                            Lift{{0, 0, 300}, true},       // 185: the middle band
                                            Lift{{60, 0, 400}, true},      // 104: the close band
-                                           Lift{{0, 0, 150}, false},      // 335: out of range
+                                           Lift{{0, 0, 140}, false},      // 345: out of range
                                            Lift{{150, 0, 100}, false}));  // far off to the side
 
 TEST_F(ShotTest, APressAnywhereWhileTheMeterShowsIsTheTapAndSteersNothing) {

@@ -21,9 +21,13 @@ protected:
         gc = main.gameCamera;
         ASSERT_TRUE(cb && gc);
         StartMatch();
-        // The computer players stand still: these tests move the user's player alone.
+        // The computer players stand still: these tests move the user's player alone. (Switching
+        // their steering off leaves them running where they last steered: stop them too.)
         for (Actor* a : gm->actorList)
-            if (!a->isMyPlayer() && a->directionController) a->directionController->SetEnabled(false);
+            if (!a->isMyPlayer() && a->directionController) {
+                a->directionController->SetEnabled(false);
+                a->ResetSpeed();
+            }
     }
     // A marker's world position: "3RDCamera/3RDPos".
     Vec3 Marker(const char* path) const {

@@ -223,6 +223,39 @@ INSTANTIATE_TEST_SUITE_P(
                       HintCase{2, HintCase::Enemy, false, "Strike to steal the ball!", "strike"},
                       HintCase{2, HintCase::Me, false, "Avoid opponents, dunk!", "dunk"}));
 
+struct FirstMatchCase {
+    enum Holder { Nobody, Me, Mate, Enemy } holder;
+    const char* pointer;
+};
+
+class FirstMatchHintTest : public ArrowItemTest, public ::testing::WithParamInterface<FirstMatchCase> {};
+
+// Until a league match is won the pointers say what to do, without words.
+TEST_P(FirstMatchHintTest, ThePointerFollowsWhoHoldsTheBall) {
+    const FirstMatchCase& c = GetParam();
+    Enter(true, false);
+    Actor* holder = nullptr;
+    if (c.holder == FirstMatchCase::Me) holder = Me();
+    if (c.holder == FirstMatchCase::Mate) holder = gm->actorList[1];
+    if (c.holder == FirstMatchCase::Enemy) holder = FirstEnemy();
+    ASSERT_TRUE(c.holder == FirstMatchCase::Nobody ||
+                (holder && holder->teamType ==
+                               (c.holder == FirstMatchCase::Enemy ? E_TeamType::Enmey : E_TeamType::Player)));
+    if (holder) ball()->SetCatcher(holder);
+    Step();
+    const bool onScreen = Shown(item->tutorArrow);
+    ASSERT_NE(onScreen, Shown(item->tutorBoundArrow)) << "one pointer at a time";
+    const std::string& pic = onScreen ? item->tutorTex0->spriteName() : item->tutorTex1->spriteName();
+    EXPECT_NE(pic.find(c.pointer), std::string::npos) << pic;
+    EXPECT_FALSE(Shown(item->labelNew->gameObject()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Holders, FirstMatchHintTest,
+                         ::testing::Values(FirstMatchCase{FirstMatchCase::Nobody, "pick"},
+                                           FirstMatchCase{FirstMatchCase::Me, "dunk"},
+                                           FirstMatchCase{FirstMatchCase::Mate, "protect"},
+                                           FirstMatchCase{FirstMatchCase::Enemy, "strike"}));
+
 TEST_F(ArrowItemTest, ANewHintStrikesThroughTheLastOneWithTheMarkOfHowItWent) {
     Enter(false, false, 0);
     Step();

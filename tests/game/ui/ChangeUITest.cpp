@@ -2,7 +2,9 @@
 #include "engine/core/Time.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "game/modes/ModeStateManager.h"
+#include "engine/input/Input.h"
 #include "game/ui/menus/ChangeUI.h"
 #include "game/ui/ScreenFixture.h"
 
@@ -44,6 +46,24 @@ TEST_F(ChangeUITest, VersusShowsBothNamesAndFlagsAndHidesTheIcons) {
     EXPECT_EQ(tran->leagueFlag[1].Get()->spriteName(), "UI_main_country_0");
     ASSERT_TRUE(StepUntil([&] { return covered; }, 4.f));
     ASSERT_TRUE(StepUntil([&] { return !shell->IsTransitioning(); }, 4.f));
+}
+
+TEST_F(ChangeUITest, OnATallerScreenTheVersusHalvesCoverItAndTheEmblemAndModelsKeepTheirShape) {
+    Input::SetScreenSize(1080, 2340);  // 9:19.5: the layout is 1560 tall
+    Step();
+    ChangeUI* tran = shell->tran.Get();
+    ASSERT_NE(tran, nullptr);
+    ModeStateManager::Instance->InitTimeMode(-1);
+    shell->PlayBlack([] {}, 1);
+    Step(2);
+    const float layoutHalf = 1560.f / 2;
+    const UISprite* colour = tran->spriteBg[0].Get();
+    EXPECT_GE(colour->height * colour->transform()->lossyScale().y, layoutHalf - 0.5f) << "each half reaches its edge";
+    for (Transform* kept : {tran->vsObj->transform(), tran->modeTex[0]->transform(), tran->leagueName[1]->transform()}) {
+        EXPECT_NEAR(kept->lossyScale().x, 1.f, 1e-3f);
+        EXPECT_NEAR(kept->lossyScale().y, 1.f, 1e-3f);
+    }
+    ASSERT_TRUE(StepUntil([&] { return !shell->IsTransitioning(); }, 5.f));
 }
 
 TEST_F(ChangeUITest, EveryScreenLayoutPassesItsStartUpCheck) {

@@ -2,10 +2,15 @@
 // clock, the tutorial's step box and what pressing it lets go, and what the shell forwards to it.
 #include <string>
 
+#include "engine/ui/Atlas.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
+#include "game/content/sprites/GameAtlases.h"
 #include "game/modes/ModeStateManager.h"
 #include "game/ui/ScreenFixture.h"
+#include "game/ui/menus/ArrowItem.h"
 #include "game/ui/menus/GameMenu.h"
 
 namespace rr::test {
@@ -86,6 +91,35 @@ TEST_F(GameMenuTest, TheFirstLeagueMatchWaitsForTheStepBoxWithTheClockStopped) {
     EXPECT_FALSE(gm->tutorStepStart);
     Step(10);
     EXPECT_GT(gm->gameTime, 0.f);
+}
+
+TEST_F(GameMenuTest, TheStepBoxHasTheKeysWhileItWaitsAndTheirPressStartsPlay) {
+    Boot(false);
+    modes->tutorNum = 0;
+    Enter();
+    EXPECT_TRUE(shell->ScreenWantsInput()) << "the keys move the focus to the box, not the player";
+    auto* button = hud->stepBox->GetComponent<UIButton>();
+    ASSERT_NE(button, nullptr);
+    Step(30);           // the screen is fully in
+    button->OnClick();  // Return, Space or a controller's A on the focused box
+    EXPECT_FALSE(hud->IsStepBoxShown());
+    EXPECT_FALSE(gm->isPlayerTutorStop);
+    EXPECT_FALSE(shell->ScreenWantsInput()) << "now the keys steer";
+}
+
+TEST_F(GameMenuTest, SavedValuesOutOfRangeShowSaneOnes) {
+    AtlasRegistry atlases;
+    LayOutGameAtlases(atlases);
+    UISprite::SetAtlases(&atlases);
+    Boot(true);
+    LocalDataManager::SetLocalData(LocalDataType::PlayerFlag, 977);
+    LocalDataManager::SetLocalData(LocalDataType::PlayerName, std::string());
+    Enter();
+    EXPECT_EQ(hud->leagueCountry[0]->spriteName(), "UI_flag_0");
+    EXPECT_EQ(hud->leagueLabelName[0]->text(), "Player");
+    hud->ShowKey({0, 0, 100}, 9);  // more keys than the bar has
+    EXPECT_TRUE(Shown(hud->keyArry[2])) << "the bar shows its three";
+    UISprite::SetAtlases(nullptr);
 }
 
 struct TutorialCase {
@@ -205,6 +239,44 @@ TEST_F(GameMenuTest, TheHandFadesOutOverASecondOfPlayAndStaysAwayDuringADunk) {
     ball()->isDunk = true;  // over the dunk camera the hand stays away
     shell->StartShowHand();
     EXPECT_FALSE(HandShown());
+}
+
+TEST_F(GameMenuTest, TheThirdKeyFliesFromWhereItWasPickedUpWhileTheOthersWaitInTheirSlots) {
+    Boot(true);
+    Enter();
+    const Vec3 pickup{60, 0, 120};
+    hud->ShowKey(pickup, 3);
+    Transform* bar = hud->keyTweener->transform();
+    for (int k = 0; k < 2; ++k) {
+        GameObject* key = hud->keyArry[static_cast<size_t>(k)];
+        EXPECT_TRUE(Shown(key)) << k;
+        EXPECT_EQ(key->transform()->parent(), bar) << k;
+        EXPECT_EQ(key->transform()->localPosition(),
+                  hud->keyBg[static_cast<size_t>(k)]->transform()->localPosition());
+    }
+    GameObject* flying = hud->keyArry[2];
+    GameObject* slot = hud->keyBg[2];
+    ASSERT_TRUE(Shown(flying));
+    EXPECT_EQ(flying->transform()->parent(), hud->keyRoot);
+    const Vec3 from = hud->arrowItem->ConvertObjToViewPos(pickup);
+    EXPECT_NEAR((flying->transform()->localPosition() - from).Magnitude(), 0.f, 1.f)
+        << "it starts at the pickup";
+
+    auto* slide = dynamic_cast<TweenPosition*>(hud->keyTweener);
+    ASSERT_NE(slide, nullptr);
+    auto slotDistance = [&] {
+        return (flying->transform()->position() - slot->transform()->position()).Magnitude();
+    };
+    const float start = slotDistance();
+    Step(60);
+    EXPECT_LT(slotDistance(), start * 0.2f) << "a second later it is nearly in its slot";
+    EXPECT_NEAR((bar->localPosition() - slide->to).Magnitude(), 0.f, 1.f) << "with the bar in view";
+    Step(150);  // past the 3 s the bar stays
+    EXPECT_EQ(flying->transform()->parent(), bar);
+    EXPECT_EQ(flying->transform()->localPosition(), slot->transform()->localPosition());
+    Step(30);
+    EXPECT_NEAR((bar->localPosition() - slide->from).Magnitude(), 0.f, 1.f)
+        << "the bar has slid out with the keys";
 }
 
 }  // namespace

@@ -77,8 +77,12 @@ TEST_F(ScoreDialogsTest, ADrawCardGoesOnBySuddenDeathOnceWhetherTappedOrAfterTwo
             Press("BtnContinue");
             TopScreen()->GetComponent<UIDialog>()->CloseAction();  // a second tap while it closes
         } else {
+            // Slow motion left on: the card still stands two seconds of real time, not ten.
+            Time::timeScale = 0.2f;
             Step(30);  // 1 s in
             EXPECT_EQ(ran, 0) << "it stands for two seconds";
+            ASSERT_TRUE(StepUntil([&] { return shell->IsTransitioning(); }, 1.5f));
+            Time::timeScale = 1.f;
         }
         ASSERT_TRUE(StepUntil([&] { return ran > 0; }, 5.f));
         ASSERT_TRUE(StepUntil([&] { return !shell->IsTransitioning(); }, 5.f));
@@ -229,6 +233,12 @@ TEST_F(ScoreDialogsTest, APromptsNoAndTheBackKeyOnlyClose) {
         EXPECT_EQ(acted, 0);
         EXPECT_FALSE(LocalDataManager::GetLocalData(LocalDataType::Rate, false));
     }
+}
+
+TEST_F(ScoreDialogsTest, TheWayOnAfterAWinSurvivesADamagedCourtLadderStep) {
+    Boot();
+    LocalDataManager::SetLocalData(LocalDataType::sceneLoopNum, -3);
+    EXPECT_NO_THROW(shell->ShowProgress());
 }
 
 }  // namespace

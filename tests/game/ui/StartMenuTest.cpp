@@ -169,6 +169,9 @@ TEST_F(StartMenuTest, PlayDrawsTheOpponentAndUsesTheVersusCurtainOnlyAfterTheTut
 
 TEST_F(StartMenuTest, TheMoneyLabelCopiesTheSavedMoneyTwiceASecondAtMostAndNotWhileAnimated) {
     LocalDataManager::SetLocalData(LocalDataType::Money, 40);
+    // A season under way: the start screen's season check leaves its stars alone.
+    LocalClock::Set(LocalClock::FromDate(2024, 5, 1, 9, 30));
+    LocalDataManager::SetLocalDataLong(LocalDataType::LeagueTime, LocalClock::NowTicks());
     LocalDataManager::SetLocalData(LocalDataType::LeagueExp, 7);
     // A season under way: the start screen's season check leaves its stars alone.
     LocalDataManager::SetLocalDataLong(LocalDataType::LeagueTime, LocalClock::NowTicks());
@@ -192,6 +195,7 @@ TEST_F(StartMenuTest, TheMoneyLabelCopiesTheSavedMoneyTwiceASecondAtMostAndNotWh
     shell->stopUpdateMoney = false;
     Step(36);
     EXPECT_EQ(money->text(), "120");
+    LocalClock::Clear();
 }
 
 TEST_F(StartMenuTest, TheMoneyIconPositionIsInTheBarsSpace) {
