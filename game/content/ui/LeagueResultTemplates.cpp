@@ -4,6 +4,7 @@
 #include "engine/ui/UIPanel.h"
 #include "game/content/ui/LeagueTemplates.h"
 #include "game/content/ui/ScreenCheck.h"
+#include "game/content/ui/UiKit.h"
 #include "game/ui/base/ControlStateController.h"
 #include "game/ui/dialogs/DialogResultEasy.h"
 #include "game/ui/dialogs/DialogResultProgress.h"
@@ -12,7 +13,6 @@
 namespace rr {
 namespace {
 using namespace uikit;
-using leaguekit::On;
 
 // A result ribbon: colour, an icon and a word, so a win and a loss differ by more than colour.
 GameObject* Ribbon(const char* name, Transform* parent, const char* face, const char* icon, const char* word,
@@ -43,16 +43,16 @@ GameObject* BuildResultEasy(Transform* parent) {
     UILabel *s0, *s1;
     ScorePlates(w, {0, 110, 0}, bg0, bg1, s0, s1);
     ButtonParts ad = Button("BtnAd", w, "ui_btn_green", "PLAY ON", 400, 112, 5, {0, -170, 0},
-                            On<DialogResultEasy>(d.root, [](DialogResultEasy& x) { x.AdAction(); }));
+                            Call<DialogResultEasy>(d.root, &DialogResultEasy::AdAction));
     ad.caption->transform()->SetLocalPosition({30, 4, 0});
     Sprite("Video", ad.obj->transform(), "ui_video", 64, 64, 6, {-130, 4, 0});
     // Above the button and shown with it: without a video there is nothing to explain.
     Label("LabelHint", ad.obj->transform(), "Watch a video for 20 more seconds", kSmall, 3, {0, 110, 0},
           kSoftWhite);
     ButtonParts cont = Button("BtnContinue", w, "ui_btn_orange", "CONTINUE", 400, 112, 5, {0, -170, 0},
-                              On<DialogResultEasy>(d.root, [](DialogResultEasy& x) { x.CloseAction(); }));
+                              Call<DialogResultEasy>(d.root, &DialogResultEasy::CloseAction));
     ButtonParts no = Button("BtnNo", w, "ui_btn_grey", "NO, THANKS", 300, 80, 5, {0, -300, 0},
-                            On<DialogResultEasy>(d.root, [](DialogResultEasy& x) { x.CloseAction(); }));
+                            Call<DialogResultEasy>(d.root, &DialogResultEasy::CloseAction));
     no.obj->SetActive(false);
 
     auto* dlg = d.root->AddComponent<DialogResultEasy>();
@@ -185,15 +185,15 @@ GameObject* BuildResultProgress(Transform* parent) {
     GameObject* down = Node("DownRoot", w, {0, -top + 130, 0});
     Transform* dn = down->transform();
     ButtonParts ad = Button("BtnAd", dn, "ui_btn_green", "x5 REWARD", 420, 100, 5, {0, 0, 0},
-                            On<D>(d.root, [](D& x) { x.AdAction(); }));
+                            Call<D>(d.root, &D::AdAction));
     ad.caption->transform()->SetLocalPosition({30, 4, 0});
     Sprite("Video", ad.obj->transform(), "ui_video", 64, 64, 6, {-140, 4, 0});
     ButtonParts no = Button("BtnNo", dn, "ui_btn_grey", "NO, THANKS", 300, 64, 5, {0, -88, 0},
-                            On<D>(d.root, [](D& x) { x.NoAction(); }));
+                            Call<D>(d.root, &D::NoAction));
     ButtonParts cont = Button("BtnContinue", dn, "ui_btn_orange", "CONTINUE", 400, 90, 5, {0, 0, 0},
-                              On<D>(d.root, [](D& x) { x.CloseAction(); }));
+                              Call<D>(d.root, &D::CloseAction));
     ButtonParts shop = Button("BtnShop", dn, "ui_btn_teal", "SHOP", 400, 90, 5, {0, -D::kContinueLow, 0},
-                              On<D>(d.root, [](D& x) { x.ShopAction(); }));
+                              Call<D>(d.root, &D::ShopAction));
     for (GameObject* b : {ad.obj, no.obj, cont.obj, shop.obj}) b->SetActive(false);
 
     auto* res = d.root->AddComponent<D>();

@@ -7,6 +7,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "game/content/ui/LeagueTemplates.h"
 #include "game/content/ui/ScreenCheck.h"
+#include "game/content/ui/UiKit.h"
 #include "game/ui/base/ControlStateController.h"
 #include "game/ui/dialogs/DialogRank.h"
 #include "game/ui/dialogs/DialogRankLeagueNewNew.h"
@@ -17,7 +18,6 @@
 namespace rr {
 namespace {
 using namespace uikit;
-using leaguekit::On;
 
 constexpr float kRowW = 620;
 
@@ -99,11 +99,11 @@ GameObject* BuildLeagueTable(Transform* parent) {
     Label("TimeCaption", w, "ENDS IN", kSmall, 3, {-70, h / 2 - 128, 0}, kSoftWhite);
     UILabel* time = Label("LabelTime", w, "00h00m", kBody, 3, {70, h / 2 - 128, 0});
     IconButton("BtnClose", w, "ui_close", 76, 6, {290, h / 2 - 52, 0},
-               On<DialogRankLeagueNewNew>(d.root, [](DialogRankLeagueNewNew& x) { x.CloseAction(); }));
+               Call<DialogRankLeagueNewNew>(d.root, &DialogRankLeagueNewNew::CloseAction));
     const float listTop = h / 2 - 170, listBottom = -h / 2 + 130;
     ListParts list = ScrollList(w, {0, (listTop + listBottom) / 2, 0}, {640, listTop - listBottom});
     Button("BtnWorld", w, "ui_btn_teal", "WORLD RANKING", 420, 90, 5, {0, -h / 2 + 70, 0},
-           On<DialogRankLeagueNewNew>(d.root, [](DialogRankLeagueNewNew& x) { x.WorldAction(); }));
+           Call<DialogRankLeagueNewNew>(d.root, &DialogRankLeagueNewNew::WorldAction));
     auto* dlg = d.root->AddComponent<DialogRankLeagueNewNew>();
     dlg->labelTime = time;
     dlg->wrapContent = list.list;
@@ -138,7 +138,7 @@ GameObject* BuildRank(Transform* parent) {
     DialogParts d = Dialog("DialogRank", parent, 680, h, "WORLD RANKING");
     Transform* w = d.window;
     IconButton("BtnClose", w, "ui_close", 76, 6, {290, h / 2 - 52, 0},
-               On<DialogRank>(d.root, [](DialogRank& x) { x.CloseAction(); }));
+               Call<DialogRank>(d.root, &DialogRank::CloseAction));
     const float listTop = h / 2 - 120, listBottom = -h / 2 + 40;
     ListParts list = ScrollList(w, {0, (listTop + listBottom) / 2, 0}, {640, listTop - listBottom});
     auto* dlg = d.root->AddComponent<DialogRank>();

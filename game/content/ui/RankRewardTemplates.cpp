@@ -2,6 +2,7 @@
 #include "engine/scene/Resources.h"
 #include "game/content/ui/LeagueTemplates.h"
 #include "game/content/ui/ScreenCheck.h"
+#include "game/content/ui/UiKit.h"
 #include "game/ui/base/ControlStateController.h"
 #include "game/ui/dialogs/DialogRankReward.h"
 #include "game/ui/dialogs/DialogRankRewardNew.h"
@@ -9,7 +10,6 @@
 namespace rr {
 namespace {
 using namespace uikit;
-using leaguekit::On;
 
 struct CardParts {
     DialogParts d;
@@ -36,8 +36,7 @@ CardParts BuildCard(const char* name, Transform* parent, const char* title) {
     Sliced("RewardStrip", w, "ui_panel_inset", 320, 86, 3, {0, -150, 0});
     Sprite("SpriteDiamond", w, "ui_diamond", 60, 60, 4, {-90, -150, 0});
     c.num = Label("LabelNum", w, "+0", kTitle, 4, {30, -150, 0}, kGold);
-    Button("BtnOk", w, "ui_btn_orange", "OK", 300, 100, 5, {0, -280, 0},
-           On<D>(c.d.root, [](D& dlg) { dlg.CloseAction(); }));
+    Button("BtnOk", w, "ui_btn_orange", "OK", 300, 100, 5, {0, -280, 0}, Call<D>(c.d.root, &D::CloseAction));
     return c;
 }
 
