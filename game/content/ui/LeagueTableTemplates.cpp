@@ -71,7 +71,7 @@ GameObject* BuildGroupChild(Transform* parent) {
     row->promoteMark = mark;
     row->spriteIcon = Sprite("SpriteIcon", b, "touxiang1", 58, 58, 2, {-190, 0, 0});
     row->spriteFlag = Sprite("SpriteFlag", b, "UI_flag_0", 42, 28, 2, {-140, 0, 0});
-    row->labelName = NameLabel(b, kSmall, {-110, 2, 0}, 212);
+    row->labelName = NameLabel(b, kSmall, {-110, 2, 0}, 198);
     Sprite("Star", b, "ui_star", 34, 34, 2, {110, 0, 0});
     row->labelStar = LeftLabel("LabelStar", b, kSmall, 3, {132, 2, 0}, kGold);
     Sprite("Diamond", b, "ui_diamond", 34, 34, 2, {200, 0, 0});
