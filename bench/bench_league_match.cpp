@@ -108,8 +108,10 @@ struct LeagueRun {
         }
         return done();
     }
-    // Plays the match under way to its end, counting its frames and allocations.
-    bool PlayMatch() {
+    // Plays the match under way to its end, counting its frames and allocations. Kept out of
+    // line so that a profiler can be told to count this and nothing else:
+    //   valgrind --tool=callgrind --toggle-collect='*LeagueRun::PlayMatch*' build/rr_bench ...
+    [[gnu::noinline]] bool PlayMatch() {
         frames = steadyFrames = steadyAllocating = 0;
         allocs = steadyAllocs = 0;
         const size_t finishedBefore = record->finished().size();
