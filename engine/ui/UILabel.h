@@ -35,6 +35,7 @@ public:
     static bool renderPictures();
 
     void Fill(UIDrawList& out, float a, const UIRect& clip) override;
+    void Layout() override { Rebuild(); }
     const Image& image() const { return image_; }
 
 private:

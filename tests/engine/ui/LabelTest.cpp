@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIRoot.h"
 #include "support/SceneFixture.h"
 
 namespace rr {
@@ -163,6 +164,27 @@ TEST_F(LabelTest, WithoutPicturesALabelTakesTheSizeItsPictureWouldHave) {
         measured->printedSize();
         EXPECT_FALSE(measured->image().Empty()) << "the picture comes once it is wanted again";
     }
+}
+
+TEST_F(LabelTest, AnUndrawnInterfaceSizesItsShownLabelsAndListsNothing) {
+    std::string err;
+    ASSERT_TRUE(FontLibrary::Init(&err)) << err;
+    Input::SetScreenSize(720, 1280);
+    GameObject* rootObj = GameObject::Create("UI Root");
+    auto* root = rootObj->AddComponent<UIRoot>();
+    auto* shown = GameObject::Create("shown", rootObj->transform())->AddComponent<UILabel>();
+    auto* faded = GameObject::Create("faded", rootObj->transform())->AddComponent<UILabel>();
+    faded->alpha = 0.f;
+    shown->SetText("0:59");
+    faded->SetText("0:59");
+    UILabel::SetRenderPictures(false);
+    Step();
+    EXPECT_TRUE(root->drawList().quads.empty());
+    EXPECT_GT(shown->width, 20.f) << "a shown label takes its text's size as when drawn";
+    EXPECT_EQ(faded->width, 100.f) << "one the list would leave out is left alone, as when drawn";
+    UILabel::SetRenderPictures(true);
+    Step();
+    EXPECT_EQ(root->drawList().quads.size(), 1u);
 }
 
 }  // namespace
