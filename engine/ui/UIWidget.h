@@ -15,8 +15,13 @@ class UIPanel;
 
 enum class UIPivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
+// Component::kindBits of the toolkit's two families.
+constexpr uint8_t kUIWidgetKind = 1u << 0;
+constexpr uint8_t kUIPanelKind = 1u << 1;
+
 class UIWidget : public Component {
 public:
+    UIWidget() { AddKindBits(kUIWidgetKind); }
     float width = 100, height = 100;
     UIPivot pivot = UIPivot::Center;
     int depth = 0;
