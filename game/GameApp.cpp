@@ -16,6 +16,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "engine/scene/Resources.h"
@@ -194,6 +195,8 @@ void GameApp::Boot(Scene& scene, const GameOptions& opt, BootedGame* booted) {
     const bool sound = opt.startScreen && !opt.headless;
     AudioEngine::Install(AudioEngine::Create(sound ? AudioEngine::Kind::Device : AudioEngine::Kind::Silent));
     UISprite::SetAtlases(&Atlases());
+    // Headless nobody sees the text: labels take their sizes without rendering it.
+    UILabel::SetRenderPictures(!opt.headless);
 
     // Headless, the renderer keeps its maths and draws nothing.
     Renderer* renderer = scene.Own<Renderer>(!opt.headless);
@@ -228,6 +231,7 @@ void GameApp::Shutdown() {
     Tables().reset();
     Sounds() = {};
     UISprite::SetAtlases(nullptr);
+    UILabel::SetRenderPictures(true);
     FontLibrary::Shutdown();
     Prefs::Install(nullptr);
     Log::CloseFile();

@@ -21,27 +21,45 @@ void InsertKey(std::vector<float>& times, std::vector<T>& values, float time, co
     values.insert(values.begin() + static_cast<std::ptrdiff_t>(i), value);
 }
 
-Quat Interpolate(const Quat& a, const Quat& b, float u) { return Quat::Slerp(a, b, u); }
-Vec3 Interpolate(const Vec3& a, const Vec3& b, float u) { return Vec3::LerpUnclamped(a, b, u); }
+// Rotations slerp through their key's prepared span (the same bits as slerping the two keys).
+struct RotationKeys {
+    const std::vector<Quat>& values;
+    const std::vector<Quat::SlerpSpan>& spans;
+    Quat operator()(size_t i) const { return values[i]; }
+    Quat Between(size_t i, size_t j, float u) const {
+        (void)j;
+        return Quat::Slerp(values[i], spans[i], u);
+    }
+};
+struct VectorKeys {
+    const std::vector<Vec3>& values;
+    Vec3 operator()(size_t i) const { return values[i]; }
+    Vec3 Between(size_t i, size_t j, float u) const { return Vec3::LerpUnclamped(values[i], values[j], u); }
+};
 
 // The value of one channel at time t (already wrapped into [0, length] for a looping clip).
-template <typename T>
-T SampleKeys(const std::vector<float>& times, const std::vector<T>& values, float t, float length,
-             bool loop) {
+template <typename Keys>
+auto SampleKeys(const std::vector<float>& times, const Keys& values, float t, float length, bool loop) {
     const size_t n = times.size();
-    if (n == 1) return values[0];
+    if (n == 1) return values(0);
     const float first = times[0], last = times[n - 1];
     if (t <= first || t >= last) {
-        if (!loop) return t <= first ? values[0] : values[n - 1];
+        if (!loop) return t <= first ? values(0) : values(n - 1);
         // Across the loop seam: from the last key to the first key of the next pass.
         const float seam = first + length - last;
-        if (seam <= 1e-6f) return t <= first ? values[0] : values[n - 1];
+        if (seam <= 1e-6f) return t <= first ? values(0) : values(n - 1);
         const float since = t >= last ? t - last : t + length - last;
-        return Interpolate(values[n - 1], values[0], std::clamp(since / seam, 0.f, 1.f));
+        return values.Between(n - 1, 0, std::clamp(since / seam, 0.f, 1.f));
     }
     size_t i = static_cast<size_t>(std::upper_bound(times.begin(), times.end(), t) - times.begin()) - 1;
     const float span = times[i + 1] - times[i];
-    return Interpolate(values[i], values[i + 1], span > 0.f ? (t - times[i]) / span : 0.f);
+    return values.Between(i, i + 1, span > 0.f ? (t - times[i]) / span : 0.f);
+}
+
+void PrepareSpans(BoneTrack& t) {
+    const size_t n = t.rotations.size();
+    t.rotationSpans.resize(n);
+    for (size_t i = 0; i < n; ++i) t.rotationSpans[i] = Quat::PrepareSlerp(t.rotations[i], t.rotations[(i + 1) % n]);
 }
 
 bool SameArg(const MessageArg& a, const MessageArg& b) {
@@ -56,7 +74,7 @@ AnimationClip::AnimationClip(std::string name, float lengthSeconds, bool loop)
 BoneTrack& AnimationClip::TrackFor(std::string_view path) {
     for (auto& t : tracks_)
         if (t.path == path) return t;
-    tracks_.push_back(BoneTrack{std::string(path), {}, {}, {}, {}, {}, {}});
+    tracks_.push_back(BoneTrack{std::string(path), {}, {}, {}, {}, {}, {}, {}});
     ++structureVersion_;
     return tracks_.back();
 }
@@ -72,6 +90,7 @@ void AnimationClip::AddRotationKey(std::string_view path, float time, const Quat
     // A channel gaining its first key changes what the animator writes for the bone.
     if (t.rotations.empty()) ++structureVersion_;
     InsertKey(t.rotationTimes, t.rotations, time, rotation.Normalized());
+    PrepareSpans(t);
 }
 
 void AnimationClip::AddPositionKey(std::string_view path, float time, const Vec3& position) {
@@ -109,9 +128,10 @@ float AnimationClip::WrapTime(float t) const {
 void AnimationClip::SampleTrack(size_t index, float time, BonePose& out) const {
     const BoneTrack& tr = tracks_[index];
     const float t = WrapTime(time);
-    if (!tr.rotations.empty()) out.rotation = SampleKeys(tr.rotationTimes, tr.rotations, t, length_, loop_);
-    if (!tr.positions.empty()) out.position = SampleKeys(tr.positionTimes, tr.positions, t, length_, loop_);
-    if (!tr.scales.empty()) out.scale = SampleKeys(tr.scaleTimes, tr.scales, t, length_, loop_);
+    if (!tr.rotations.empty())
+        out.rotation = SampleKeys(tr.rotationTimes, RotationKeys{tr.rotations, tr.rotationSpans}, t, length_, loop_);
+    if (!tr.positions.empty()) out.position = SampleKeys(tr.positionTimes, VectorKeys{tr.positions}, t, length_, loop_);
+    if (!tr.scales.empty()) out.scale = SampleKeys(tr.scaleTimes, VectorKeys{tr.scales}, t, length_, loop_);
 }
 
 void AnimationClip::SampleInto(Transform& root, float time) const {

@@ -32,6 +32,9 @@ struct BoneTrack {
     std::string path;
     std::vector<float> rotationTimes;
     std::vector<Quat> rotations;
+    // Span i slerps from key i to key i + 1; the last one from the last key to the first (a
+    // looping clip's seam). Kept by the clip as keys are added.
+    std::vector<Quat::SlerpSpan> rotationSpans;
     std::vector<float> positionTimes;
     std::vector<Vec3> positions;
     std::vector<float> scaleTimes;

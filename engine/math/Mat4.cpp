@@ -106,6 +106,20 @@ Mat4 Mat4::operator*(const Mat4& o) const {
     return r;
 }
 
+Mat4 Mat4::MulAffine(const Mat4& a, const Mat4& b) {
+    // Term by term in operator*'s order, from a +0 start: adding a product that is +0 or -0 to a
+    // sum that is never -0 leaves it as it was, and b's last column ends in exactly 1.
+    const float* m = a.m;
+    const float* o = b.m;
+    Mat4 r;
+    for (int c = 0; c < 3; ++c)
+        for (int rr = 0; rr < 3; ++rr)
+            r.m[c * 4 + rr] = 0.f + m[rr] * o[c * 4] + m[4 + rr] * o[c * 4 + 1] + m[8 + rr] * o[c * 4 + 2];
+    for (int rr = 0; rr < 3; ++rr)
+        r.m[12 + rr] = 0.f + m[rr] * o[12] + m[4 + rr] * o[13] + m[8 + rr] * o[14] + m[12 + rr];
+    return r;  // the bottom row stays the identity's 0 0 0 1
+}
+
 void Mat4::MultiplyHomogeneous(const Vec3& p, float out[4]) const {
     for (int r = 0; r < 4; ++r) out[r] = m[r] * p.x + m[4 + r] * p.y + m[8 + r] * p.z + m[12 + r];
 }

@@ -21,6 +21,9 @@ struct Mat4 {
     float& At(int row, int col) { return m[col * 4 + row]; }
     float At(int row, int col) const { return m[col * 4 + row]; }
     Mat4 operator*(const Mat4& o) const;
+    // a * b for two affine matrices (bottom row 0 0 0 1, as every TRS and product of TRS is):
+    // the same bits as operator*, the products by that row's zeros and one left out.
+    static Mat4 MulAffine(const Mat4& a, const Mat4& b);
     Vec3 MultiplyPoint(const Vec3& p) const;      // with perspective divide
     Vec3 MultiplyPoint3x4(const Vec3& p) const;   // affine only
     Vec3 MultiplyVector(const Vec3& v) const;

@@ -80,24 +80,37 @@ Quat Quat::Lerp(const Quat& a, const Quat& b, float t) {
     return r.Normalized();
 }
 
-Quat Quat::SlerpUnclamped(const Quat& a, const Quat& bIn, float t) {
-    Quat b = bIn;
-    float c = Dot(a, b);
+Quat::SlerpSpan Quat::PrepareSlerp(const Quat& a, const Quat& bIn) {
+    SlerpSpan span;
+    span.b = bIn;
+    float c = Dot(a, span.b);
     if (c < 0.f) {
         c = -c;
-        b = {-b.x, -b.y, -b.z, -b.w};
+        span.b = {-span.b.x, -span.b.y, -span.b.z, -span.b.w};
     }
-    if (c > 0.9995f) {
+    span.linear = c > 0.9995f;
+    if (!span.linear) {
+        span.theta = std::acos(c);
+        span.sinTheta = std::sin(span.theta);
+    }
+    return span;
+}
+
+Quat Quat::SlerpUnclamped(const Quat& a, const SlerpSpan& span, float t) {
+    const Quat& b = span.b;
+    if (span.linear) {
         Quat r{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
         return r.Normalized();
     }
-    float theta = std::acos(c);
-    float s = std::sin(theta);
+    const float theta = span.theta, s = span.sinTheta;
     float wa = std::sin((1.f - t) * theta) / s, wb = std::sin(t * theta) / s;
     return Quat{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}.Normalized();
 }
 
+Quat Quat::SlerpUnclamped(const Quat& a, const Quat& b, float t) { return SlerpUnclamped(a, PrepareSlerp(a, b), t); }
+
 Quat Quat::Slerp(const Quat& a, const Quat& b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Quat Quat::Slerp(const Quat& a, const SlerpSpan& span, float t) { return SlerpUnclamped(a, span, Mathf::Clamp01(t)); }
 
 float Quat::Angle(const Quat& a, const Quat& b) {
     float d = std::fabs(Dot(a.Normalized(), b.Normalized()));

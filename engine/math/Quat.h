@@ -21,6 +21,13 @@ struct Quat {
     static Quat Lerp(const Quat& a, const Quat& b, float t);
     static Quat Slerp(const Quat& a, const Quat& b, float t);
     static Quat SlerpUnclamped(const Quat& a, const Quat& b, float t);
+    // A slerp from `a` to `b` worked out but for its factor, for two keys sampled again and again
+    // (an animation's): the angle and its sine are found once. With the same `a`,
+    // Slerp(a, PrepareSlerp(a, b), t) has the very bits of Slerp(a, b, t).
+    struct SlerpSpan;
+    static SlerpSpan PrepareSlerp(const Quat& a, const Quat& b);
+    static Quat SlerpUnclamped(const Quat& a, const SlerpSpan& span, float t);
+    static Quat Slerp(const Quat& a, const SlerpSpan& span, float t);
     static Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
     static float Dot(const Quat& a, const Quat& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
     // Angle in degrees between two rotations.
@@ -41,6 +48,13 @@ struct Quat {
         return v + t * w + Vec3::Cross(q, t);
     }
     constexpr bool operator==(const Quat&) const = default;
+};
+
+struct Quat::SlerpSpan {
+    Quat b;              // the far end, on a's side of the sphere
+    float theta = 0.f;   // the angle between them
+    float sinTheta = 0.f;
+    bool linear = true;  // so close that it is a normalised lerp
 };
 
 }  // namespace rr

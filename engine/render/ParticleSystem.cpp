@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 
 namespace rr {
@@ -26,6 +27,8 @@ void ParticleSystem::SetMaxParticles(int n) {
 
 void ParticleSystem::OnEnable() {
     RenderComponent::OnEnable();
+    const Renderer* renderer = gameObject()->scene()->FindService<Renderer>();
+    moves_ = !renderer || renderer->hasGpu();
     if (playOnAwake) {
         Clear(false);
         Play(false);
@@ -133,7 +136,7 @@ void ParticleSystem::Spawn() {
         }
     }
     Vec3 vel = dir * Range(startSpeed);
-    if (simulationSpace == ParticleSpace::World) {
+    if (simulationSpace == ParticleSpace::World && moves_) {
         const Transform* t = transform();
         pos = t->TransformPoint(pos);
         vel = t->TransformDirection(vel);
@@ -150,20 +153,33 @@ void ParticleSystem::Spawn() {
 
 void ParticleSystem::Advance(float dt) {
     if (dt <= 0.f) return;
-    Vec3 g = gravity * gravityModifier;
-    if (simulationSpace == ParticleSpace::Local) g = transform()->InverseTransformDirection(g);
-    const float keep = std::max(0.f, 1.f - drag * dt);
-    for (int i = 0; i < alive_;) {
-        Particle& p = pool_[static_cast<size_t>(i)];
-        p.age += dt;
-        if (p.age >= p.lifetime) {
-            p = pool_[static_cast<size_t>(--alive_)];
-            continue;
+    if (moves_) {
+        Vec3 g = gravity * gravityModifier;
+        if (simulationSpace == ParticleSpace::Local) g = transform()->InverseTransformDirection(g);
+        const float keep = std::max(0.f, 1.f - drag * dt);
+        for (int i = 0; i < alive_;) {
+            Particle& p = pool_[static_cast<size_t>(i)];
+            p.age += dt;
+            if (p.age >= p.lifetime) {
+                p = pool_[static_cast<size_t>(--alive_)];
+                continue;
+            }
+            p.velocity = (p.velocity + g * dt) * keep;
+            p.position += p.velocity * dt;
+            p.rotation += p.spin * dt;
+            ++i;
         }
-        p.velocity = (p.velocity + g * dt) * keep;
-        p.position += p.velocity * dt;
-        p.rotation += p.spin * dt;
-        ++i;
+    } else {
+        // Ages and deaths only, in the same order, so the counts and the end of play match.
+        for (int i = 0; i < alive_;) {
+            Particle& p = pool_[static_cast<size_t>(i)];
+            p.age += dt;
+            if (p.age >= p.lifetime) {
+                p = pool_[static_cast<size_t>(--alive_)];
+                continue;
+            }
+            ++i;
+        }
     }
     if (playing_ && emitting_) {
         const float cycle = std::max(duration, 1e-3f);
@@ -196,7 +212,7 @@ void ParticleSystem::Advance(float dt) {
     if (!emitting_ && alive_ == 0) playing_ = false;
 
     // Bounds for culling and sorting, in world space.
-    if (alive_ > 0) {
+    if (alive_ > 0 && moves_) {
         Vec3 mn = pool_[0].position, mx = mn;
         float big = 0.f;
         for (int i = 0; i < alive_; ++i) {

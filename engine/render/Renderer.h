@@ -9,8 +9,8 @@
 // Moving physics bodies are drawn at their render poses (PhysicsWorld::BeginRenderPoses), blended
 // between their last two steps; the scene's transforms are the simulated ones again on return.
 //
-// Without a GPU (headless) it draws nothing; cameras, particles and trails still do their maths
-// and simulation, which live in their components. A steady scene allocates nothing per frame:
+// Without a GPU (headless) it draws nothing; cameras and trails still do their maths, which live
+// in their components, and particle systems keep their counts and ages but move nothing. A steady scene allocates nothing per frame:
 // every list is a member that keeps its capacity.
 #include <memory>
 #include <vector>

@@ -47,6 +47,12 @@ public:
     template <typename T> T* GetComponent() const;
     template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
 
+    // Bits a family of components sets on its members as they are made, so that a loop run
+    // every frame over many components can pick them out without a dynamic_cast for each (the
+    // interface's walk over its whole tree). Each family owns its bits (see the family's header;
+    // engine/ui has bits 0 and 1); a cast stays the way to reach the type.
+    uint8_t kindBits() const { return kindBits_; }
+
     // --- hooks ---------------------------------------------------------------------------------
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -86,6 +92,7 @@ public:
 
 protected:
     Component();
+    void AddKindBits(uint8_t bits) { kindBits_ |= bits; }
 
 private:
     friend class GameObject;
@@ -99,6 +106,7 @@ private:
     bool destroyed_ = false;
     bool destroyNotified_ = false;
     uint8_t hooks_ = 0;
+    uint8_t kindBits_ = 0;
     detail::SlotTable::Key slot_;
     struct Handler {
         const char* name;

@@ -17,6 +17,13 @@ GameObject::~GameObject() {
     detail::ObjectSlots().Release(slot_);
 }
 
+void GameObject::SetName(std::string n) {
+    if (n == name_) return;
+    scene_->UnindexName(this);
+    name_ = std::move(n);
+    scene_->IndexName(this);
+}
+
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     Scene* s = Scene::Current();
     if (!s) {

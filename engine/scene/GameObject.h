@@ -29,7 +29,7 @@ public:
     GameObject& operator=(const GameObject&) = delete;
 
     const std::string& name() const { return name_; }
-    void SetName(std::string n) { name_ = std::move(n); }
+    void SetName(std::string n);
     Transform* transform() { return &transform_; }
     const Transform* transform() const { return &transform_; }
     int layer() const { return layer_; }

@@ -57,6 +57,7 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
     raw->id_ = nextObjectId_++;
     raw->sceneIndex_ = objects_.size();
     objects_.push_back(std::move(obj));
+    IndexName(raw);
     if (parent) raw->transform_.SetParent(parent, false);
     return raw;
 }
@@ -89,9 +90,28 @@ void Scene::Destroy(Component* comp) {
 }
 
 GameObject* Scene::Find(std::string_view name) const {
-    for (auto& o : objects_)
-        if (o->activeInHierarchy_ && !o->destroyPending_ && o->name_ == name) return o.get();
-    return nullptr;
+    auto it = byName_.find(name);
+    if (it == byName_.end()) return nullptr;
+    GameObject* first = nullptr;
+    for (GameObject* o : it->second)
+        if (o->activeInHierarchy_ && !o->destroyPending_ && (!first || o->sceneIndex_ < first->sceneIndex_)) first = o;
+    return first;
+}
+
+void Scene::IndexName(GameObject* obj) {
+    auto it = byName_.find(std::string_view(obj->name_));
+    if (it == byName_.end()) it = byName_.emplace(obj->name_, std::vector<GameObject*>{}).first;
+    it->second.push_back(obj);
+}
+
+void Scene::UnindexName(GameObject* obj) {
+    auto it = byName_.find(std::string_view(obj->name_));
+    if (it == byName_.end()) return;
+    auto& v = it->second;
+    auto at = std::find(v.begin(), v.end(), obj);
+    if (at == v.end()) return;
+    *at = v.back();
+    v.pop_back();
 }
 
 void Scene::AddSystem(SceneSystem* s) {
@@ -490,6 +510,7 @@ void Scene::DestroyNow(GameObject* root) {
     for (GameObject* o : tree) {
         size_t idx = o->sceneIndex_;
         if (idx >= objects_.size() || objects_[idx].get() != o) continue;
+        UnindexName(o);
         if (idx + 1 != objects_.size()) {
             std::swap(objects_[idx], objects_.back());
             objects_[idx]->sceneIndex_ = idx;

@@ -15,8 +15,10 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -55,6 +57,9 @@ public:
     GameObject* CreateObject(std::string name, Transform* parent = nullptr);
     void Destroy(GameObject* obj, float delaySeconds = 0.f);
     void Destroy(Component* comp);
+    // The active object of that name that a walk over every object would meet first; found
+    // through an index by name (a bot or a screen looking up a name every frame walked past
+    // a thousand objects each time).
     GameObject* Find(std::string_view name) const;  // active objects only
     size_t ObjectCount() const { return objects_.size(); }
     template <typename F> void ForEachObject(F&& f) const {
@@ -135,6 +140,8 @@ private:
     };
 
     void Register(Component* c, uint8_t hooks);
+    void IndexName(GameObject* obj);
+    void UnindexName(GameObject* obj);
     void Wake(Component* c);
     void SetLive(Component* c, bool live);
     void OnActiveChanged(GameObject* obj, bool active);
@@ -159,6 +166,14 @@ private:
     void Compact();
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    // Every object under its name, in no order (Find picks the lowest index in objects_, which
+    // is what a walk over objects_ finds first). A name's entry stays once made, empty or not:
+    // pooled objects made again under the same name allocate nothing here.
+    std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName_;
     std::vector<Component*> updates_, fixedUpdates_, lateUpdates_, pendingStart_, pendingWake_;
     std::vector<Component*> scratch_;  // the per-phase copy; capacity is kept between frames
     // By slot, not pointer: an entry's object may be freed with an earlier entry's subtree.

@@ -24,7 +24,7 @@ void Transform::UpdateWorld() const {
         worldRot_ = (parent_->worldRot_ * localRot_).Normalized();
         worldScale_ = Vec3::Scale(parent_->worldScale_, localScale_);
         worldPos_ = parent_->world_.MultiplyPoint3x4(localPos_);
-        world_ = parent_->world_ * Mat4::TRS(localPos_, localRot_, localScale_);
+        world_ = Mat4::MulAffine(parent_->world_, Mat4::TRS(localPos_, localRot_, localScale_));
     } else {
         worldRot_ = localRot_;
         worldScale_ = localScale_;
@@ -32,6 +32,16 @@ void Transform::UpdateWorld() const {
         world_ = Mat4::TRS(localPos_, localRot_, localScale_);
     }
     dirty_ = false;
+    inverseValid_ = false;
+}
+
+const Mat4& Transform::worldToLocalMatrix() const {
+    UpdateWorld();
+    if (!inverseValid_) {
+        inverse_ = world_.Inverse();
+        inverseValid_ = true;
+    }
+    return inverse_;
 }
 
 void Transform::SetLocalPosition(const Vec3& p) {
@@ -77,7 +87,7 @@ const Mat4& Transform::localToWorldMatrix() const {
 
 void Transform::SetPosition(const Vec3& p) {
     if (parent_) {
-        localPos_ = parent_->localToWorldMatrix().Inverse().MultiplyPoint3x4(p);
+        localPos_ = parent_->worldToLocalMatrix().MultiplyPoint3x4(p);
     } else {
         localPos_ = p;
     }
@@ -95,7 +105,7 @@ void Transform::SetPositionAndRotation(const Vec3& p, const Quat& q) {
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& p) const {
-    return localToWorldMatrix().Inverse().MultiplyPoint3x4(p);
+    return worldToLocalMatrix().MultiplyPoint3x4(p);
 }
 
 void Transform::LookAt(const Vec3& target, const Vec3& worldUp) {

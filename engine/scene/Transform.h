@@ -45,7 +45,9 @@ public:
     Vec3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(const Vec3& e) { SetRotation(Quat::Euler(e)); }
     const Mat4& localToWorldMatrix() const;
-    Mat4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
+    // The inverse, kept until the transform next moves (moving an object under a parent that
+    // stands still inverted the parent's matrix on every call).
+    const Mat4& worldToLocalMatrix() const;
 
     Vec3 forward() const { return rotation() * Vec3::Forward(); }
     Vec3 right() const { return rotation() * Vec3::Right(); }
@@ -96,7 +98,9 @@ private:
     Vec3 localScale_{1, 1, 1};
 
     mutable bool dirty_ = true;
+    mutable bool inverseValid_ = false;
     mutable Mat4 world_{};
+    mutable Mat4 inverse_{};
     mutable Vec3 worldPos_{};
     mutable Quat worldRot_{};
     mutable Vec3 worldScale_{1, 1, 1};

@@ -146,9 +146,17 @@ int KeyValueStore::Find(std::string_view key) const {
 }
 
 int KeyValueStore::GetInt(std::string_view key, int defaultValue) const {
-    int v = Find(key) == kInt ? sqlite3_column_int(get_, 1) : defaultValue;
-    sqlite3_reset(get_);
-    return v;
+    auto it = ints_.find(key);
+    if (it == ints_.end()) {
+        const int type = Find(key);
+        it = ints_.emplace(std::string(key), IntRead{type, type == kInt ? sqlite3_column_int(get_, 1) : 0}).first;
+        sqlite3_reset(get_);
+    }
+    return it->second.type == kInt ? it->second.value : defaultValue;
+}
+
+void KeyValueStore::Forget(std::string_view key) {
+    if (auto it = ints_.find(key); it != ints_.end()) ints_.erase(it);
 }
 
 float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
@@ -187,6 +195,7 @@ bool KeyValueStore::HasKey(std::string_view key) const {
 }
 
 bool KeyValueStore::Write(std::string_view key, int type, const void* value, int textLen) {
+    Forget(key);  // read again from the file: a refused write leaves the old value there
     sqlite3_reset(put_);
     sqlite3_bind_text(put_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_int(put_, 2, type);
@@ -211,6 +220,7 @@ bool KeyValueStore::SetString(std::string_view key, std::string_view value) {
 }
 
 bool KeyValueStore::DeleteKey(std::string_view key) {
+    Forget(key);
     sqlite3_reset(del_);
     sqlite3_bind_text(del_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     int rc = sqlite3_step(del_);
@@ -222,6 +232,7 @@ bool KeyValueStore::DeleteKey(std::string_view key) {
 }
 
 bool KeyValueStore::DeleteAll() {
+    ints_.clear();
     std::string error;
     if (!Exec(db_, "DELETE FROM kv", &error)) {
         lastError_ = std::move(error);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -26,6 +27,9 @@ public:
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
+    // Ints (the flags and counters a frame may read) are answered from memory after their first
+    // read; every write or delete through this store updates that. Nothing else may write the
+    // same file while it is open (one game process, one store), or its ints would read stale.
     int GetInt(std::string_view key, int defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
@@ -56,6 +60,17 @@ private:
     bool Write(std::string_view key, int type, const void* value, int textLen);
     // Binds the key and steps the get statement; returns the stored type or -1 when absent.
     int Find(std::string_view key) const;
+    void Forget(std::string_view key);
+
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    struct IntRead {
+        int type;  // the stored type, -1 when absent
+        int value;  // when the type is kInt
+    };
+    mutable std::unordered_map<std::string, IntRead, KeyHash, std::equal_to<>> ints_;
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* get_ = nullptr;

@@ -332,6 +332,19 @@ Vec2 FontLibrary::Measure(std::string_view markup, const TextStyle& st) {
     return {static_cast<float>(w + pad), static_cast<float>(lineH * static_cast<int>(lines.size()) + pad)};
 }
 
+Vec2 FontLibrary::PictureSize(std::string_view markup, const TextStyle& st) {
+    if (!L().ready) return {};
+    auto runs = ParseMarkup(markup);
+    auto lines = Layout(runs, st);
+    const int lineH = TTF_FontLineSkip(Get(st.pixelSize, false)) + st.lineSpacing;
+    int w = 0;
+    for (auto& l : lines) w = std::max(w, l.width);
+    const int pad = st.effect == TextStyle::None ? 0 : st.effectSize;
+    const int boxW = std::max(w, st.maxWidth);
+    return {static_cast<float>(std::max(1, boxW + pad * 2)),
+            static_cast<float>(std::max(1, lineH * static_cast<int>(lines.size()) + pad * 2))};
+}
+
 bool FontLibrary::Render(std::string_view markup, const TextStyle& st, Image& out) {
     if (!L().ready) return false;
     auto runs = ParseMarkup(markup);

@@ -46,6 +46,9 @@ public:
     static Vec2 Measure(std::string_view markup, const TextStyle& style);
     // Renders white-on-transparent glyphs in the runs' colours into `out` (resized to fit).
     [[nodiscard]] static bool Render(std::string_view markup, const TextStyle& style, Image& out);
+    // The width and height of the picture Render would make, without rendering it (a tenth of
+    // the cost or less); zero when the library is not ready. Must stay in step with Render.
+    static Vec2 PictureSize(std::string_view markup, const TextStyle& style);
 };
 
 }  // namespace rr

@@ -10,9 +10,12 @@ float g_scale = 1.f;
 // the address of its picture and its version, and a label made where a destroyed one lived (the
 // next dialog's, a moment later) would otherwise show the old label's texture for its own text.
 uint32_t g_versions = 0;
-}
+bool g_pictures = true;
+}  // namespace
 
 void UILabel::SetRenderScale(float pixelsPerUnit) { g_scale = pixelsPerUnit > 0 ? pixelsPerUnit : 1.f; }
+void UILabel::SetRenderPictures(bool on) { g_pictures = on; }
+bool UILabel::renderPictures() { return g_pictures; }
 
 void UILabel::SetText(std::string t) {
     if (t == text_) return;
@@ -23,8 +26,11 @@ void UILabel::SetText(std::string t) {
 void UILabel::Rebuild() {
     // Render at screen resolution, at least one pixel per unit so headless layout is sane.
     const float scale = std::max(1.f, g_scale);
-    if (!dirty_ && builtScale_ == scale && builtFont_ == fontSize && builtWidth_ == width) return;
+    if (!dirty_ && builtScale_ == scale && builtFont_ == fontSize && builtWidth_ == width &&
+        builtPictures_ == g_pictures)
+        return;
     dirty_ = false;
+    builtPictures_ = g_pictures;
     builtScale_ = scale;
     builtFont_ = fontSize;
     builtWidth_ = width;
@@ -46,7 +52,14 @@ void UILabel::Rebuild() {
             st.pixelSize = std::max(6, st.pixelSize * 9 / 10);
         }
     }
-    if (text_.empty() || !FontLibrary::Render(text_, st, image_)) {
+    if (text_.empty()) {
+        image_ = Image();
+        printed_ = {};
+    } else if (!g_pictures) {
+        image_ = Image();
+        const Vec2 px = FontLibrary::PictureSize(text_, st);
+        printed_ = {px.x / scale, px.y / scale};
+    } else if (!FontLibrary::Render(text_, st, image_)) {
         image_ = Image();
         printed_ = {};
     } else {

@@ -27,8 +27,15 @@ public:
     void MarkAsChanged() override { dirty_ = true; }
     // Pixels per layout unit the picture is rendered at; the root's scale by default.
     static void SetRenderScale(float pixelsPerUnit);
+    // Whether labels render their pictures (the default). Off, for a game run headless where
+    // nobody sees them, a label only measures its text: it takes the size its picture would
+    // have, so layout and hit-testing come out as in the window, and draws nothing. Rendering
+    // the text was most of the interface's cost in a headless match.
+    static void SetRenderPictures(bool on);
+    static bool renderPictures();
 
     void Fill(UIDrawList& out, float a, const UIRect& clip) override;
+    void Layout() override { Rebuild(); }
     const Image& image() const { return image_; }
 
 private:
@@ -40,6 +47,7 @@ private:
     float builtScale_ = 0;
     int builtFont_ = 0;
     float builtWidth_ = 0;
+    bool builtPictures_ = true;
     Vec2 printed_{};
 };
 

@@ -6,11 +6,13 @@
 #include "engine/math/Vec.h"
 #include "engine/render/UIDrawList.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/UIWidget.h"
 
 namespace rr {
 
 class UIPanel : public Component {
 public:
+    UIPanel() { AddKindBits(kUIPanelKind); }
     enum class Clipping { None, Clip };
     int depth = 0;
     float alpha = 1.f;

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UITraverse.h"
 
 namespace rr {
@@ -79,6 +80,22 @@ void UIRoot::BuildDrawList(UIDrawList& out) {
     });
     std::sort(items.begin(), items.end(), UIDrawsBefore);
     for (const UIVisit& it : items) it.widget->Fill(out, it.alpha, it.clip);
+}
+
+void UIRoot::LayOut() {
+    // Tree order rather than draw order: a widget's layout does not depend on another's.
+    UITraverse(gameObject(), [](const UIVisit& v) {
+        if (v.widget && v.alpha > 0.001f && !v.clip.Empty()) v.widget->Layout();
+    });
+}
+
+void UIRoot::LateUpdate() {
+    if (UILabel::renderPictures()) {
+        BuildDrawList(drawList_);
+    } else {
+        drawList_.Clear();
+        LayOut();
+    }
 }
 
 }  // namespace rr

@@ -36,7 +36,11 @@ public:
     // Builds the draw list of every active widget under this root, in draw order.
     void BuildDrawList(UIDrawList& out);
     // Rebuilt after every other update of the frame; the renderer draws it as the overlay.
-    void LateUpdate() override { BuildDrawList(drawList_); }
+    // While labels render no pictures (a headless run) nothing is drawn: the root only lets
+    // every widget the list would hold take its size (Layout), and the list stays empty.
+    void LateUpdate() override;
+    // The widgets BuildDrawList would fill, laid out (Layout) instead.
+    void LayOut();
     const UIDrawList& drawList() const { return drawList_; }
 
     static UIRoot* First();  // the current scene's first root that is still there, or nothing

@@ -46,8 +46,10 @@ void UITraverseRec(GameObject* o, int panelDepth, int depth, float alpha, const 
     UIPanel* panel = nullptr;
     for (auto& c : o->components()) {
         if (c->destroyed() || !c->enabled()) continue;
-        if (!widget) widget = dynamic_cast<UIWidget*>(c.get());
-        if (!panel) panel = dynamic_cast<UIPanel*>(c.get());
+        // The kind bits, not a dynamic_cast: this runs for every component of the tree, every frame.
+        const uint8_t kind = c->kindBits();
+        if (!widget && (kind & kUIWidgetKind)) widget = static_cast<UIWidget*>(c.get());
+        if (!panel && (kind & kUIPanelKind)) panel = static_cast<UIPanel*>(c.get());
     }
     UIRect myClip = clip;
     if (panel) {

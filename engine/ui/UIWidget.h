@@ -15,8 +15,13 @@ class UIPanel;
 
 enum class UIPivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
+// Component::kindBits of the toolkit's two families.
+constexpr uint8_t kUIWidgetKind = 1u << 0;
+constexpr uint8_t kUIPanelKind = 1u << 1;
+
 class UIWidget : public Component {
 public:
+    UIWidget() { AddKindBits(kUIWidgetKind); }
     float width = 100, height = 100;
     UIPivot pivot = UIPivot::Center;
     int depth = 0;
@@ -42,6 +47,9 @@ public:
 
     // Appends this widget's quads; `a` is the final alpha, `clip` the panel's clip in layout space.
     virtual void Fill(UIDrawList& out, float a, const UIRect& clip) { (void)out, (void)a, (void)clip; }
+    // What Fill does to the widget itself, without the quads: a frame that nobody draws still
+    // gives a shown widget the size it takes as it is drawn (a label's text).
+    virtual void Layout() {}
 
 protected:
     // One quad over the local rectangle [x0, x1] x [y0, y1] with uvs, transformed to layout space.

@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/UILabel.h"
 
 namespace rr::test {
 
@@ -22,6 +23,7 @@ inline void ResetProcessState() {
     Prefs::Install(KeyValueStore::InMemory());
     Host::Install(nullptr);
     Random::Seed(0);
+    UILabel::SetRenderPictures(true);
 }
 
 }  // namespace rr::test

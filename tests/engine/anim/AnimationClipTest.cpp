@@ -1,6 +1,8 @@
 // Clip sampling, the override controller and the code-side clip builder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/anim/ClipBuilder.h"
 #include "engine/anim/RuntimeAnimatorController.h"
 #include "engine/scene/GameObject.h"
@@ -49,6 +51,37 @@ TEST(AnimationClip, SamplesAtKeysBetweenKeysAndAcrossTheLoopSeam) {
             clip.SampleTrack(0, c.time, p);
             EXPECT_NEAR(YawOf(p.rotation), c.yaw, 1e-3) << "loop " << loop << " t " << c.time;
             EXPECT_NEAR(p.position.x, c.x, 1e-4) << "loop " << loop << " t " << c.time;
+        }
+    }
+}
+
+// The clip slerps through spans prepared as keys come in (in any order, a key replaced too);
+// a sample must have the very bits of slerping its two keys, or hashes would move with it.
+TEST(AnimationClip, PreparedSpansSampleTheBitsOfASlerpOfTheirKeys) {
+    const Quat keys[] = {Quat::Euler(10, 0, 0), Quat::Euler(10, 0.01f, 0), Quat::Euler(-80, 170, 5),
+                         Quat{0, 0, 0, -1}, Quat::Euler(0, 200, 90)};
+    const float times[] = {0.f, 0.1f, 0.5f, 0.7f, 0.9f};
+    for (bool loop : {false, true}) {
+        AnimationClip clip("bits", 1.2f, loop);
+        for (int k : {3, 0, 4, 1, 2}) clip.AddRotationKey("Hips", times[k], Quat::Euler(1, 2, 3));
+        for (int k : {2, 4, 0, 3, 1}) clip.AddRotationKey("Hips", times[k], keys[k]);  // replaced
+        const auto& tr = clip.tracks()[0];
+        for (float t = 0.f; t < 1.2f; t += 0.0173f) {
+            BonePose p;
+            clip.SampleTrack(0, t, p);
+            Quat want;
+            if (loop && (t <= times[0] || t >= times[4])) {  // the seam, from the last key to the first
+                const float since = t >= times[4] ? t - times[4] : t + 1.2f - times[4];
+                const float seam = times[0] + 1.2f - times[4];
+                want = Quat::Slerp(tr.rotations[4], tr.rotations[0], std::clamp(since / seam, 0.f, 1.f));
+            } else if (t <= times[0] || t >= times[4]) {
+                want = t <= times[0] ? tr.rotations[0] : tr.rotations[4];
+            } else {
+                size_t i = 0;
+                while (times[i + 1] <= t) ++i;
+                want = Quat::Slerp(tr.rotations[i], tr.rotations[i + 1], (t - times[i]) / (times[i + 1] - times[i]));
+            }
+            ASSERT_EQ(p.rotation, want) << "loop " << loop << " t " << t;
         }
     }
 }

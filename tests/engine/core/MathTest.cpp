@@ -1,9 +1,12 @@
 // The math rules the game relies on.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/core/LocalClock.h"
 #include "engine/core/Random.h"
 #include "engine/math/Curve.h"
+#include "engine/math/Mat4.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quat.h"
 #include "engine/scene/Transform.h"
@@ -102,6 +105,45 @@ TEST(Math, TransformsComposeThroughParents) {
     Vec3 world = child.position();
     child.SetParent(nullptr, true);
     EXPECT_NEAR((child.position() - world).Magnitude(), 0, 1e-4);
+}
+
+// Transforms compose their world matrices with MulAffine: any bit it gets wrong (a sign of zero
+// included) would move a hash between builds that do and do not take that path.
+TEST(Math, AffineProductsHaveTheBitsOfTheFullProduct) {
+    Random::Seed(3);
+    auto pick = [](int i) {
+        switch (i % 5) {
+            case 0: return 0.f;
+            case 1: return -0.f;
+            case 2: return Random::Range(-2.f, 2.f);
+            case 3: return -Random::Range(0.f, 1e-3f);
+            default: return Random::Range(-500.f, 500.f);
+        }
+    };
+    for (int n = 0; n < 2000; ++n) {
+        Mat4 a, b;
+        for (int k = 0; k < 16; ++k) {
+            if (k % 4 == 3) continue;  // the bottom row stays 0 0 0 1
+            a.m[k] = pick(n + k * 7);
+            b.m[k] = pick(n * 3 + k);
+        }
+        if (n % 3 == 0) b = Mat4::TRS({pick(n), pick(n + 1), 0.f}, Quat::Euler(0, pick(n + 2) * 90.f, 0), {1, 1, 1});
+        const Mat4 full = a * b, fast = Mat4::MulAffine(a, b);
+        ASSERT_EQ(std::memcmp(full.m, fast.m, sizeof full.m), 0) << "case " << n;
+    }
+}
+
+TEST(Math, AMovedTransformIsInvertedAfresh) {
+    Transform parent(nullptr), child(nullptr);
+    child.SetParent(&parent, false);
+    parent.SetLocalPosition({10, 0, 0});
+    child.SetPosition({0, 0, 0});
+    EXPECT_NEAR(child.localPosition().x, -10, 1e-4);
+    parent.SetLocalRotation(Quat::Euler(0, 90, 0));
+    parent.SetLocalPosition({0, 5, 0});
+    child.SetPosition({0, 0, 0});
+    EXPECT_NEAR((child.position() - Vec3{0, 0, 0}).Magnitude(), 0, 1e-4) << "the old inverse was kept";
+    EXPECT_NEAR((parent.InverseTransformPoint({0, 5, 3}) - Vec3{-3, 0, 0}).Magnitude(), 0, 1e-4);
 }
 
 }  // namespace

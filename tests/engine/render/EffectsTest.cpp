@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/DynamicGeometry.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "support/SceneFixture.h"
@@ -89,6 +90,49 @@ TEST_F(Effects, UnscaledParticlesKeepMovingInSlowMotion) {
     Step(30);
     EXPECT_LT(slow->particles()[0].age, 0.01f);
     EXPECT_NEAR(real->particles()[0].age, 0.5f, 1e-3f);
+}
+
+// Where nothing is drawn particles are not moved, but they must live and die as they would on
+// screen: the same counts, ages and end of play, frame by frame.
+TEST_F(Effects, UndrawnParticlesLiveAndDieAsDrawnOnes) {
+    Scene unseen;
+    unseen.Own<Renderer>(false);
+    auto make = [](Scene& s) {
+        s.MakeCurrent();
+        GameObject* go = GameObject::Create("fx");
+        auto* ps = go->AddComponent<ParticleSystem>();
+        ps->SetMaxParticles(40);
+        ps->SetRandomSeed(77);
+        ps->looping = false;
+        ps->duration = 1.f;
+        ps->rateOverTime = 25.f;
+        ps->bursts = {{0.3f, 6}};
+        ps->startLifetime = {0.1f, 0.9f};
+        ps->startSpeed = {2.f, 9.f};
+        ps->gravityModifier = 1.f;
+        ps->shape = ParticleShape::Cone;
+        ps->Play();
+        return ps;
+    };
+    ParticleSystem* drawn = make(*scene);
+    ParticleSystem* idle = make(unseen);
+    scene->MakeCurrent();
+    int seen = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        for (Scene* s : {scene.get(), &unseen}) {
+            s->MakeCurrent();
+            GameObject::Find("fx")->transform()->SetPosition({frame * 0.5f, 0.f, 0.f});
+            s->Frame(1.f / 60.f);
+        }
+        ASSERT_EQ(idle->particleCount(), drawn->particleCount()) << "frame " << frame;
+        ASSERT_EQ(idle->IsAlive(), drawn->IsAlive()) << "frame " << frame;
+        for (int i = 0; i < drawn->particleCount(); ++i)
+            ASSERT_EQ(idle->particles()[i].age, drawn->particles()[i].age) << "frame " << frame;
+        seen = std::max(seen, drawn->particleCount());
+    }
+    scene->MakeCurrent();
+    EXPECT_GT(seen, 10);
+    EXPECT_FALSE(drawn->IsAlive()) << "a one-shot system ends";
 }
 
 TEST_F(Effects, TrailsDropByDistanceAgeOutAndRestartWhenShownAgain) {

@@ -52,6 +52,31 @@ TEST_F(StoreTest, ReadsGiveDefaultsAndTypesDoNotMix) {
     EXPECT_TRUE(s->HasKey("t"));
 }
 
+// Ints are answered from memory after their first read: every way of changing a key must show.
+TEST_F(StoreTest, AnIntReadAgainSeesEveryChangeMadeSince) {
+    auto s = KeyValueStore::InMemory();
+    EXPECT_EQ(s->GetInt("k", 5), 5);
+    ASSERT_TRUE(s->SetInt("k", 1));
+    EXPECT_EQ(s->GetInt("k", 5), 1);
+    ASSERT_TRUE(s->SetInt("k", 2));
+    EXPECT_EQ(s->GetInt("k", 5), 2);
+    ASSERT_TRUE(s->SetFloat("k", 3.5f));
+    EXPECT_EQ(s->GetInt("k", 5), 5) << "now a float";
+    ASSERT_TRUE(s->SetString("k", "6"));
+    EXPECT_EQ(s->GetInt("k", 5), 5) << "now a text";
+    ASSERT_TRUE(s->SetInt("k", 7));
+    EXPECT_EQ(s->GetInt("k", 5), 7);
+    ASSERT_TRUE(s->DeleteKey("k"));
+    EXPECT_EQ(s->GetInt("k", 5), 5);
+    ASSERT_TRUE(s->SetInt("k", 8));
+    ASSERT_TRUE(s->SetInt("other", 9));
+    EXPECT_EQ(s->GetInt("k"), 8);
+    EXPECT_EQ(s->GetInt("other"), 9);
+    ASSERT_TRUE(s->DeleteAll());
+    EXPECT_EQ(s->GetInt("k", -1), -1);
+    EXPECT_EQ(s->GetInt("other", -1), -1);
+}
+
 TEST_F(StoreTest, ValuesPersistAcrossReopen) {
     {
         auto r = KeyValueStore::OpenFile(path);

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIRoot.h"
 #include "support/SceneFixture.h"
 
 namespace rr {
@@ -97,6 +98,93 @@ TEST_F(LabelTest, AnOutlineRingsTheGlyphsInItsColourWithTheGlyphsOnTop) {
         if (c != '?' && (seen.empty() || seen.back() != c)) seen += c;
     }
     EXPECT_EQ(seen, ".rwr.") << "row " << y;
+}
+
+// Headless labels take their size from PictureSize instead of a rendered picture: a size that
+// strays from Render's would move widgets and hit-tests between the window and a headless run.
+struct PictureCase {
+    const char* text;
+    int pixelSize, maxWidth, align, lineSpacing;
+    TextStyle::Effect effect;
+    int effectSize;
+};
+class PictureSizeTest : public ::testing::TestWithParam<PictureCase> {};
+
+TEST_P(PictureSizeTest, IsTheSizeOfTheRenderedPicture) {
+    std::string err;
+    ASSERT_TRUE(FontLibrary::Init(&err)) << err;
+    const PictureCase& c = GetParam();
+    TextStyle st;
+    st.pixelSize = c.pixelSize;
+    st.maxWidth = c.maxWidth;
+    st.align = c.align;
+    st.lineSpacing = c.lineSpacing;
+    st.effect = c.effect;
+    st.effectSize = c.effectSize;
+    Image img;
+    ASSERT_TRUE(FontLibrary::Render(c.text, st, img));
+    EXPECT_EQ(FontLibrary::PictureSize(c.text, st), Vec2(static_cast<float>(img.width), static_cast<float>(img.height)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PictureSizeTest,
+    ::testing::Values(PictureCase{"0:59", 40, 0, 1, 0, TextStyle::Outline, 2},
+                      PictureCase{"[s]1200[/s] [FFD34D]gold[-] [b]bold", 28, 0, 0, 0, TextStyle::Shadow, 3},
+                      PictureCase{"Win the league match to climb the ranks", 30, 200, 1, 4, TextStyle::Outline, 2},
+                      PictureCase{"two\nlines\n", 24, 0, 2, 0, TextStyle::None, 2},
+                      PictureCase{"averyveryverylongwordthatcannotwrap", 32, 120, 0, 0, TextStyle::None, 2},
+                      PictureCase{" ", 18, 0, 1, 0, TextStyle::Outline, 1}));
+
+TEST_F(LabelTest, WithoutPicturesALabelTakesTheSizeItsPictureWouldHave) {
+    std::string err;
+    ASSERT_TRUE(FontLibrary::Init(&err)) << err;
+    struct Restore {
+        ~Restore() { UILabel::SetRenderPictures(true); }
+    } restore;
+    auto make = [](const char* name, UILabel::Overflow o) {
+        auto* l = GameObject::Create(name)->AddComponent<UILabel>();
+        l->overflow = o;
+        l->width = 180;
+        l->height = 60;
+        l->SetText("Score 12 [FFD34D]x5[-] and a few more words");
+        return l;
+    };
+    for (UILabel::Overflow o : {UILabel::Overflow::ResizeFreely, UILabel::Overflow::ResizeHeight,
+                                UILabel::Overflow::ShrinkContent, UILabel::Overflow::ClampContent}) {
+        UILabel* drawn = make("drawn", o);
+        const Vec2 drawnSize = drawn->printedSize();
+        ASSERT_FALSE(drawn->image().Empty());
+        UILabel::SetRenderPictures(false);
+        UILabel* measured = make("measured", o);
+        EXPECT_EQ(measured->printedSize(), drawnSize) << static_cast<int>(o);
+        EXPECT_TRUE(measured->image().Empty()) << "nothing rendered";
+        EXPECT_EQ(measured->width, drawn->width);
+        EXPECT_EQ(measured->height, drawn->height);
+        UILabel::SetRenderPictures(true);
+        measured->printedSize();
+        EXPECT_FALSE(measured->image().Empty()) << "the picture comes once it is wanted again";
+    }
+}
+
+TEST_F(LabelTest, AnUndrawnInterfaceSizesItsShownLabelsAndListsNothing) {
+    std::string err;
+    ASSERT_TRUE(FontLibrary::Init(&err)) << err;
+    Input::SetScreenSize(720, 1280);
+    GameObject* rootObj = GameObject::Create("UI Root");
+    auto* root = rootObj->AddComponent<UIRoot>();
+    auto* shown = GameObject::Create("shown", rootObj->transform())->AddComponent<UILabel>();
+    auto* faded = GameObject::Create("faded", rootObj->transform())->AddComponent<UILabel>();
+    faded->alpha = 0.f;
+    shown->SetText("0:59");
+    faded->SetText("0:59");
+    UILabel::SetRenderPictures(false);
+    Step();
+    EXPECT_TRUE(root->drawList().quads.empty());
+    EXPECT_GT(shown->width, 20.f) << "a shown label takes its text's size as when drawn";
+    EXPECT_EQ(faded->width, 100.f) << "one the list would leave out is left alone, as when drawn";
+    UILabel::SetRenderPictures(true);
+    Step();
+    EXPECT_EQ(root->drawList().quads.size(), 1u);
 }
 
 }  // namespace
