@@ -5,8 +5,10 @@
 //   open play  the match running at full speed, nobody dunking
 //   dunk       somebody dunking: the dunk camera, slow motion, the dunk's effects
 // Each figure is the median over its frames; the ratio divides by the median of the empty frames
-// that followed them, so a busy moment of the shared machine falls on both sides alike. Also the
-// renderer's counters of the last frame of each kind. Skipped without a display.
+// that followed them, so a busy moment of the shared machine falls on both sides alike. Also, per
+// kind: the CPU time of the rasteriser's threads per frame (the pixels' cost, steady under load),
+// the time to hand the frame over (the game's update, the renderer's submission) and to swap, and
+// the renderer's counters of the last frame. Skipped without a display.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,8 +18,10 @@
 #include <string>
 #include <vector>
 
+#include <time.h>
 #include <unistd.h>
 
+#include "RasterCpu.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -32,6 +36,13 @@
 namespace {
 
 using namespace rr;
+
+// This thread's CPU time: what handing a frame over costs it, however busy the machine is.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
 
 double Median(std::vector<double> v) {
     if (v.empty()) return 0;
@@ -67,8 +78,11 @@ void BM_MatchDrawnFrameVsEmptyFrame(benchmark::State& state) {
     }
     PlayerBot bot(opt.seed);
     Input::SetSource(&bot);
-    std::vector<double> open, dunk, emptyOpen, emptyDunk;
-    Renderer::Stats openStats, dunkStats;
+    struct Kind {
+        std::vector<double> frames, empties;
+        double rasterMs = 0, submitMs = 0, submitCpuMs = 0, swapMs = 0;
+        Renderer::Stats stats;
+    } open, dunk;
     {
         Scene scene;
         if (!GameApp::Load(opt, &error)) {
@@ -85,7 +99,8 @@ void BM_MatchDrawnFrameVsEmptyFrame(benchmark::State& state) {
             constexpr size_t kOpenFrames = 600, kDunkFrames = 240;
             constexpr int kMaxFrames = 60 * 60 * 6;
             for (auto _ : state) {
-                for (int f = 0; f < kMaxFrames && (open.size() < kOpenFrames || dunk.size() < kDunkFrames);
+                for (int f = 0;
+                     f < kMaxFrames && (open.frames.size() < kOpenFrames || dunk.frames.size() < kDunkFrames);
                      ++f) {
                     GameManager* gm = GameManager::Instance;
                     bool dunking = false;
@@ -94,28 +109,34 @@ void BM_MatchDrawnFrameVsEmptyFrame(benchmark::State& state) {
                             dunking = dunking || (a && a->MoveType() == E_MoveType::Dunk);
                     const bool playing =
                         gm && gm->State() == GameManager::E_State::GAME && !GameManager::isFirst;
+                    const double raster0 = bench::RasterThreadsCpuMs();
+                    const double cpu0 = ThreadCpuMs();
                     const auto t0 = Clock::now();
                     Input::BeginFrame();
                     window->BeginFrame(clear);
                     scene.Frame(1.f / 60.f);
-                    window->EndFrame();
                     const auto t1 = Clock::now();
-                    window->BeginFrame(clear);
+                    const double cpu1 = ThreadCpuMs();
                     window->EndFrame();
                     const auto t2 = Clock::now();
-                    // A kind's first frames compile its shaders and upload its pictures: skipped.
+                    const double raster1 = bench::RasterThreadsCpuMs();
+                    const auto t3 = Clock::now();
+                    window->BeginFrame(clear);
+                    window->EndFrame();
+                    const auto t4 = Clock::now();
+                    // The first frames compile shaders and upload pictures: not counted.
                     if (!playing || f < 120) continue;
-                    if (dunking) {
-                        dunk.push_back(ms(t0, t1));
-                        emptyDunk.push_back(ms(t1, t2));
-                        dunkStats = booted.renderer->stats();
-                    } else if (Time::timeScale > 0.99f) {
-                        open.push_back(ms(t0, t1));
-                        emptyOpen.push_back(ms(t1, t2));
-                        openStats = booted.renderer->stats();
-                    }
+                    Kind* k = dunking ? &dunk : Time::timeScale > 0.99f ? &open : nullptr;
+                    if (!k) continue;  // the slow moment after a dunk's high point
+                    k->frames.push_back(ms(t0, t2));
+                    k->empties.push_back(ms(t3, t4));
+                    k->rasterMs += raster1 - raster0;
+                    k->submitMs += ms(t0, t1);
+                    k->submitCpuMs += cpu1 - cpu0;
+                    k->swapMs += ms(t1, t2);
+                    k->stats = booted.renderer->stats();
                 }
-                state.SetIterationTime(Median(open) / 1000.0);
+                state.SetIterationTime(Median(open.frames) / 1000.0);
             }
         }
     }
@@ -124,24 +145,24 @@ void BM_MatchDrawnFrameVsEmptyFrame(benchmark::State& state) {
     GameApp::Shutdown();
     std::error_code ec;
     fs::remove_all(data, ec);
-    const double eo = Median(emptyOpen), ed = Median(emptyDunk);
-    state.counters["open_ms"] = Median(open);
-    state.counters["dunk_ms"] = Median(dunk);
-    state.counters["empty_ms"] = Median([&] {
-        std::vector<double> all = emptyOpen;
-        all.insert(all.end(), emptyDunk.begin(), emptyDunk.end());
-        return all;
-    }());
-    state.counters["open_ratio"] = eo > 0 ? Median(open) / eo : 0.0;
-    state.counters["dunk_ratio"] = ed > 0 ? Median(dunk) / ed : 0.0;
-    state.counters["open_frames"] = static_cast<double>(open.size());
-    state.counters["dunk_frames"] = static_cast<double>(dunk.size());
-    state.counters["open_triangles"] = openStats.triangles;
-    state.counters["open_draw_calls"] = openStats.drawCalls;
-    state.counters["open_ui_quads"] = openStats.uiQuads;
-    state.counters["dunk_triangles"] = dunkStats.triangles;
-    state.counters["dunk_draw_calls"] = dunkStats.drawCalls;
-    state.counters["dunk_ui_quads"] = dunkStats.uiQuads;
+    std::vector<double> empties = open.empties;
+    empties.insert(empties.end(), dunk.empties.begin(), dunk.empties.end());
+    state.counters["empty_ms"] = Median(empties);
+    for (const auto& [name, k] : {std::pair{"open", &open}, std::pair{"dunk", &dunk}}) {
+        const std::string n = name;
+        const double frames = std::max<double>(static_cast<double>(k->frames.size()), 1);
+        const double empty = Median(k->empties);
+        state.counters[n + "_ms"] = Median(k->frames);
+        state.counters[n + "_ratio"] = empty > 0 ? Median(k->frames) / empty : 0.0;
+        state.counters[n + "_frames"] = static_cast<double>(k->frames.size());
+        state.counters[n + "_raster_cpu_ms"] = k->rasterMs / frames;
+        state.counters[n + "_submit_ms"] = k->submitMs / frames;
+        state.counters[n + "_submit_cpu_ms"] = k->submitCpuMs / frames;
+        state.counters[n + "_swap_ms"] = k->swapMs / frames;
+        state.counters[n + "_triangles"] = k->stats.triangles;
+        state.counters[n + "_draw_calls"] = k->stats.drawCalls;
+        state.counters[n + "_ui_quads"] = k->stats.uiQuads;
+    }
 }
 BENCHMARK(BM_MatchDrawnFrameVsEmptyFrame)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
