@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "AllocCounter.h"
+#include "RasterCpu.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -25,37 +26,7 @@
 #include "game/content/models/ShowcaseScene.h"
 #include "game/content/sprites/GameAtlases.h"
 
-#include <dirent.h>
-#include <unistd.h>
-
 namespace {
-
-// CPU milliseconds used so far by this process's threads named "llvmpipe-N" (0 elsewhere).
-double RasterThreadsCpuMs() {
-    double total = 0;
-    DIR* dir = opendir("/proc/self/task");
-    if (!dir) return 0;
-    while (dirent* e = readdir(dir)) {
-        if (e->d_name[0] == '.') continue;
-        char path[300];
-        std::snprintf(path, sizeof path, "/proc/self/task/%s/stat", e->d_name);
-        FILE* f = std::fopen(path, "r");
-        if (!f) continue;
-        char buf[1024];
-        const size_t n = std::fread(buf, 1, sizeof buf - 1, f);
-        std::fclose(f);
-        buf[n] = 0;
-        // "tid (name) state ppid ...": utime and stime are the 14th and 15th fields.
-        const char* open = std::strchr(buf, '(');
-        const char* close = std::strrchr(buf, ')');
-        if (!open || !close || std::strncmp(open + 1, "llvmpipe", 8) != 0) continue;
-        unsigned long user = 0, sys = 0;
-        if (std::sscanf(close + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &user, &sys) == 2)
-            total += static_cast<double>(user + sys) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
-    }
-    closedir(dir);
-    return total;
-}
 
 void BM_ShowcaseFrameVsEmptyFrame(benchmark::State& state) {
     const char* display = std::getenv("DISPLAY");
@@ -114,7 +85,7 @@ void BM_ShowcaseFrameVsEmptyFrame(benchmark::State& state) {
         size_t allocs = 0;
         double rasterMs = 0;
         auto block = [&](bool empty) {
-            const double raster0 = empty ? 0 : RasterThreadsCpuMs();  // reads /proc: allocates
+            const double raster0 = empty ? 0 : rr::bench::RasterThreadsCpuMs();  // reads /proc: allocates
             const size_t allocs0 = rr::bench::Allocations();
             auto t0 = Clock::now();
             for (int i = 0; i < kBlock; ++i) {
@@ -128,7 +99,7 @@ void BM_ShowcaseFrameVsEmptyFrame(benchmark::State& state) {
             const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count() / kBlock;
             if (!empty) {
                 allocs += rr::bench::Allocations() - allocs0;
-                rasterMs += (RasterThreadsCpuMs() - raster0) / kBlock;
+                rasterMs += (rr::bench::RasterThreadsCpuMs() - raster0) / kBlock;
             }
             return ms;
         };

@@ -184,8 +184,19 @@ bool GameApp::Load(const GameOptions& opt, std::string* error) {
         Sounds() = DeferredGameSounds();
         // The one heavy piece of the first match that needs no scene: the player's character
         // (its clips above all), made here while the window opens instead of after it.
-        const int role = LocalDataManager::GetInventoryId(E_InventoryType::Role);
-        CharacterTemplates::RoleController(CsvUtils::GetRole(role) ? role : 1);
+        const int saved = LocalDataManager::GetInventoryId(E_InventoryType::Role);
+        const int role = CsvUtils::GetRole(saved) ? saved : 1;
+        CharacterTemplates::RoleController(role);
+        if (!opt.headless) {
+            // The window takes several times longer to open than all of the above: what the
+            // first frame and the first match would make on the main thread is made here in that
+            // time instead. The start screen's sprites (all in the common atlas, drawn at its
+            // first frame otherwise: the longest single step of that frame), and the player's
+            // character's body and pictures. Headless neither is ever drawn: it pays for neither.
+            for (const Atlas& page : Atlases().Atlases())
+                if (page.Name().starts_with(kAtlasCommon)) page.GetImage();
+            CharacterTemplates::SharedMesh(role);
+        }
     }
     return true;
 }

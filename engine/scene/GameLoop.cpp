@@ -49,7 +49,9 @@ int GameLoop::Run(int frames, float fixedFrameTime) {
             last = Clock::now();  // the time away is not a frame's time
         }
         float dt = dtFixed;
-        if (pace) {
+        // The first frame is never held back: a window shows its first picture as soon as it can
+        // (the pace only spaces the frames after it).
+        if (pace && frames_ > 0) {
             const auto due = last + minFrame;
             if (Clock::now() < due) std::this_thread::sleep_until(due);
         }

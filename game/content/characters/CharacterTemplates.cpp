@@ -87,8 +87,24 @@ RoleEntry* FindRole(int roleId) {
     return nullptr;
 }
 
-// The role's shared assets, made on first need.
+// The role's controller (its clips, shared by every model of the role), made on first need. Apart
+// from its look: the match manager asks every role's controller at start-up to hang its events
+// on the clips, and building every role's body and pictures then would be most of a start-up
+// spent on characters no screen shows yet.
+RoleEntry& EnsureController(RoleEntry& e) {
+    if (e.controller) return e;
+    std::vector<std::pair<std::string, std::shared_ptr<AnimationClip>>> swap;
+    if (e.look.size == SizeClass::Large)
+        for (const auto& clip : ClipsOf(SizeClass::Large)) swap.emplace_back(clip->name(), clip);
+    e.controller =
+        RuntimeAnimatorController::Override(*CharacterTemplates::BaseController(), e.row.resource, swap);
+    return e;
+}
+
+// Everything of the role: the controller, and the body's meshes and material, made when a model
+// of the role is first built or its look first asked for.
 RoleEntry& Ensure(RoleEntry& e) {
+    EnsureController(e);
     if (e.mesh) return e;
     const Skeleton& sk = SkeletonOf(e.look.size);
     e.mesh = BuildCharacterMesh(e.look, sk);
@@ -102,11 +118,6 @@ RoleEntry& Ensure(RoleEntry& e) {
     mat->SetFloat("_OutLineRange", 0.03f);
     mat->SetFloat("_Flat", 1.f);  // the body's vertices are shared: facets from the shader
     e.material = std::move(mat);
-    std::vector<std::pair<std::string, std::shared_ptr<AnimationClip>>> swap;
-    if (e.look.size == SizeClass::Large)
-        for (const auto& clip : ClipsOf(SizeClass::Large)) swap.emplace_back(clip->name(), clip);
-    e.controller =
-        RuntimeAnimatorController::Override(*CharacterTemplates::BaseController(), e.row.resource, swap);
     return e;
 }
 
@@ -396,7 +407,7 @@ std::shared_ptr<RuntimeAnimatorController> CharacterTemplates::BaseController() 
 
 std::shared_ptr<RuntimeAnimatorController> CharacterTemplates::RoleController(int roleId) {
     RoleEntry* e = FindRole(roleId);
-    return e ? Ensure(*e).controller : nullptr;
+    return e ? EnsureController(*e).controller : nullptr;
 }
 
 const RoleLook* CharacterTemplates::Look(int roleId) {

@@ -47,7 +47,8 @@ public:
 
     // The controller every role overrides: all states, the small size class's clips.
     static std::shared_ptr<RuntimeAnimatorController> BaseController();
-    // The shared controller of a role, named after its resource; null for an unknown role.
+    // The shared controller of a role, named after its resource; null for an unknown role. Makes
+    // the clips only: the role's body and pictures wait for its first model or SharedMesh.
     static std::shared_ptr<RuntimeAnimatorController> RoleController(int roleId);
 
     // Shared per role; null for an unknown role.

@@ -1,7 +1,10 @@
 // The extras round each court, in two weights the quality level chooses from: small ones (fences,
 // benches, trees, boards, lamps) and big ones (crowds, buildings, skylines). Each set is one or two
 // meshes: a lit one and, where things glow, an unlit one.
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
@@ -23,20 +26,66 @@ void Put(MeshBuilder& b, const Vec3& at, const Quat& q, const Color4& c) {
     b.SetColor(c);
     b.SetTransform(Mat4::TRS(at, q, {1, 1, 1}));
 }
-void Box(MeshBuilder& b, const Vec3& at, const Vec3& size, const Color4& c, float yaw = 0) {
+void Box(MeshBuilder& b, const Vec3& at, const Vec3& size, const Color4& c, float yaw = 0,
+         unsigned faces = MeshBuilder::kBoxAll) {
     Put(b, at, Quat::Euler(0, yaw, 0), c);
-    b.AddBox(size);
+    b.AddBox(size, faces);
+}
+// The face of an unturned box that looks along +x, -x, +z or -z.
+unsigned FaceToward(bool alongX, float sign) {
+    if (alongX) return sign > 0 ? MeshBuilder::kBoxRight : MeshBuilder::kBoxLeft;
+    return sign > 0 ? MeshBuilder::kBoxFront : MeshBuilder::kBoxBack;
 }
 void Post(MeshBuilder& b, const Vec3& foot, float r, float h, const Color4& c, int seg = 6) {
     Put(b, foot + Vec3{0, h * 0.5f, 0}, Quat::Identity(), c);
     b.AddCylinder(r, r, h, seg, true);
 }
 
+// The surroundings stand all round the court, and the camera looks along it from one end or
+// over a shoulder: one mesh of them all is never culled, and its every vertex is worked out each
+// frame even for the buildings behind the camera. Cut into sectors round the court's middle, each
+// its own renderer, the frustum drops what is behind. A part across two sectors is cut with them;
+// the pieces still meet exactly, since each triangle goes whole to one of them.
+void AddInSectors(const char* name, Transform* root, const Mesh& whole, const MaterialPtr& material) {
+    constexpr int kSectors = 8;
+    std::vector<Mesh> pieces(kSectors);
+    std::vector<std::vector<int32_t>> remap(kSectors, std::vector<int32_t>(whole.positions.size(), -1));
+    for (size_t t = 0; t + 2 < whole.indices.size(); t += 3) {
+        const Vec3 c = (whole.positions[whole.indices[t]] + whole.positions[whole.indices[t + 1]] +
+                        whole.positions[whole.indices[t + 2]]) *
+                       (1.f / 3.f);
+        // By angle, the court's length squeezed to its width so that each side gets two sectors.
+        const float a = std::atan2(c.z * (kHalfWidth / kHalfLength), c.x);
+        const int sector =
+            std::clamp(static_cast<int>((a + Mathf::PI) / (2 * Mathf::PI) * kSectors), 0, kSectors - 1);
+        Mesh& m = pieces[static_cast<size_t>(sector)];
+        std::vector<int32_t>& map = remap[static_cast<size_t>(sector)];
+        for (size_t k = 0; k < 3; ++k) {
+            const uint32_t v = whole.indices[t + k];
+            if (map[v] < 0) {
+                map[v] = static_cast<int32_t>(m.positions.size());
+                m.positions.push_back(whole.positions[v]);
+                if (!whole.normals.empty()) m.normals.push_back(whole.normals[v]);
+                if (!whole.uvs.empty()) m.uvs.push_back(whole.uvs[v]);
+                if (!whole.colors.empty()) m.colors.push_back(whole.colors[v]);
+            }
+            m.indices.push_back(static_cast<uint32_t>(map[v]));
+        }
+    }
+    for (int i = 0; i < kSectors; ++i) {
+        Mesh& m = pieces[static_cast<size_t>(i)];
+        if (m.indices.empty()) continue;
+        m.name = whole.name + " " + std::to_string(i);
+        m.MarkDirty();
+        AddRenderer(name, root, std::make_shared<Mesh>(std::move(m)), material);
+    }
+}
+
 void Finish(Sets& s, Transform* root, const char* name) {
-    if (s.lit.vertexCount()) AddRenderer(name, root, s.lit.BuildShared(name), MakeMaterial("Rim/Lit", name));
+    if (s.lit.vertexCount()) AddInSectors(name, root, s.lit.Build(name), MakeMaterial("Rim/Lit", name));
     if (s.glow.vertexCount()) {
         std::string g = std::string(name) + "Glow";
-        AddRenderer(g.c_str(), root, s.glow.BuildShared(g), MakeMaterial("Unlit/Texture", g));
+        AddInSectors(g.c_str(), root, s.glow.Build(g), MakeMaterial("Unlit/Texture", g));
     }
 }
 
@@ -199,16 +248,21 @@ void StreetBig(Sets& s) {
                             Color4::Hex(0xD9A066), Color4::Hex(0xB5533C), Color4::Hex(0xEDE3D0)};
     auto building = [&](const Vec3& foot, const Vec3& size, float faceSign, bool alongZ) {
         const Color4 c = walls[rng.Int(6)];
-        Box(s.lit, foot + Vec3{0, size.y * 0.5f, 0}, size, c);
+        // Seen only from the court: no floor, no back (a window is its front alone, the thin
+        // sides of a box under a pixel wide); every face left out is vertices not worked out.
+        const unsigned front = FaceToward(alongZ, faceSign), back = FaceToward(alongZ, -faceSign);
+        Box(s.lit, foot + Vec3{0, size.y * 0.5f, 0}, size, c, 0,
+            MeshBuilder::kBoxAll & ~(MeshBuilder::kBoxBottom | back));
         Box(s.lit, foot + Vec3{0, size.y + 2, 0}, size + Vec3{4, 4, 4} * 0.5f,
-            Color4::Lerp(c, Color4::Black(), 0.3f));
+            Color4::Lerp(c, Color4::Black(), 0.3f), 0, MeshBuilder::kBoxAll & ~back);
         // Windows on the face toward the court.
         const float along = alongZ ? size.z : size.x, across = alongZ ? size.x : size.z;
         for (float y = 22; y < size.y - 12; y += 26)
             for (float u = -along * 0.5f + 14; u < along * 0.5f - 10; u += 24) {
                 Vec3 p = alongZ ? Vec3{faceSign * (across * 0.5f + 0.3f), y, u}
                                 : Vec3{u, y, faceSign * (across * 0.5f + 0.3f)};
-                Box(s.lit, foot + p, alongZ ? Vec3{0.6f, 13, 11} : Vec3{11, 13, 0.6f}, Color4::Hex(0x36506E));
+                Box(s.lit, foot + p, alongZ ? Vec3{0.6f, 13, 11} : Vec3{11, 13, 0.6f}, Color4::Hex(0x36506E),
+                    0, front);
             }
     };
     for (float sx : {-1.f, 1.f})
@@ -299,16 +353,20 @@ void NightBig(Sets& s) {
     const Color4 lit[] = {Color4::Hex(0xFFD34D), Color4::Hex(0x3FF2FF), Color4::Hex(0xFF4FD8),
                           Color4::Hex(0xFFE9B0)};
     auto tower = [&](const Vec3& foot, const Vec3& size, const Vec3& face) {
-        Box(s.lit, foot + Vec3{0, size.y * 0.5f, 0}, size,
-            Color4::Lerp(Color4::Hex(0x1B1E3A), Color4::Hex(0x2A2F55), rng.Float()));
         const bool alongZ = std::fabs(face.x) > 0.5f;
+        const float faceSign = alongZ ? face.x : face.z;
+        const unsigned front = FaceToward(alongZ, faceSign), back = FaceToward(alongZ, -faceSign);
+        Box(s.lit, foot + Vec3{0, size.y * 0.5f, 0}, size,
+            Color4::Lerp(Color4::Hex(0x1B1E3A), Color4::Hex(0x2A2F55), rng.Float()), 0,
+            MeshBuilder::kBoxAll & ~(MeshBuilder::kBoxBottom | back));
         const float along = alongZ ? size.z : size.x, across = alongZ ? size.x : size.z;
         for (float y = 24; y < size.y - 10; y += 22)
             for (float u = -along * 0.5f + 12; u < along * 0.5f - 8; u += 20)
                 if (rng.Float() < 0.42f) {
                     Vec3 p = alongZ ? Vec3{face.x * (across * 0.5f + 0.3f), y, u}
                                     : Vec3{u, y, face.z * (across * 0.5f + 0.3f)};
-                    Box(s.glow, foot + p, alongZ ? Vec3{0.5f, 10, 9} : Vec3{9, 10, 0.5f}, lit[rng.Int(4)]);
+                    Box(s.glow, foot + p, alongZ ? Vec3{0.5f, 10, 9} : Vec3{9, 10, 0.5f}, lit[rng.Int(4)], 0,
+                        front);
                 }
     };
     for (float sx : {-1.f, 1.f})

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
@@ -123,14 +125,25 @@ void MakeDoubleSided(Mesh& mesh) {
 }
 
 TexturePtr LatticeTexture(const Color4& thread, int cells) {
+    // Every net and fence of a kind is the same picture: painted once, shared (a court's baskets
+    // and its fence would otherwise paint three at every start-up, headless too).
+    static std::map<std::tuple<float, float, float, float, int>, TexturePtr> made;
+    TexturePtr& shared = made[{thread.r, thread.g, thread.b, thread.a, cells}];
+    if (shared) return shared;
     const int size = 128;
     Image img(size, size);
     const float cell = static_cast<float>(size) / static_cast<float>(cells);
+    // With whole pixels to a cell, the remainder of a pixel's half-way point is the integer one
+    // plus a half, exactly: no floating remainder per pixel.
+    const int whole = size % cells == 0 ? size / cells : 0;
+    auto rem = [&](int n) {
+        return whole ? static_cast<float>(n % whole) + 0.5f : std::fmod(static_cast<float>(n) + 0.5f, cell);
+    };
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             // Distance to the nearest diagonal thread in either direction, in pixels.
-            const float u = std::fmod(static_cast<float>(x + y) + 0.5f, cell);
-            const float v = std::fmod(static_cast<float>(x - y + size * 4) + 0.5f, cell);
+            const float u = rem(x + y);
+            const float v = rem(x - y + size * 4);
             const float d = std::min(std::min(u, cell - u), std::min(v, cell - v));
             const float a = std::clamp(1.6f - d, 0.f, 1.f);
             uint8_t* p = img.At(x, y);
@@ -139,7 +152,8 @@ TexturePtr LatticeTexture(const Color4& thread, int cells) {
             p[2] = static_cast<uint8_t>(thread.b * 255.f);
             p[3] = static_cast<uint8_t>(a * thread.a * 255.f);
         }
-    return Texture::FromImage("Lattice", img, TextureFilter::Trilinear, TextureWrap::Repeat);
+    shared = Texture::FromImage("Lattice", img, TextureFilter::Trilinear, TextureWrap::Repeat);
+    return shared;
 }
 
 TexturePtr WaveTexture(const Color4& base, const Color4& crest) {
