@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
@@ -23,12 +24,12 @@ void InsertKey(std::vector<float>& times, std::vector<T>& values, float time, co
 
 // Rotations slerp through their key's prepared span (the same bits as slerping the two keys).
 struct RotationKeys {
-    const std::vector<Quat>& values;
-    const std::vector<Quat::SlerpSpan>& spans;
-    Quat operator()(size_t i) const { return values[i]; }
+    const BoneTrack& track;
+    Quat operator()(size_t i) const { return track.rotations[i]; }
     Quat Between(size_t i, size_t j, float u) const {
         (void)j;
-        return Quat::Slerp(values[i], spans[i], u);
+        if (track.rotationConstant) return track.rotationBetweenKeys;
+        return Quat::Slerp(track.rotations[i], track.rotationSpans[i], u);
     }
 };
 struct VectorKeys {
@@ -60,6 +61,12 @@ void PrepareSpans(BoneTrack& t) {
     const size_t n = t.rotations.size();
     t.rotationSpans.resize(n);
     for (size_t i = 0; i < n; ++i) t.rotationSpans[i] = Quat::PrepareSlerp(t.rotations[i], t.rotations[(i + 1) % n]);
+    t.rotationConstant = n > 0 && std::all_of(t.rotations.begin(), t.rotations.end(), [&](const Quat& q) {
+                             return std::memcmp(&q, &t.rotations[0], sizeof q) == 0;
+                         });
+    // A slerp between two equal keys lerps by (k - k) * u, +0 for any factor in [0, 1]: the
+    // same value whatever the factor (a -0 turned +0, then normalised).
+    if (t.rotationConstant) t.rotationBetweenKeys = Quat::Slerp(t.rotations[0], t.rotationSpans[0], 0.5f);
 }
 
 bool SameArg(const MessageArg& a, const MessageArg& b) {
@@ -74,7 +81,8 @@ AnimationClip::AnimationClip(std::string name, float lengthSeconds, bool loop)
 BoneTrack& AnimationClip::TrackFor(std::string_view path) {
     for (auto& t : tracks_)
         if (t.path == path) return t;
-    tracks_.push_back(BoneTrack{std::string(path), {}, {}, {}, {}, {}, {}, {}});
+    tracks_.emplace_back();
+    tracks_.back().path = std::string(path);
     ++structureVersion_;
     return tracks_.back();
 }
@@ -129,7 +137,7 @@ void AnimationClip::SampleTrack(size_t index, float time, BonePose& out) const {
     const BoneTrack& tr = tracks_[index];
     const float t = WrapTime(time);
     if (!tr.rotations.empty())
-        out.rotation = SampleKeys(tr.rotationTimes, RotationKeys{tr.rotations, tr.rotationSpans}, t, length_, loop_);
+        out.rotation = SampleKeys(tr.rotationTimes, RotationKeys{tr}, t, length_, loop_);
     if (!tr.positions.empty()) out.position = SampleKeys(tr.positionTimes, VectorKeys{tr.positions}, t, length_, loop_);
     if (!tr.scales.empty()) out.scale = SampleKeys(tr.scaleTimes, VectorKeys{tr.scales}, t, length_, loop_);
 }

@@ -35,6 +35,10 @@ struct BoneTrack {
     // Span i slerps from key i to key i + 1; the last one from the last key to the first (a
     // looping clip's seam). Kept by the clip as keys are added.
     std::vector<Quat::SlerpSpan> rotationSpans;
+    // Every rotation key the same, bit for bit (a third of the tracks played in a match): then
+    // every slerp between two keys gives this one value, worked out once.
+    bool rotationConstant = false;
+    Quat rotationBetweenKeys;
     std::vector<float> positionTimes;
     std::vector<Vec3> positions;
     std::vector<float> scaleTimes;

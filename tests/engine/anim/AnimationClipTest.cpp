@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/anim/ClipBuilder.h"
 #include "engine/anim/RuntimeAnimatorController.h"
@@ -82,6 +83,18 @@ TEST(AnimationClip, PreparedSpansSampleTheBitsOfASlerpOfTheirKeys) {
                 want = Quat::Slerp(tr.rotations[i], tr.rotations[i + 1], (t - times[i]) / (times[i + 1] - times[i]));
             }
             ASSERT_EQ(p.rotation, want) << "loop " << loop << " t " << t;
+        }
+        // A track whose keys are all one value (a -0 in it) takes a short cut to the same bits.
+        const Quat still{-0.f, 0.6f, 0.f, 0.8f};
+        for (float k : {0.2f, 0.6f, 1.f}) clip.AddRotationKey("Still", k, still);
+        const auto& st = clip.tracks()[1];
+        for (float t : {0.f, 0.2f, 0.41f, 0.6f, 0.93f, 1.f, 1.1f}) {
+            BonePose p;
+            clip.SampleTrack(1, t, p);
+            Quat want = st.rotations[0];
+            if (t > 0.2f && t < 1.f) want = Quat::Slerp(st.rotations[0], st.rotations[1], 0.37f);
+            if (loop && (t <= 0.2f || t >= 1.f)) want = Quat::Slerp(st.rotations[2], st.rotations[0], 0.5f);
+            EXPECT_EQ(std::memcmp(&p.rotation, &want, sizeof want), 0) << "loop " << loop << " t " << t;
         }
     }
 }
