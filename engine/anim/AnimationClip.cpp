@@ -38,9 +38,24 @@ struct VectorKeys {
     Vec3 Between(size_t i, size_t j, float u) const { return Vec3::LerpUnclamped(values[i], values[j], u); }
 };
 
+// The key i with times[i] <= t < times[i + 1], for t strictly inside the keys (times rise
+// strictly): the hint's segment or the next one, else a search. The very index the search gives.
+size_t FindSegment(const std::vector<float>& times, float t, uint32_t& hint) {
+    const size_t n = times.size();
+    for (size_t i = hint; i < hint + 2u && i + 1 < n; ++i)
+        if (times[i] <= t && t < times[i + 1]) {
+            hint = static_cast<uint32_t>(i);
+            return i;
+        }
+    const size_t i = static_cast<size_t>(std::upper_bound(times.begin(), times.end(), t) - times.begin()) - 1;
+    hint = static_cast<uint32_t>(i);
+    return i;
+}
+
 // The value of one channel at time t (already wrapped into [0, length] for a looping clip).
 template <typename Keys>
-auto SampleKeys(const std::vector<float>& times, const Keys& values, float t, float length, bool loop) {
+auto SampleKeys(const std::vector<float>& times, const Keys& values, float t, float length, bool loop,
+                uint32_t& hint) {
     const size_t n = times.size();
     if (n == 1) return values(0);
     const float first = times[0], last = times[n - 1];
@@ -52,7 +67,7 @@ auto SampleKeys(const std::vector<float>& times, const Keys& values, float t, fl
         const float since = t >= last ? t - last : t + length - last;
         return values.Between(n - 1, 0, std::clamp(since / seam, 0.f, 1.f));
     }
-    size_t i = static_cast<size_t>(std::upper_bound(times.begin(), times.end(), t) - times.begin()) - 1;
+    const size_t i = FindSegment(times, t, hint);
     const float span = times[i + 1] - times[i];
     return values.Between(i, i + 1, span > 0.f ? (t - times[i]) / span : 0.f);
 }
@@ -134,12 +149,18 @@ float AnimationClip::WrapTime(float t) const {
 }
 
 void AnimationClip::SampleTrack(size_t index, float time, BonePose& out) const {
+    KeyCursor fresh;
+    SampleTrack(index, time, out, fresh);
+}
+
+void AnimationClip::SampleTrack(size_t index, float time, BonePose& out, KeyCursor& cursor) const {
     const BoneTrack& tr = tracks_[index];
     const float t = WrapTime(time);
     if (!tr.rotations.empty())
-        out.rotation = SampleKeys(tr.rotationTimes, RotationKeys{tr}, t, length_, loop_);
-    if (!tr.positions.empty()) out.position = SampleKeys(tr.positionTimes, VectorKeys{tr.positions}, t, length_, loop_);
-    if (!tr.scales.empty()) out.scale = SampleKeys(tr.scaleTimes, VectorKeys{tr.scales}, t, length_, loop_);
+        out.rotation = SampleKeys(tr.rotationTimes, RotationKeys{tr}, t, length_, loop_, cursor.rotation);
+    if (!tr.positions.empty())
+        out.position = SampleKeys(tr.positionTimes, VectorKeys{tr.positions}, t, length_, loop_, cursor.position);
+    if (!tr.scales.empty()) out.scale = SampleKeys(tr.scaleTimes, VectorKeys{tr.scales}, t, length_, loop_, cursor.scale);
 }
 
 void AnimationClip::SampleInto(Transform& root, float time) const {

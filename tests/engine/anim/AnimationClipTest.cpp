@@ -99,6 +99,26 @@ TEST(AnimationClip, PreparedSpansSampleTheBitsOfASlerpOfTheirKeys) {
     }
 }
 
+// A cursor only spares the search for the keys: forwards frame by frame, backwards, in jumps or
+// from a stale guess, the sample is the one a fresh search gives.
+TEST(AnimationClip, ACursorSamplesWhatAFreshSearchDoes) {
+    AnimationClip clip("walk", 2.f, true);
+    for (int k = 0; k < 12; ++k) {
+        const float t = k * 0.17f;
+        clip.AddRotationKey("Hips", t, Quat::Euler(k * 7.f, k * 13.f, 0));
+        clip.AddPositionKey("Hips", t * 0.9f, {static_cast<float>(k), 0, 0});
+    }
+    AnimationClip::KeyCursor cursor{7, 99, 3};  // a guess from another clip
+    const float times[] = {0.01f, 0.02f, 0.3f, 0.31f, 1.9f, 0.05f, 1.2f, 1.21f, 3.7f, -0.4f, 0.5f, 0.5f};
+    for (float t : times) {
+        BonePose a, b;
+        clip.SampleTrack(0, t, a);
+        clip.SampleTrack(0, t, b, cursor);
+        EXPECT_EQ(a.rotation, b.rotation) << t;
+        EXPECT_EQ(a.position, b.position) << t;
+    }
+}
+
 TEST(AnimationClip, AChannelWithoutKeysIsLeftAloneAndAKeyAtTheSameTimeReplaces) {
     AnimationClip clip("turn", 1.f, false);
     clip.AddRotationKey("Hips", 0.f, Quat::Identity());
