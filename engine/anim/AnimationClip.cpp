@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
@@ -23,12 +24,12 @@ void InsertKey(std::vector<float>& times, std::vector<T>& values, float time, co
 
 // Rotations slerp through their key's prepared span (the same bits as slerping the two keys).
 struct RotationKeys {
-    const std::vector<Quat>& values;
-    const std::vector<Quat::SlerpSpan>& spans;
-    Quat operator()(size_t i) const { return values[i]; }
+    const BoneTrack& track;
+    Quat operator()(size_t i) const { return track.rotations[i]; }
     Quat Between(size_t i, size_t j, float u) const {
         (void)j;
-        return Quat::Slerp(values[i], spans[i], u);
+        if (track.rotationConstant) return track.rotationBetweenKeys;
+        return Quat::Slerp(track.rotations[i], track.rotationSpans[i], u);
     }
 };
 struct VectorKeys {
@@ -37,9 +38,24 @@ struct VectorKeys {
     Vec3 Between(size_t i, size_t j, float u) const { return Vec3::LerpUnclamped(values[i], values[j], u); }
 };
 
+// The key i with times[i] <= t < times[i + 1], for t strictly inside the keys (times rise
+// strictly): the hint's segment or the next one, else a search. The very index the search gives.
+size_t FindSegment(const std::vector<float>& times, float t, uint32_t& hint) {
+    const size_t n = times.size();
+    for (size_t i = hint; i < hint + 2u && i + 1 < n; ++i)
+        if (times[i] <= t && t < times[i + 1]) {
+            hint = static_cast<uint32_t>(i);
+            return i;
+        }
+    const size_t i = static_cast<size_t>(std::upper_bound(times.begin(), times.end(), t) - times.begin()) - 1;
+    hint = static_cast<uint32_t>(i);
+    return i;
+}
+
 // The value of one channel at time t (already wrapped into [0, length] for a looping clip).
 template <typename Keys>
-auto SampleKeys(const std::vector<float>& times, const Keys& values, float t, float length, bool loop) {
+auto SampleKeys(const std::vector<float>& times, const Keys& values, float t, float length, bool loop,
+                uint32_t& hint) {
     const size_t n = times.size();
     if (n == 1) return values(0);
     const float first = times[0], last = times[n - 1];
@@ -51,7 +67,7 @@ auto SampleKeys(const std::vector<float>& times, const Keys& values, float t, fl
         const float since = t >= last ? t - last : t + length - last;
         return values.Between(n - 1, 0, std::clamp(since / seam, 0.f, 1.f));
     }
-    size_t i = static_cast<size_t>(std::upper_bound(times.begin(), times.end(), t) - times.begin()) - 1;
+    const size_t i = FindSegment(times, t, hint);
     const float span = times[i + 1] - times[i];
     return values.Between(i, i + 1, span > 0.f ? (t - times[i]) / span : 0.f);
 }
@@ -60,6 +76,12 @@ void PrepareSpans(BoneTrack& t) {
     const size_t n = t.rotations.size();
     t.rotationSpans.resize(n);
     for (size_t i = 0; i < n; ++i) t.rotationSpans[i] = Quat::PrepareSlerp(t.rotations[i], t.rotations[(i + 1) % n]);
+    t.rotationConstant = n > 0 && std::all_of(t.rotations.begin(), t.rotations.end(), [&](const Quat& q) {
+                             return std::memcmp(&q, &t.rotations[0], sizeof q) == 0;
+                         });
+    // A slerp between two equal keys lerps by (k - k) * u, +0 for any factor in [0, 1]: the
+    // same value whatever the factor (a -0 turned +0, then normalised).
+    if (t.rotationConstant) t.rotationBetweenKeys = Quat::Slerp(t.rotations[0], t.rotationSpans[0], 0.5f);
 }
 
 bool SameArg(const MessageArg& a, const MessageArg& b) {
@@ -74,7 +96,8 @@ AnimationClip::AnimationClip(std::string name, float lengthSeconds, bool loop)
 BoneTrack& AnimationClip::TrackFor(std::string_view path) {
     for (auto& t : tracks_)
         if (t.path == path) return t;
-    tracks_.push_back(BoneTrack{std::string(path), {}, {}, {}, {}, {}, {}, {}});
+    tracks_.emplace_back();
+    tracks_.back().path = std::string(path);
     ++structureVersion_;
     return tracks_.back();
 }
@@ -126,12 +149,18 @@ float AnimationClip::WrapTime(float t) const {
 }
 
 void AnimationClip::SampleTrack(size_t index, float time, BonePose& out) const {
+    KeyCursor fresh;
+    SampleTrack(index, time, out, fresh);
+}
+
+void AnimationClip::SampleTrack(size_t index, float time, BonePose& out, KeyCursor& cursor) const {
     const BoneTrack& tr = tracks_[index];
     const float t = WrapTime(time);
     if (!tr.rotations.empty())
-        out.rotation = SampleKeys(tr.rotationTimes, RotationKeys{tr.rotations, tr.rotationSpans}, t, length_, loop_);
-    if (!tr.positions.empty()) out.position = SampleKeys(tr.positionTimes, VectorKeys{tr.positions}, t, length_, loop_);
-    if (!tr.scales.empty()) out.scale = SampleKeys(tr.scaleTimes, VectorKeys{tr.scales}, t, length_, loop_);
+        out.rotation = SampleKeys(tr.rotationTimes, RotationKeys{tr}, t, length_, loop_, cursor.rotation);
+    if (!tr.positions.empty())
+        out.position = SampleKeys(tr.positionTimes, VectorKeys{tr.positions}, t, length_, loop_, cursor.position);
+    if (!tr.scales.empty()) out.scale = SampleKeys(tr.scaleTimes, VectorKeys{tr.scales}, t, length_, loop_, cursor.scale);
 }
 
 void AnimationClip::SampleInto(Transform& root, float time) const {

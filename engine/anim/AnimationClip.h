@@ -35,6 +35,10 @@ struct BoneTrack {
     // Span i slerps from key i to key i + 1; the last one from the last key to the first (a
     // looping clip's seam). Kept by the clip as keys are added.
     std::vector<Quat::SlerpSpan> rotationSpans;
+    // Every rotation key the same, bit for bit (a third of the tracks played in a match): then
+    // every slerp between two keys gives this one value, worked out once.
+    bool rotationConstant = false;
+    Quat rotationBetweenKeys;
     std::vector<float> positionTimes;
     std::vector<Vec3> positions;
     std::vector<float> scaleTimes;
@@ -89,6 +93,12 @@ public:
     // last key back to its first across the loop seam; a clip that does not loop holds its
     // first and last keys outside them.
     void SampleTrack(size_t index, float time, BonePose& out) const;
+    // Where a track's channels were sampled last, so that the next sample, a frame on, finds
+    // its keys without a search. Any value is safe: a wrong guess falls back to the search.
+    struct KeyCursor {
+        uint32_t rotation = 0, position = 0, scale = 0;
+    };
+    void SampleTrack(size_t index, float time, BonePose& out, KeyCursor& cursor) const;
     // Poses a model directly, finding bones by path on every call: for tools, pictures and
     // tests, not for per-frame use (the animator binds once).
     void SampleInto(Transform& root, float time) const;

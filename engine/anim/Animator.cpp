@@ -116,6 +116,7 @@ void Animator::Bind() {
         cb.clip = clip.get();
         cb.structureVersion = clip->structureVersion();
         cb.trackSlot.assign(clip->tracks().size(), -1);
+        cb.cursors.assign(clip->tracks().size(), {});
         for (size_t t = 0; t < clip->tracks().size(); ++t) {
             const BoneTrack& tr = clip->tracks()[t];
             Transform* bone = root->Find(tr.path);
@@ -249,12 +250,12 @@ bool Animator::FireRange(const AnimationClip& clip, float from, float to, bool i
 }
 
 void Animator::WritePose(const AnimationClip& clip, float fadeDt) {
-    const ClipBinding& b =
-        bindings_[static_cast<size_t>(controller_->states()[static_cast<size_t>(state_)].clipIndex)];
+    ClipBinding& b = bindings_[static_cast<size_t>(controller_->states()[static_cast<size_t>(state_)].clipIndex)];
     const size_t n = slots_.size();
     for (size_t s = 0; s < n; ++s) pose_[s] = slots_[s].rest;
     for (size_t t = 0; t < b.trackSlot.size(); ++t)
-        if (b.trackSlot[t] >= 0) clip.SampleTrack(t, time_, pose_[static_cast<size_t>(b.trackSlot[t])]);
+        if (b.trackSlot[t] >= 0)
+            clip.SampleTrack(t, time_, pose_[static_cast<size_t>(b.trackSlot[t])], b.cursors[t]);
     if (fading_) {
         fadeElapsed_ += fadeDt;
         const float w = crossFade_ > 0.f ? fadeElapsed_ / crossFade_ : 1.f;

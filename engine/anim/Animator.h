@@ -91,6 +91,7 @@ private:
         const AnimationClip* clip = nullptr;
         uint32_t structureVersion = 0;
         std::vector<int> trackSlot;  // per track; -1 when the bone is missing
+        std::vector<AnimationClip::KeyCursor> cursors;  // per track
     };
 
     bool StartState(std::string_view stateName, float speed, bool restart);

@@ -29,6 +29,9 @@ Rigidbody::Rigidbody() {
     // No gyroscopic term: it only matters for long free spins of lopsided bodies (the ball is a
     // sphere, a ragdoll is down within a second), and it cost about 3% of a match step.
     body_->setFlags(body_->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
+    // Room for the parts of a body (one or two colliders, as a rule) as it is made: a pooled
+    // body entering the world for the first time (a ragdoll's, at a knock-down) allocates none.
+    parts_.reserve(4);
     Configure();
 }
 

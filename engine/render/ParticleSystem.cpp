@@ -152,7 +152,9 @@ void ParticleSystem::Spawn() {
 }
 
 void ParticleSystem::Advance(float dt) {
-    if (dt <= 0.f) return;
+    // Stopped with nothing left alive: nothing below would change (most of a court's effects,
+    // most of the time).
+    if (dt <= 0.f || (!playing_ && alive_ == 0)) return;
     if (moves_) {
         Vec3 g = gravity * gravityModifier;
         if (simulationSpace == ParticleSpace::Local) g = transform()->InverseTransformDirection(g);

@@ -481,8 +481,12 @@ void Scene::ReleaseDead() {
 
 void Scene::DestroyNow(GameObject* root) {
     if (!root) return;
-    // Gather the subtree first: hooks below may re-parent things.
-    std::vector<GameObject*> tree;
+    // Gather the subtree first: hooks below may re-parent things. Into a list kept between calls
+    // (an effect put away in open play allocated one each time); a call made from a hook while
+    // one runs, should a hook ever empty the scene, takes a list of its own.
+    std::vector<GameObject*> nested;
+    std::vector<GameObject*>& tree = destroyDepth_++ == 0 ? destroyTree_ : nested;
+    tree.clear();
     tree.push_back(root);
     for (size_t i = 0; i < tree.size(); ++i)
         for (Transform* ch : tree[i]->transform_.children()) tree.push_back(ch->gameObject());
@@ -517,6 +521,7 @@ void Scene::DestroyNow(GameObject* root) {
         }
         objects_.pop_back();  // frees the object and its components
     }
+    --destroyDepth_;
 }
 
 void Scene::Compact() {

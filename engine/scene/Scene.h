@@ -179,6 +179,8 @@ private:
     // By slot, not pointer: an entry's object may be freed with an earlier entry's subtree.
     std::vector<detail::SlotTable::Key> destroyQueue_, destroyScratch_;
     std::vector<GameObject*> destroyScratchTree_;
+    std::vector<GameObject*> destroyTree_;  // DestroyNow's subtree, kept between calls
+    int destroyDepth_ = 0;
     std::vector<Component*> compDestroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<DelayedCall> delayed_;

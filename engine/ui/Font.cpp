@@ -71,6 +71,19 @@ int TextWidth(const TextRun& r, std::string_view s, int px) {
     return w;
 }
 
+// The width Layout gives text that is one plain line (no markup, no line break, no wrapping):
+// a single run, measured whole. -1 for any other text. Without the runs and lines Layout
+// builds, it allocates nothing once its buffer has grown: a label whose text changes every
+// second (the match clock) is measured on a steady frame.
+int PlainLineWidth(std::string_view text, const TextStyle& st) {
+    if (st.maxWidth > 0 || text.empty() || text.find_first_of("[\n") != std::string_view::npos) return -1;
+    thread_local std::string terminated;
+    terminated.assign(text);
+    int w = 0, h = 0;
+    TTF_SizeUTF8(Get(st.pixelSize, false), terminated.c_str(), &w, &h);
+    return w;
+}
+
 // Breaks runs into lines at '\n' and, with a width, at spaces (a word longer than the width
 // stays whole on its own line).
 std::vector<Line> Layout(const std::vector<TextRun>& runs, const TextStyle& st) {
@@ -323,6 +336,11 @@ std::vector<TextRun> FontLibrary::ParseMarkup(std::string_view text) {
 
 Vec2 FontLibrary::Measure(std::string_view markup, const TextStyle& st) {
     if (!L().ready) return {};
+    if (const int plain = PlainLineWidth(markup, st); plain >= 0) {
+        const int lineH = TTF_FontLineSkip(Get(st.pixelSize, false)) + st.lineSpacing;
+        const int pad = st.effect == TextStyle::None ? 0 : st.effectSize * 2;
+        return {static_cast<float>(plain + pad), static_cast<float>(lineH + pad)};
+    }
     auto runs = ParseMarkup(markup);
     auto lines = Layout(runs, st);
     int w = 0;
@@ -334,15 +352,20 @@ Vec2 FontLibrary::Measure(std::string_view markup, const TextStyle& st) {
 
 Vec2 FontLibrary::PictureSize(std::string_view markup, const TextStyle& st) {
     if (!L().ready) return {};
-    auto runs = ParseMarkup(markup);
-    auto lines = Layout(runs, st);
     const int lineH = TTF_FontLineSkip(Get(st.pixelSize, false)) + st.lineSpacing;
-    int w = 0;
-    for (auto& l : lines) w = std::max(w, l.width);
+    int w = PlainLineWidth(markup, st);
+    size_t lineCount = 1;
+    if (w < 0) {
+        auto runs = ParseMarkup(markup);
+        auto lines = Layout(runs, st);
+        w = 0;
+        for (auto& l : lines) w = std::max(w, l.width);
+        lineCount = lines.size();
+    }
     const int pad = st.effect == TextStyle::None ? 0 : st.effectSize;
     const int boxW = std::max(w, st.maxWidth);
     return {static_cast<float>(std::max(1, boxW + pad * 2)),
-            static_cast<float>(std::max(1, lineH * static_cast<int>(lines.size()) + pad * 2))};
+            static_cast<float>(std::max(1, lineH * static_cast<int>(lineCount) + pad * 2))};
 }
 
 bool FontLibrary::Render(std::string_view markup, const TextStyle& st, Image& out) {

@@ -32,6 +32,11 @@ void ReturnToPool(int id, GameObject* ragdoll) {
 
 bool RagdollController::isShown() const { return gameObject()->activeSelf(); }
 
+void RagdollController::Prepare() {
+    CaptureRestPose();
+    if (auto* skin = gameObject()->GetComponentInChildren<SkinnedMeshRenderer>(true)) skin->material();
+}
+
 void RagdollController::Show() {
     gameObject()->SetActive(true);
     if (!isInit) {

@@ -37,6 +37,10 @@ public:
     std::vector<Vec3> pos;
     std::vector<Quat> rot;
 
+    // Done by the pool as it makes the copy, not on the frame of a knock-down: the room for the
+    // rest pose and the skin's own material, so that the first show allocates nothing. Changes
+    // nothing that show then does (it records the pose again, into the same room).
+    void Prepare();
     // Activates the ragdoll and arms the timer. On the first show: the match look of the skin,
     // the rest pose recorded, and the joints brought into the physics world in that rest pose
     // (a joint's rest is where its bodies stand when it first enters the world, so this must

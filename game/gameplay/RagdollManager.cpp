@@ -85,7 +85,9 @@ uint64_t RagdollManager::StateHash(uint64_t hash) const {
 // lie still before its 2.5 s are up. At 75 it was still skidding when it vanished; much below 50
 // it reads as a stumble rather than a knock-out.
 void RagdollManager::PrepareCopy(GameObject* copy, int id) {
-    copy->AddComponent<RagdollController>()->Id = id;
+    auto* controller = copy->AddComponent<RagdollController>();
+    controller->Id = id;
+    controller->Prepare();
 }
 
 Vec3 RagdollManager::KnockVelocity(const Vec3& bumpDir) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/anim/ClipBuilder.h"
 #include "engine/anim/RuntimeAnimatorController.h"
@@ -83,6 +84,38 @@ TEST(AnimationClip, PreparedSpansSampleTheBitsOfASlerpOfTheirKeys) {
             }
             ASSERT_EQ(p.rotation, want) << "loop " << loop << " t " << t;
         }
+        // A track whose keys are all one value (a -0 in it) takes a short cut to the same bits.
+        const Quat still{-0.f, 0.6f, 0.f, 0.8f};
+        for (float k : {0.2f, 0.6f, 1.f}) clip.AddRotationKey("Still", k, still);
+        const auto& st = clip.tracks()[1];
+        for (float t : {0.f, 0.2f, 0.41f, 0.6f, 0.93f, 1.f, 1.1f}) {
+            BonePose p;
+            clip.SampleTrack(1, t, p);
+            Quat want = st.rotations[0];
+            if (t > 0.2f && t < 1.f) want = Quat::Slerp(st.rotations[0], st.rotations[1], 0.37f);
+            if (loop && (t <= 0.2f || t >= 1.f)) want = Quat::Slerp(st.rotations[2], st.rotations[0], 0.5f);
+            EXPECT_EQ(std::memcmp(&p.rotation, &want, sizeof want), 0) << "loop " << loop << " t " << t;
+        }
+    }
+}
+
+// A cursor only spares the search for the keys: forwards frame by frame, backwards, in jumps or
+// from a stale guess, the sample is the one a fresh search gives.
+TEST(AnimationClip, ACursorSamplesWhatAFreshSearchDoes) {
+    AnimationClip clip("walk", 2.f, true);
+    for (int k = 0; k < 12; ++k) {
+        const float t = k * 0.17f;
+        clip.AddRotationKey("Hips", t, Quat::Euler(k * 7.f, k * 13.f, 0));
+        clip.AddPositionKey("Hips", t * 0.9f, {static_cast<float>(k), 0, 0});
+    }
+    AnimationClip::KeyCursor cursor{7, 99, 3};  // a guess from another clip
+    const float times[] = {0.01f, 0.02f, 0.3f, 0.31f, 1.9f, 0.05f, 1.2f, 1.21f, 3.7f, -0.4f, 0.5f, 0.5f};
+    for (float t : times) {
+        BonePose a, b;
+        clip.SampleTrack(0, t, a);
+        clip.SampleTrack(0, t, b, cursor);
+        EXPECT_EQ(a.rotation, b.rotation) << t;
+        EXPECT_EQ(a.position, b.position) << t;
     }
 }
 

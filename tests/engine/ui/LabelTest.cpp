@@ -124,6 +124,10 @@ TEST_P(PictureSizeTest, IsTheSizeOfTheRenderedPicture) {
     Image img;
     ASSERT_TRUE(FontLibrary::Render(c.text, st, img));
     EXPECT_EQ(FontLibrary::PictureSize(c.text, st), Vec2(static_cast<float>(img.width), static_cast<float>(img.height)));
+    // Measure is the picture without its wrapping box (one-line plain text takes a short cut).
+    if (c.maxWidth == 0) {
+        EXPECT_EQ(FontLibrary::Measure(c.text, st), FontLibrary::PictureSize(c.text, st));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
