@@ -176,6 +176,8 @@ bool GameApp::Load(const GameOptions& opt, std::string* error) {
     // Text is part of every screen: without a font the game cannot be played, so say which
     // setting fixes it and stop.
     if (!FontLibrary::Init(error) || !LoadTables(error)) return false;
+    // Headless, nobody sees the courts' surroundings: they are not built.
+    CourtTemplates::SetExtrasBuilt(!opt.headless);
     if (opt.startScreen && !CheckScreenLayouts(error)) return false;
     if (Atlases().Atlases().empty()) LayOutGameAtlases(Atlases());
     if (opt.startScreen) {
@@ -239,6 +241,7 @@ void GameApp::Shutdown() {
     // The templates were built from the tables: they go first.
     CharacterTemplates::Reset();
     BallTemplates::Reset();
+    CourtTemplates::SetExtrasBuilt(true);
     Tables().reset();
     Sounds() = {};
     UISprite::SetAtlases(nullptr);

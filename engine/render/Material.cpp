@@ -125,4 +125,10 @@ Material::TextureSlot Material::ResolveTexture(int id) const {
     return s;
 }
 
+const Shader* Material::DrawShader() const {
+    static const int kAlpha = Shader::PropertyToID("_Alpha");
+    if (solidForm_ && GetFloat(kAlpha) >= 0.999f) return solidForm_;
+    return shader_;
+}
+
 }  // namespace rr

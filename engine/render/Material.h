@@ -30,6 +30,14 @@ public:
     // The material's own queue, or the shader's when none is set (-1).
     int renderQueue() const { return queue_ >= 0 ? queue_ : (shader_ ? shader_->renderQueue() : RenderQueue::Geometry); }
     void SetRenderQueue(int q);
+    // A see-through material that is opaque at full strength ("_Alpha" 1, the texture and the
+    // colours without alpha) can name the solid shader it then looks like: the renderer draws it
+    // with that shader in its queue. A blended surface is shaded over everything behind it, a
+    // solid one hides what is behind and is hidden by what is in front: on a software rasteriser
+    // the difference is a layer of pixels (a backboard the dunk camera fills half the screen with).
+    void SetSolidForm(Shader* s) { solidForm_ = s; }
+    // The shader to draw with now: the solid form at full strength, else the material's own.
+    const Shader* DrawShader() const;
 
     void SetFloat(int id, float v);
     void SetFloat(std::string_view name, float v) { SetFloat(Shader::PropertyToID(name), v); }
@@ -100,6 +108,7 @@ private:
     TexProp& TouchTex(int id);
 
     Shader* shader_ = nullptr;
+    Shader* solidForm_ = nullptr;
     int queue_ = -1;
     std::vector<FloatProp> floats_;
     std::vector<ColorProp> colors_;

@@ -39,6 +39,7 @@ struct DrawItem {
     uint32_t submesh;
     uint32_t firstQuad, quadCount;  // dynamic geometry
     uint32_t indexCount;            // what the draw submits
+    const Shader* shader = nullptr;  // meshes: the material's DrawShader (its solid form when opaque)
 };
 
 struct UiVertex {
@@ -422,10 +423,11 @@ void Renderer::Impl::Collect(Scene& scene, Camera& cam, const CameraBasis& basis
                 for (size_t i = 0; i < subs && i < mats.size(); ++i) {
                     const Material* m = mats[i].get();
                     if (!m || !m->shader()) continue;
-                    DrawItem it{m->renderQueue(), depth, rc, mesh, m, static_cast<uint32_t>(i),
-                                0, 0, mesh->GetSubMesh(i).indexCount};
+                    const Shader* sh = m->DrawShader();
+                    const int queue = sh == m->shader() ? m->renderQueue() : sh->renderQueue();
+                    DrawItem it{queue, depth, rc, mesh, m, static_cast<uint32_t>(i), 0, 0, mesh->GetSubMesh(i).indexCount, sh};
                     (it.queue <= RenderQueue::OpaqueLast ? opaque : transparent).push_back(it);
-                    if (m->shader()->hasOutline() && m->GetFloat(kOnOff) > 0.5f && m->GetFloat(kOutline) > 0.f)
+                    if (sh->hasOutline() && m->GetFloat(kOnOff) > 0.5f && m->GetFloat(kOutline) > 0.f)
                         outlines.push_back(it);
                 }
                 if (rc->castShadows && QualitySettings::shadowDistance > 0.f &&
@@ -476,7 +478,7 @@ void Renderer::Impl::DrawMeshItem(const DrawItem& it, Phase phase) {
     const bool skinned = it.rc->kind() == RenderKind::SkinnedMesh;
     const Mesh* mesh = it.mesh;
     if (!mesh->EnsureUploaded()) return;
-    const Shader* shader = it.material->shader();
+    const Shader* shader = it.shader ? it.shader : it.material->shader();
     const bool useSkin = skinned && mesh->skinned();
     ShaderVariant variant{useSkin, useSkin && mesh->rigidSkin(), false, fog};
     if (phase != Phase::Outline && shader->hasUntexturedVariant())

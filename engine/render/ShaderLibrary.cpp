@@ -133,7 +133,11 @@ void RegisterBuiltinShaders() {
         d.main.fragment = kPlanarShadowFragment;
         d.main.blend = BlendMode::Alpha;
         d.main.depthWrite = false;
-        d.main.cull = CullMode::Off;
+        // Flattened along the light, the faces toward the light cover the whole shadow and come
+        // out wound the same way seen from above; the faces away cover it a second time, wound
+        // the other way. Culled, they cost neither set-up nor fill (the camera is always above
+        // the ground). The stencil still stops the parts that overlap from darkening twice.
+        d.main.cull = CullMode::Back;
         d.skinning = true;
         Shader::Register(std::move(d));
     }

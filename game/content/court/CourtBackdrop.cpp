@@ -49,7 +49,7 @@ void BuildBackdrop(const CourtMood& mood, Transform* root) {
             AddRenderer("Sea", root, sea.Build("Sea"), mat);
             // Wet sand at the water's edge.
             FlatPainter shore;
-            shore.Rect(-1150, -1350, 1150, 1350, -0.4f, Color4::Hex(0xD9BE86));
+            shore.Rect(-1150, -1350, 1150, 1350, kShoreLevel, Color4::Hex(0xD9BE86));
             auto shoreMat = MakeMaterial("Rim/Lit", "Shore");
             shoreMat->SetRenderQueue(RenderQueue::Background);
             AddRenderer("Shore", root, shore.Build("Shore"), shoreMat);

@@ -1,6 +1,8 @@
 // The floor: the ground round the court, the apron, the playing area in the court's material,
 // the painted lines and the two team zones.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
@@ -13,8 +15,45 @@ namespace {
 
 constexpr float kArcEnd = 26.5f;  // degrees off the baseline where the arc meets the corner lines
 
-void PlayingArea(const CourtMood& mood, FlatPainter& p) {
-    const float y = 0.f;
+// The floor's coloured rectangles, each laid over the ones before, painted as one layer: a grid
+// through every rectangle's edges, each cell in the colour on top there. Laid on top of each other
+// the ground, the apron, the court and its keys were up to four surfaces at a pixel, the largest
+// of the frame, and a software rasteriser shades each; as a grid each pixel is one surface, and
+// neighbouring cells share their corners exactly, so no pixel shows through at a seam.
+class FloorLayers {
+public:
+    void Rect(float x0, float z0, float x1, float z1, const Color4& c) {
+        rects_.push_back({x0, z0, x1, z1, c});
+    }
+    void PaintInto(FlatPainter& p, float y) const {
+        std::vector<float> xs, zs;
+        for (const R& r : rects_) {
+            xs.insert(xs.end(), {r.x0, r.x1});
+            zs.insert(zs.end(), {r.z0, r.z1});
+        }
+        for (std::vector<float>* v : {&xs, &zs}) {
+            std::sort(v->begin(), v->end());
+            v->erase(std::unique(v->begin(), v->end()), v->end());
+        }
+        for (size_t j = 0; j + 1 < zs.size(); ++j)
+            for (size_t i = 0; i + 1 < xs.size(); ++i) {
+                const float cx = (xs[i] + xs[i + 1]) * 0.5f, cz = (zs[j] + zs[j + 1]) * 0.5f;
+                const R* top = nullptr;
+                for (const R& r : rects_)
+                    if (cx > r.x0 && cx < r.x1 && cz > r.z0 && cz < r.z1) top = &r;
+                if (top) p.Rect(xs[i], zs[j], xs[i + 1], zs[j + 1], y, top->c);
+            }
+    }
+
+private:
+    struct R {
+        float x0, z0, x1, z1;
+        Color4 c;
+    };
+    std::vector<R> rects_;
+};
+
+void PlayingArea(const CourtMood& mood, FloorLayers& p) {
     switch (mood.kind) {
         case CourtKind::Arena: {
             // Maple boards running the length of the court, each a shade apart.
@@ -24,7 +63,7 @@ void PlayingArea(const CourtMood& mood, FlatPainter& p) {
             for (int i = 0; i < strips; ++i) {
                 Color4 c = Color4::Lerp(mood.floorA, mood.floorB,
                                         i % 2 ? rng.Range(0.55f, 0.8f) : rng.Range(0.f, 0.3f));
-                p.Rect(-kHalfWidth + w * i, -kHalfLength, -kHalfWidth + w * (i + 1), kHalfLength, y, c);
+                p.Rect(-kHalfWidth + w * i, -kHalfLength, -kHalfWidth + w * (i + 1), kHalfLength, c);
             }
             break;
         }
@@ -35,16 +74,16 @@ void PlayingArea(const CourtMood& mood, FlatPainter& p) {
                     const bool odd = (static_cast<int>((x + kHalfWidth) / tile) +
                                       static_cast<int>((z + kHalfLength) / tile)) %
                                      2;
-                    p.Rect(x, z, std::fmin(x + tile, kHalfWidth), std::fmin(z + tile, kHalfLength), y,
+                    p.Rect(x, z, std::fmin(x + tile, kHalfWidth), std::fmin(z + tile, kHalfLength),
                            odd ? mood.floorB : mood.floorA);
                 }
             break;
         }
         default:
-            p.Rect(-kHalfWidth, -kHalfLength, kHalfWidth, kHalfLength, y, mood.floorA);
+            p.Rect(-kHalfWidth, -kHalfLength, kHalfWidth, kHalfLength, mood.floorA);
             // The keys in the second tone.
-            for (float s : {-1.f, 1.f})
-                p.Rect(-kKeyHalfWidth, s * kKeyTop, kKeyHalfWidth, s * kHalfLength, y + 0.01f, mood.floorB);
+            p.Rect(-kKeyHalfWidth, -kHalfLength, kKeyHalfWidth, -kKeyTop, mood.floorB);
+            p.Rect(-kKeyHalfWidth, kKeyTop, kKeyHalfWidth, kHalfLength, mood.floorB);
             break;
     }
 }
@@ -123,10 +162,22 @@ void CentreLogo(const CourtMood& mood, FlatPainter& p, float y) {
 }  // namespace
 
 void BuildFloor(const CourtMood& mood, Transform* root, CourtView& view) {
+    // The ground round the block: one quad, as its fog (worked out at its far corners and spread
+    // across it) has always looked, drawn after everything that stands on it and a little below
+    // the court's level, so where the court and the rest cover it its pixels fail the depth test
+    // instead of being shaded under them. The gap keeps the two apart at the far end's depth
+    // precision; the beach's shore lies lower still.
+    FlatPainter ground;
+    ground.Rect(-1100, -1300, 1100, 1300, kGroundLevel, mood.ground);
+    auto groundMat = MakeMaterial("Rim/Lit", "Ground");
+    groundMat->SetRenderQueue(RenderQueue::Geometry + 100);
+    AddRenderer("Ground", root, ground.Build("Ground"), groundMat);
+
+    FloorLayers layers;
+    layers.Rect(-kHalfWidth - 36, -kHalfLength - 36, kHalfWidth + 36, kHalfLength + 36, mood.apron);
+    PlayingArea(mood, layers);
     FlatPainter floor;
-    floor.Rect(-1100, -1300, 1100, 1300, -0.05f, mood.ground);
-    floor.Rect(-kHalfWidth - 36, -kHalfLength - 36, kHalfWidth + 36, kHalfLength + 36, -0.02f, mood.apron);
-    PlayingArea(mood, floor);
+    layers.PaintInto(floor, 0.f);
     auto floorMat = MakeMaterial("Rim/Lit", "Floor");
     floorMat->SetRenderQueue(RenderQueue::Background);  // drawn before the players
     AddRenderer("Floor", root, floor.Build("Floor"), floorMat);

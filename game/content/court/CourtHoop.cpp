@@ -100,6 +100,8 @@ void Basket(const CourtMood& mood, Transform* root, CourtView& view, int team) {
     AddRenderer("Stanchion", frame->transform(), StanchionMesh(mood), MakeMaterial("Rim/Lit", "Stanchion"));
     auto boardMat =
         team == 0 ? MakeMaterial("Rim/Transparent", "Backboard") : MakeMaterial("Rim/Lit", "Backboard");
+    // Solid until it fades: the dunk camera fills half the screen with it.
+    if (team == 0) boardMat->SetSolidForm(Shader::Find("Rim/Lit"));
     MeshRenderer* board = AddRenderer("Backboard", frame->transform(), BoardMesh(mood), boardMat);
     if (team == 0) view.playerBasket = board;
     GameObject* hoop = AddChild("Hoop", frame->transform(), {0, kRimHeight, kHoopPivotZ - kPoleZ});

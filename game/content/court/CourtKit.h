@@ -31,6 +31,10 @@ inline constexpr float kKeyTop = 400.f;
 inline constexpr float kArcRadius = 190.f;
 inline constexpr float kArcSide = 170.f;  // the straight corner lines
 inline constexpr float kLineWidth = 3.f;
+// The ground round the block lies this far below the court's level (see BuildFloor), and the
+// beach's shore below it.
+inline constexpr float kGroundLevel = -0.25f;
+inline constexpr float kShoreLevel = -0.6f;
 
 // Flat shapes on a horizontal plane, one vertex colour each, gathered into one mesh.
 class FlatPainter {

@@ -67,11 +67,21 @@ GameObject* CourtTemplates::BuildCourt(int courtId, Transform* parent) {
     return root;
 }
 
+namespace {
+bool& ExtrasBuilt() {
+    static bool built = true;
+    return built;
+}
+}  // namespace
+
+void CourtTemplates::SetExtrasBuilt(bool built) { ExtrasBuilt() = built; }
+
 GameObject* CourtTemplates::BuildExtras(int courtId, bool big, Transform* parent) {
     const CourtMood mood = CourtMood::Of(MoodId(courtId));
     const int slot = CourtSlot(courtId);
     GameObject* root =
         GameObject::Create((big ? "SceneExtraBig" : "SceneExtraSamll") + std::to_string(slot), parent);
+    if (!ExtrasBuilt()) return root;
     if (big)
         courtkit::BuildBigExtras(mood, root->transform());
     else

@@ -26,6 +26,11 @@ public:
     static void Register(const Csv& csv);
     static void Register();
 
+    // The extras are only ever looked at: nothing of them plays. A run that draws nothing
+    // (headless) turns them off and gets their roots empty, a few milliseconds of every start
+    // saved; on by default, so that what a window or a test builds is the whole court.
+    static void SetExtrasBuilt(bool built);
+
     // The court alone, with its view; the extras on their own root.
     static GameObject* BuildCourt(int courtId, Transform* parent = nullptr);
     static GameObject* BuildExtras(int courtId, bool big, Transform* parent = nullptr);

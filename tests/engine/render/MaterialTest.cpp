@@ -3,6 +3,9 @@
 // render queues.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -46,7 +49,8 @@ TEST(Shaders, TheEngineBringsItsGenericShadersAndTheirProperties) {
     for (const Want& w : wants) {
         Shader* s = Shader::Find(w.shader);
         ASSERT_NE(s, nullptr) << w.shader;
-        for (const char* p : w.props) EXPECT_NE(s->FindProperty(Shader::PropertyToID(p)), nullptr) << w.shader << " " << p;
+        for (const char* p : w.props)
+            EXPECT_NE(s->FindProperty(Shader::PropertyToID(p)), nullptr) << w.shader << " " << p;
     }
     EXPECT_EQ(Shader::Find("No/Such"), nullptr);
     // A game's shaders are its own: none of them is built in.
@@ -102,6 +106,36 @@ TEST(Materials, TextureOffsetsAndUnknownShaders) {
     EXPECT_EQ(none.shader(), nullptr);
     EXPECT_FLOAT_EQ(none.GetFloat("_Alpha"), 0.f);
 }
+
+// A see-through prop with a solid form is drawn by it only at full strength: faded, or without
+// a solid form, it stays blended.
+struct SolidCase {
+    const char* name;
+    bool solidForm;
+    float alpha;
+    const char* drawnBy;
+};
+void PrintTo(const SolidCase& c, std::ostream* os) { *os << c.name; }
+class SolidForm : public ::testing::TestWithParam<SolidCase> {};
+
+TEST_P(SolidForm, AFadeablePropIsDrawnSolidOnlyAtFullStrength) {
+    const SolidCase c = GetParam();
+    Material m("Particles/Alpha");
+    if (c.solidForm) m.SetSolidForm(Shader::Find("Unlit/Texture"));
+    m.SetFloat("_Alpha", c.alpha);
+    ASSERT_NE(m.DrawShader(), nullptr);
+    EXPECT_EQ(m.DrawShader()->name(), c.drawnBy);
+    EXPECT_EQ(m.shader()->name(), "Particles/Alpha");  // the material itself is left as it was
+}
+
+INSTANTIATE_TEST_SUITE_P(Materials, SolidForm,
+                         ::testing::Values(SolidCase{"FullStrength", true, 1.f, "Unlit/Texture"},
+                                           SolidCase{"HalfFaded", true, 0.5f, "Particles/Alpha"},
+                                           SolidCase{"AlmostFull", true, 0.99f, "Particles/Alpha"},
+                                           SolidCase{"NoSolidForm", false, 1.f, "Particles/Alpha"}),
+                         [](const ::testing::TestParamInfo<SolidCase>& i) {
+                             return std::string(i.param.name);
+                         });
 
 class RendererMaterials : public test::SceneTest {};
 

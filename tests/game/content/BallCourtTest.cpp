@@ -163,5 +163,64 @@ TEST_F(CourtTest, TheLinesStayOnThePlayingArea) {
     }
 }
 
+// The floor is the largest surface of the frame: one layer of it at every point of the court and
+// its apron (layers laid over each other would each be shaded at every pixel), and the ground
+// round the block below it, drawn after what stands on it so that it is hidden where covered.
+TEST_F(CourtTest, TheFloorIsOneLayerEverywhereAndTheGroundLiesUnderIt) {
+    for (int id = 1; id <= CourtTemplates::kCourtCount; ++id) {
+        SCOPED_TRACE(id);
+        GameObject* court = CourtTemplates::BuildCourt(id);
+        Transform* floor = court->transform()->Find("Floor");
+        Transform* ground = court->transform()->Find("Ground");
+        ASSERT_NE(floor, nullptr);
+        ASSERT_NE(ground, nullptr);
+        const Mesh& m = *floor->gameObject()->GetComponent<MeshRenderer>()->mesh;
+        const float X = courtkit::kHalfWidth + 36, Z = courtkit::kHalfLength + 36;
+        int uncovered = 0, doubled = 0;
+        // Off every edge of the painting (its corners fall on whole and half units).
+        for (float z = -Z + 0.37f; z < Z; z += 13.1f)
+            for (float x = -X + 0.29f; x < X; x += 9.7f) {
+                int n = 0;
+                for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+                    const Vec3 &a = m.positions[m.indices[t]], &b = m.positions[m.indices[t + 1]],
+                               &c = m.positions[m.indices[t + 2]];
+                    auto side = [x, z](const Vec3& p, const Vec3& q) {
+                        return (q.x - p.x) * (z - p.z) - (q.z - p.z) * (x - p.x);
+                    };
+                    const float s0 = side(a, b), s1 = side(b, c), s2 = side(c, a);
+                    n += (s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0);
+                }
+                uncovered += n == 0;
+                doubled += n > 1;
+            }
+        EXPECT_EQ(uncovered, 0);
+        EXPECT_EQ(doubled, 0);
+        const auto* g = ground->gameObject()->GetComponent<MeshRenderer>();
+        EXPECT_LT(g->mesh->bounds().max().y, m.bounds().min().y);
+        EXPECT_GT(g->sharedMaterial()->renderQueue(), RenderQueue::Geometry);
+        EXPECT_LT(g->sharedMaterial()->renderQueue(), RenderQueue::Decal);
+    }
+}
+
+// The big surroundings stand all round the court: as one mesh they would never be culled, so
+// they come in pieces, none of which reaches round the court.
+TEST_F(CourtTest, TheBigSurroundingsComeInPiecesTheCameraCanLeaveBehind) {
+    for (int id = 1; id <= CourtTemplates::kCourtCount; ++id) {
+        SCOPED_TRACE(id);
+        GameObject* court = CourtTemplates::BuildCourtForQuality(id, 3);
+        Transform* big = court->transform()->Find("SceneExtraBig" + std::to_string(CourtSlot(id)));
+        ASSERT_NE(big, nullptr);
+        const auto pieces = big->gameObject()->GetComponentsInChildren<MeshRenderer>();
+        ASSERT_GT(pieces.size(), 1u);
+        Bounds all = pieces[0]->worldBounds();
+        for (const MeshRenderer* p : pieces) all.Encapsulate(p->worldBounds());
+        for (const MeshRenderer* p : pieces) {
+            const Vec3 size = p->worldBounds().size();
+            EXPECT_TRUE(size.x < 0.75f * all.size().x || size.z < 0.75f * all.size().z)
+                << p->gameObject()->name();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace rr
