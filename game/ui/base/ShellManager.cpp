@@ -485,8 +485,8 @@ bool ShellManager::ScreenWantsInput() const {
     if (!activeMenu) return false;
     if (activeMenu != GetMenu(E_MenuType::GameMenu)) return true;
     // In a match the finger steers, except while the tutorial's step box waits for its press.
-    const Transform* box = activeMenu->transform()->FindDeep("BtnStepBox");
-    return box && box->gameObject()->activeInHierarchy();
+    const auto* game = dynamic_cast<const GameMenu*>(activeMenu);
+    return game && game->IsStepBoxShown();
 }
 
 GameObject* ShellManager::TopScreen() const {
