@@ -14,6 +14,7 @@
 #include <string>
 
 #include "AllocCounter.h"
+#include "ScreenBench.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/LocalClock.h"
 #include "engine/core/Time.h"
@@ -59,44 +60,10 @@ namespace {
 using Open = std::function<void(rr::ShellManager*)>;
 
 // The game's main scene with its interface, past its first frames, a league season under way.
-struct LeagueBench {
-    std::unique_ptr<rr::Csv> csv;
-    std::unique_ptr<rr::Scene> scene;
-    rr::AtlasRegistry atlases;
-    rr::ShellManager* shell = nullptr;
-    rr::UIRoot* root = nullptr;
-    bool fonts = false;
-
-    LeagueBench() {
-        rr::Time::Reset();
-        rr::Input::Reset();
-        rr::Input::SetScreenSize(720, 1280);
-        rr::Prefs::Install(rr::KeyValueStore::InMemory());
-        rr::LocalClock::Set(rr::LocalClock::FromDate(2024, 5, 1, 12, 0));
-        std::string error;
-        fonts = rr::FontLibrary::Init(&error);
-        rr::LayOutGameAtlases(atlases);
-        rr::UISprite::SetAtlases(&atlases);
-        csv = std::make_unique<rr::Csv>();
-        rr::CsvUtils::SetSaved(rr::CsvSaved::FromLocalData(nullptr));
-        rr::CsvUtils::Load(*csv);
-        rr::GlobalCsv::Load(*csv);
-        rr::CharacterTemplates::Register(*csv);
-        rr::BallTemplates::Register(*csv);
-        rr::CourtTemplates::Register(*csv);
-        rr::MiscTemplates::Register();
-        rr::RegisterScreens();
-        scene = std::make_unique<rr::Scene>();
-        scene->MakeCurrent();
-        scene->Own<rr::PhysicsWorld>();
-        scene->Own<rr::AnimationSystem>();
-        rr::BuildMainScene({1});
-        rr::GameManager::isFirst = false;
-        rr::BackKeyManager::Instance().PopAllFromStack();
-        rr::GameObject* ui = rr::GameObject::Create("UI Root");
-        root = ui->AddComponent<rr::UIRoot>();
-        shell = rr::ShellTemplate::Build(ui->transform())->GetComponent<rr::ShellManager>();
-        Frames(30);  // the start screen begins the first season
+struct LeagueBench : rr::bench::ScreenBench {
+    LeagueBench()
+        : ScreenBench(30,  // the start screen begins the first season
+                      [] { rr::LocalClock::Set(rr::LocalClock::FromDate(2024, 5, 1, 12, 0)); }) {
         // The player deep in the world ranking (its gap row and the places round the player), in
         // the middle of the third league.
         rr::LocalDataManager::SetLocalData(rr::LocalDataType::Exp, 900);
@@ -105,29 +72,7 @@ struct LeagueBench {
         rr::LocalDataManager::SetLocalData(rr::LocalDataType::Money, 400);
         BookAWin();
     }
-    ~LeagueBench() {
-        scene.reset();
-        rr::CharacterTemplates::Reset();
-        rr::BallTemplates::Reset();
-        rr::UISprite::SetAtlases(nullptr);
-        if (fonts) rr::FontLibrary::Shutdown();
-        rr::LocalClock::Clear();
-        rr::Prefs::Install(nullptr);
-    }
-    LeagueBench(const LeagueBench&) = delete;
-    LeagueBench& operator=(const LeagueBench&) = delete;
-
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            rr::Input::BeginFrame();
-            scene->Frame(1.f / 60.f);
-        }
-    }
-    void CloseAll() {
-        if (rr::GameObject* popup = shell->popupsRoot.Get())
-            for (rr::Transform* t : popup->transform()->children()) rr::GameObject::Destroy(t->gameObject());
-        Frames(1);
-    }
+    ~LeagueBench() { rr::LocalClock::Clear(); }
     template <typename D>
     D* Top() const {
         const auto& stack = rr::BackKeyManager::Instance().stack();

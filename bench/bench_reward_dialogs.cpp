@@ -9,6 +9,7 @@
 #include <string>
 
 #include "AllocCounter.h"
+#include "ScreenBench.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -43,72 +44,13 @@ namespace {
 using Open = std::function<void(rr::ShellManager*)>;
 
 // The game's main scene with its interface, past its first frame.
-struct ScreenBench {
-    std::unique_ptr<rr::Csv> csv;
-    std::unique_ptr<rr::Scene> scene;
-    rr::AtlasRegistry atlases;
-    rr::ShellManager* shell = nullptr;
-    bool fonts = false;
-
-    ScreenBench() {
-        rr::Time::Reset();
-        rr::Input::Reset();
-        rr::Input::SetScreenSize(720, 1280);
-        rr::Prefs::Install(rr::KeyValueStore::InMemory());
-        std::string error;
-        fonts = rr::FontLibrary::Init(&error);
-        // Laid out, not drawn: headless, sprites only need their cells.
-        rr::LayOutGameAtlases(atlases);
-        rr::UISprite::SetAtlases(&atlases);
-        csv = std::make_unique<rr::Csv>();
-        rr::CsvUtils::SetSaved(rr::CsvSaved::FromLocalData(nullptr));
-        rr::CsvUtils::Load(*csv);
-        rr::GlobalCsv::Load(*csv);
-        rr::CharacterTemplates::Register(*csv);
-        rr::BallTemplates::Register(*csv);
-        rr::CourtTemplates::Register(*csv);
-        rr::MiscTemplates::Register();
-        rr::RegisterScreens();
-        scene = std::make_unique<rr::Scene>();
-        scene->MakeCurrent();
-        scene->Own<rr::PhysicsWorld>();
-        scene->Own<rr::AnimationSystem>();
-        rr::BuildMainScene({1});
-        rr::GameManager::isFirst = false;
-        rr::BackKeyManager::Instance().PopAllFromStack();
-        rr::GameObject* ui = rr::GameObject::Create("UI Root");
-        ui->AddComponent<rr::UIRoot>();
-        shell = rr::ShellTemplate::Build(ui->transform())->GetComponent<rr::ShellManager>();
-        Frames(2);
-        rr::LocalDataManager::SetLocalData(rr::LocalDataType::CardShow, 3);
-    }
-    ~ScreenBench() {
-        scene.reset();
-        rr::CharacterTemplates::Reset();
-        rr::BallTemplates::Reset();
-        rr::UISprite::SetAtlases(nullptr);
-        if (fonts) rr::FontLibrary::Shutdown();
-        rr::Prefs::Install(nullptr);
-    }
-    ScreenBench(const ScreenBench&) = delete;
-    ScreenBench& operator=(const ScreenBench&) = delete;
-
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            rr::Input::BeginFrame();
-            scene->Frame(1.f / 60.f);
-        }
-    }
-    // Every dialog open goes, with whatever it led to.
-    void CloseAll() {
-        if (rr::GameObject* popup = shell->popupsRoot.Get())
-            for (rr::Transform* t : popup->transform()->children()) rr::GameObject::Destroy(t->gameObject());
-        Frames(1);
-    }
+// After the shared boot: the chest grid as a player on their third grid meets it.
+struct RewardBench : rr::bench::ScreenBench {
+    RewardBench() { rr::LocalDataManager::SetLocalData(rr::LocalDataType::CardShow, 3); }
 };
 
 void BM_OpenRewardDialog(benchmark::State& state, const Open& open) {
-    ScreenBench b;
+    RewardBench b;
     if (!b.fonts) {
         state.SkipWithError("no font to render the labels with");
         return;
@@ -123,7 +65,7 @@ void BM_OpenRewardDialog(benchmark::State& state, const Open& open) {
 }
 
 void BM_IdleRewardDialog(benchmark::State& state, const Open& open) {
-    ScreenBench b;
+    RewardBench b;
     if (!b.fonts) {
         state.SkipWithError("no font to render the labels with");
         return;

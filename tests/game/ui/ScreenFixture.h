@@ -36,12 +36,7 @@ protected:
         FontLibrary::Shutdown();
     }
     // The topmost open dialog, else the active menu.
-    GameObject* TopScreen() const {
-        const auto& stack = BackKeyManager::Instance().stack();
-        for (auto it = stack.rbegin(); it != stack.rend(); ++it)
-            if (GameObject* o = it->_obj.Get()) return o;
-        return shell && shell->activeMenu ? shell->activeMenu->gameObject() : nullptr;
-    }
+    GameObject* TopScreen() const { return shell ? shell->TopScreen() : nullptr; }
     // Taps `name` on the top screen (or under `root`); fails the test when it cannot be pressed.
     void Press(const std::string& name, GameObject* root = nullptr) {
         ScreenTarget t = FindPressable(root ? root : TopScreen(), name);
