@@ -1,6 +1,6 @@
 // The extras round each court, in two weights the quality level chooses from: small ones (fences,
-// benches, trees, boards, lamps) and big ones (crowds, buildings, skylines). Each set is one or two
-// meshes: a lit one and, where things glow, an unlit one.
+// benches, trees, boards, lamps) and big ones (crowds, buildings, skylines). Each set is a lit mesh
+// and, where things glow, an unlit one, each cut into sectors round the court (AddInSectors).
 #include <algorithm>
 #include <cmath>
 #include <string>
