@@ -173,6 +173,9 @@ bool GameApp::Load(const GameOptions& opt, std::string* error) {
     Random::Seed(opt.seed);
     Log::Info("boot: seed ", opt.seed, opt.headless ? ", headless" : "",
               opt.startScreen ? "" : ", no start screen");
+    // The sound device opens when the game boots: what it loads is loaded here, off the main
+    // thread, while the window opens.
+    if (opt.startScreen && !opt.headless) AudioEngine::PrepareDevice();
     // Text is part of every screen: without a font the game cannot be played, so say which
     // setting fixes it and stop.
     if (!FontLibrary::Init(error) || !LoadTables(error)) return false;

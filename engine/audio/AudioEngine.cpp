@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/audio/MixerBackend.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/audio/SilentBackend.h"
 #include "engine/core/Log.h"
 
@@ -25,6 +26,8 @@ std::unique_ptr<AudioEngine> AudioEngine::Create(Kind kind) {
     }
     return std::unique_ptr<AudioEngine>(new AudioEngine(Kind::Silent, std::make_unique<SilentBackend>()));
 }
+
+void AudioEngine::PrepareDevice() { MixerLibrary::Preload(); }
 
 void AudioEngine::Install(std::unique_ptr<AudioEngine> engine) { g_installed = std::move(engine); }
 

@@ -28,6 +28,9 @@ public:
     // Device: opens the sound device; when there is none the engine runs silent, saying so
     // in one log line. Silent: never touches a device (headless runs, tests).
     static std::unique_ptr<AudioEngine> Create(Kind kind);
+    // Loads what opening the device needs (the mixer library) now, on any thread, so that the
+    // Create that follows does not wait for it: a window does it while it opens.
+    static void PrepareDevice();
     // Makes `engine` the one Get() returns (nothing: back to the silent stand-in). Voices of
     // the engine that was installed before end with it.
     static void Install(std::unique_ptr<AudioEngine> engine);

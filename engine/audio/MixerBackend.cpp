@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/Log.h"
 
 namespace rr {
@@ -13,14 +14,18 @@ namespace {
 constexpr int kDeviceRate = 44100;
 constexpr int kDeviceChannels = 2;
 constexpr int kDeviceChunk = 1024;  // frames per mix: about 23 ms of latency
+// Set by the first Open that finds the library; every call below comes after one.
+const MixerLibrary* mix = nullptr;
 }  // namespace
 
 std::unique_ptr<MixerBackend> MixerBackend::Open(std::string* error) {
+    mix = MixerLibrary::Get(error);
+    if (!mix) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error) *error = SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(kDeviceRate, AUDIO_F32SYS, kDeviceChannels, kDeviceChunk) != 0) {
+    if (mix->OpenAudio(kDeviceRate, AUDIO_F32SYS, kDeviceChannels, kDeviceChunk) != 0) {
         if (error) *error = Mix_GetError();
         // The audio subsystem stays up for the rest of the run, unused: shutting it down joins
         // SDL's ALSA hot-plug thread, which looks for new cards every 100 ms, so a machine
@@ -29,12 +34,12 @@ std::unique_ptr<MixerBackend> MixerBackend::Open(std::string* error) {
     }
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
+    mix->QuerySpec(&rate, &format, &channels);
     // The limiter works on floats; Mix_OpenAudio does not let the device change the format,
     // so anything else means a mixer we do not know how to drive safely.
     if (format != AUDIO_F32SYS || channels < 1 || channels > 2) {
         if (error) *error = "the device offered an unexpected sample format";
-        Mix_CloseAudio();
+        mix->CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
@@ -42,19 +47,19 @@ std::unique_ptr<MixerBackend> MixerBackend::Open(std::string* error) {
     b->rate_ = rate;
     b->channels_ = channels;
     b->limiter_.Configure(0.891f, 0.25f, rate);
-    Mix_AllocateChannels(kChannels);
-    Mix_SetPostMix(&MixerBackend::PostMix, b.get());
+    mix->AllocateChannels(kChannels);
+    mix->SetPostMix(&MixerBackend::PostMix, b.get());
     Log::Info("audio: ", rate, " Hz, ", channels, " channels, ", kChannels, " voices");
     return b;
 }
 
 MixerBackend::~MixerBackend() {
     // Channels read the chunks' memory: silence them before anything is freed.
-    Mix_HaltChannel(-1);
-    Mix_SetPostMix(nullptr, nullptr);
-    for (auto& [clip, c] : chunks_) Mix_FreeChunk(c.chunk);
+    mix->HaltChannel(-1);
+    mix->SetPostMix(nullptr, nullptr);
+    for (auto& [clip, c] : chunks_) mix->FreeChunk(c.chunk);
     chunks_.clear();
-    Mix_CloseAudio();
+    mix->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -98,7 +103,7 @@ Mix_Chunk* MixerBackend::ChunkFor(const std::shared_ptr<const AudioClip>& clip) 
         bytes = c.converted.size();
     }
     if (bytes == 0) return nullptr;
-    c.chunk = Mix_QuickLoad_RAW(mem, static_cast<Uint32>(bytes));
+    c.chunk = mix->QuickLoad_RAW(mem, static_cast<Uint32>(bytes));
     if (!c.chunk) {
         Log::Warn("audio: cannot load clip '", clip->name(), "': ", Mix_GetError());
         return nullptr;
@@ -114,11 +119,11 @@ void MixerBackend::DropUnusedChunks() {
     for (auto it = chunks_.begin(); it != chunks_.end();) {
         bool inUse = it->second.clip.use_count() > 1;
         for (int ch = 0; ch < kChannels && !inUse; ++ch)
-            inUse = Mix_Playing(ch) && Mix_GetChunk(ch) == it->second.chunk;
+            inUse = mix->Playing(ch) && mix->GetChunk(ch) == it->second.chunk;
         if (inUse) {
             ++it;
         } else {
-            Mix_FreeChunk(it->second.chunk);
+            mix->FreeChunk(it->second.chunk);
             it = chunks_.erase(it);
         }
     }
@@ -141,7 +146,7 @@ bool MixerBackend::Start(VoiceId id, const std::shared_ptr<const AudioClip>& cli
     if (!chunk) return false;
     // Pick the channel ourselves so its volume is set before the first sample is mixed.
     int ch = 0;
-    while (ch < kChannels && Mix_Playing(ch)) ++ch;
+    while (ch < kChannels && mix->Playing(ch)) ++ch;
     if (ch == kChannels) {
         Log::Debug("audio: all ", kChannels, " voices busy; '", clip->name(), "' not played");
         return false;
@@ -149,14 +154,14 @@ bool MixerBackend::Start(VoiceId id, const std::shared_ptr<const AudioClip>& cli
     const int volume = static_cast<int>(std::lround(std::clamp(gain, 0.f, 1.f) * MIX_MAX_VOLUME));
     // What starts during a pause waits for the resume like the rest; it is silent for the
     // instant between the start and the pause, which the audio thread may mix.
-    Mix_Volume(ch, paused_ ? 0 : volume);
-    if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) {
+    mix->Volume(ch, paused_ ? 0 : volume);
+    if (mix->PlayChannelTimed(ch, chunk, loop ? -1 : 0, -1) < 0) {
         Log::Debug("audio: cannot play '", clip->name(), "': ", Mix_GetError());
         return false;
     }
     if (paused_) {
-        Mix_Pause(ch);
-        Mix_Volume(ch, volume);
+        mix->Pause(ch);
+        mix->Volume(ch, volume);
     }
     owner_[ch] = id;
     return true;
@@ -166,30 +171,30 @@ void MixerBackend::Stop(VoiceId id) {
     int ch = ChannelOf(id);
     if (ch < 0) return;
     owner_[ch] = 0;
-    Mix_HaltChannel(ch);
+    mix->HaltChannel(ch);
 }
 
 bool MixerBackend::IsPlaying(VoiceId id) const {
     int ch = ChannelOf(id);
-    return ch >= 0 && Mix_Playing(ch);
+    return ch >= 0 && mix->Playing(ch);
 }
 
 void MixerBackend::SetGain(VoiceId id, float gain) {
     int ch = ChannelOf(id);
-    if (ch >= 0) Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(gain, 0.f, 1.f) * MIX_MAX_VOLUME)));
+    if (ch >= 0) mix->Volume(ch, static_cast<int>(std::lround(std::clamp(gain, 0.f, 1.f) * MIX_MAX_VOLUME)));
 }
 
 void MixerBackend::StopAll() {
-    Mix_HaltChannel(-1);
+    mix->HaltChannel(-1);
     owner_.fill(0);
 }
 
 void MixerBackend::SetPaused(bool paused) {
     paused_ = paused;
     if (paused) {
-        Mix_Pause(-1);
+        mix->Pause(-1);
     } else {
-        Mix_Resume(-1);
+        mix->Resume(-1);
     }
 }
 

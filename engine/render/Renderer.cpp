@@ -431,8 +431,15 @@ void Renderer::Impl::Collect(Scene& scene, Camera& cam, const CameraBasis& basis
                         outlines.push_back(it);
                 }
                 if (rc->castShadows && QualitySettings::shadowDistance > 0.f &&
-                    depth <= QualitySettings::shadowDistance)
-                    shadows.push_back({0, depth, rc, mesh, shadowMaterial.get(), 0, 0, 0, mesh->silhouetteIndices()});
+                    depth <= QualitySettings::shadowDistance) {
+                    // A flat dark shape on the ground: the lightest level of detail draws it as
+                    // well as the full mesh, for a fraction of its vertices (the shadow pass is a
+                    // third of what a player costs the thread that hands the frame over).
+                    const Mesh* sm = mesh;
+                    if (!lods.empty() && lods.back().mesh && !lods.back().mesh->indices.empty())
+                        sm = lods.back().mesh.get();
+                    shadows.push_back({0, depth, rc, sm, shadowMaterial.get(), 0, 0, 0, sm->silhouetteIndices()});
+                }
                 break;
             }
             case RenderKind::Particles: {

@@ -1,6 +1,6 @@
 // The extras round each court, in two weights the quality level chooses from: small ones (fences,
-// benches, trees, boards, lamps) and big ones (crowds, buildings, skylines). Each set is one or two
-// meshes: a lit one and, where things glow, an unlit one.
+// benches, trees, boards, lamps) and big ones (crowds, buildings, skylines). Each set is a lit mesh
+// and, where things glow, an unlit one, each cut into sectors round the court (AddInSectors).
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -142,8 +142,11 @@ void Person(MeshBuilder& b, const Vec3& seat, float yaw, Lcg& rng, float scale =
     static const Color4 skins[] = {Color4::Hex(0xF2C9A0), Color4::Hex(0xD9A066), Color4::Hex(0xA86B3C),
                                    Color4::Hex(0x6E4326)};
     const float up = rng.Float() < 0.25f ? 3.f : 0.f;  // a few stand and cheer
-    Box(b, seat + Vec3{0, (7 + up) * scale, 0}, Vec3{7, 10, 5} * scale, shirts[rng.Int(8)], yaw);
-    Box(b, seat + Vec3{0, (14.5f + up) * scale, 0}, Vec3{5, 5, 5} * scale, skins[rng.Int(4)], yaw);
+    // Turned by `yaw` to face the court, from where nobody sees a back or a floor: the thousands
+    // of a crowd are a third fewer triangles without them.
+    constexpr unsigned kSeen = MeshBuilder::kBoxAll & ~(MeshBuilder::kBoxBack | MeshBuilder::kBoxBottom);
+    Box(b, seat + Vec3{0, (7 + up) * scale, 0}, Vec3{7, 10, 5} * scale, shirts[rng.Int(8)], yaw, kSeen);
+    Box(b, seat + Vec3{0, (14.5f + up) * scale, 0}, Vec3{5, 5, 5} * scale, skins[rng.Int(4)], yaw, kSeen);
 }
 
 // ---- small extras -------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
@@ -77,6 +78,20 @@ TEST_F(RenderGl, AFarObjectIsDrawnWithItsLighterMesh) {
     m->transform()->SetPosition(cam->transform()->position() + cam->transform()->forward() * 400.f);
     Frame();
     EXPECT_EQ(renderer->stats().triangles, 2);
+}
+
+TEST_F(RenderGl, AGroundShadowIsCastByTheLightestMeshWhateverTheDistance) {
+    MakeCamera();
+    const float before = QualitySettings::shadowDistance;
+    QualitySettings::shadowDistance = QualitySettings::kUnlimited;
+    MeshRenderer* m = Marker({0, 10, 0}, Color4::Hex(0xFF0000), 10.f);  // a box: 12 triangles
+    m->castShadows = true;
+    MeshBuilder low;
+    low.AddPlane(10.f, 10.f);  // 2
+    m->lods.push_back({low.BuildShared("low"), 0.03f});
+    Frame();
+    QualitySettings::shadowDistance = before;
+    EXPECT_EQ(renderer->stats().triangles, 12 + 2) << "the full box near, its shadow from the plane";
 }
 
 TEST_F(RenderGl, RigidAndBlendedSkinsFollowTheirBones) {
