@@ -60,7 +60,11 @@ void UILabel::Rebuild() {
     } else {
         printed_ = {image_.width / scale, image_.height / scale};
     }
-    ++version_;
+    // A number no other picture has had: the renderer keeps textures by the picture's address,
+    // and a label made where a destroyed one lived must not be taken for it (its stale text
+    // would show). Main thread only, like every widget.
+    static uint32_t nextVersion = 0;
+    version_ = ++nextVersion;
     if (overflow == Overflow::ResizeFreely) {
         width = printed_.x;
         height = printed_.y;

@@ -193,3 +193,34 @@ TEST_F(LabelTest, AnUndrawnInterfaceSizesItsShownLabelsAndListsNothing) {
 
 }  // namespace
 }  // namespace rr
+
+namespace rr {
+namespace {
+
+// The renderer keeps a label's texture by the picture's address and version: a label made where
+// a destroyed one lived (a dialog opened after another closed) must not be taken for it, or the
+// old text shows on the new label.
+TEST_F(LabelTest, EveryRenderedPictureCarriesAVersionNoOtherLabelHasHad) {
+    std::string err;
+    ASSERT_TRUE(FontLibrary::Init(&err)) << err;
+    auto drawn = [](UILabel* l) {
+        UIDrawList list;
+        l->Fill(list, 1.f, UIRect{-1e6f, -1e6f, 1e6f, 1e6f});
+        EXPECT_EQ(list.quads.size(), 1u);
+        return list.quads.empty() ? UITextureRef{} : list.quads[0].texture;
+    };
+    std::vector<UITextureRef> seen;
+    for (const char* text : {"Leave", "6", "Continue", "6"}) {
+        GameObject* o = GameObject::Create("label");
+        auto* l = o->AddComponent<UILabel>();
+        l->SetText(text);
+        const UITextureRef ref = drawn(l);
+        for (const UITextureRef& before : seen) EXPECT_FALSE(ref == before) << text;
+        seen.push_back(ref);
+        GameObject::Destroy(o);
+        Step();  // gone: the next label may take its place in memory
+    }
+}
+
+}  // namespace
+}  // namespace rr
