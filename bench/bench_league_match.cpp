@@ -5,8 +5,9 @@
 //   BM_LeagueMatch  ms per match (the target is 60 ms of one core for a 60-second match),
 //                   frames per match, and heap allocations: per frame over the whole match, and
 //                   per steady frame (open play: the match running on this frame and the one
-//                   before, no screen opened, no dunk begun or ended, no attack set up). Steady
-//                   frames must allocate nothing; `steady_frames_allocating` says how many did.
+//                   before, no screen opened, no dunk begun or ended, no attack set up). The aim
+//                   is none in a steady frame; `steady_frames_allocating` counts the frames that
+//                   did (per match). Only operator new is counted: Bullet's own pools use malloc.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
