@@ -98,7 +98,8 @@ struct LeagueRun {
         return record->inMatch() && record->current().mode == "league" &&
                record->begun() > static_cast<int>(record->finished().size());
     }
-    template <typename F> bool StepUntil(F&& done, int maxFrames) {
+    template <typename F>
+    bool StepUntil(F&& done, int maxFrames) {
         for (int i = 0; i < maxFrames; ++i) {
             if (!bot->screens.failure.empty()) {
                 failure = "the bot is stuck: " + bot->screens.failure;
@@ -175,7 +176,8 @@ void BM_LeagueMatch(benchmark::State& state) {
     }
     const double matches = static_cast<double>(state.iterations());
     state.counters["frames_per_match"] = benchmark::Counter(frames / matches);
-    state.counters["allocs_per_frame"] = benchmark::Counter(frames ? static_cast<double>(allocs) / frames : 0.0);
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(frames ? static_cast<double>(allocs) / frames : 0.0);
     state.counters["allocs_per_steady_frame"] =
         benchmark::Counter(steadyFrames ? static_cast<double>(steadyAllocs) / steadyFrames : 0.0);
     state.counters["steady_frames_allocating"] = benchmark::Counter(steadyAllocating / matches);
