@@ -5,8 +5,9 @@
 //   BM_LeagueMatch  ms per match (the target is 60 ms of one core for a 60-second match),
 //                   frames per match, and heap allocations: per frame over the whole match, and
 //                   per steady frame (open play: the match running on this frame and the one
-//                   before, no screen opened, no dunk begun or ended, no attack set up). Steady
-//                   frames must allocate nothing; `steady_frames_allocating` says how many did.
+//                   before, no screen opened, no dunk begun or ended, no attack set up). The aim
+//                   is none in a steady frame; `steady_frames_allocating` counts the frames that
+//                   did (per match). Only operator new is counted: Bullet's own pools use malloc.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -97,7 +98,8 @@ struct LeagueRun {
         return record->inMatch() && record->current().mode == "league" &&
                record->begun() > static_cast<int>(record->finished().size());
     }
-    template <typename F> bool StepUntil(F&& done, int maxFrames) {
+    template <typename F>
+    bool StepUntil(F&& done, int maxFrames) {
         for (int i = 0; i < maxFrames; ++i) {
             if (!bot->screens.failure.empty()) {
                 failure = "the bot is stuck: " + bot->screens.failure;
@@ -174,7 +176,8 @@ void BM_LeagueMatch(benchmark::State& state) {
     }
     const double matches = static_cast<double>(state.iterations());
     state.counters["frames_per_match"] = benchmark::Counter(frames / matches);
-    state.counters["allocs_per_frame"] = benchmark::Counter(frames ? static_cast<double>(allocs) / frames : 0.0);
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(frames ? static_cast<double>(allocs) / frames : 0.0);
     state.counters["allocs_per_steady_frame"] =
         benchmark::Counter(steadyFrames ? static_cast<double>(steadyAllocs) / steadyFrames : 0.0);
     state.counters["steady_frames_allocating"] = benchmark::Counter(steadyAllocating / matches);

@@ -75,7 +75,8 @@ auto SampleKeys(const std::vector<float>& times, const Keys& values, float t, fl
 void PrepareSpans(BoneTrack& t) {
     const size_t n = t.rotations.size();
     t.rotationSpans.resize(n);
-    for (size_t i = 0; i < n; ++i) t.rotationSpans[i] = Quat::PrepareSlerp(t.rotations[i], t.rotations[(i + 1) % n]);
+    for (size_t i = 0; i < n; ++i)
+        t.rotationSpans[i] = Quat::PrepareSlerp(t.rotations[i], t.rotations[(i + 1) % n]);
     t.rotationConstant = n > 0 && std::all_of(t.rotations.begin(), t.rotations.end(), [&](const Quat& q) {
                              return std::memcmp(&q, &t.rotations[0], sizeof q) == 0;
                          });
@@ -159,8 +160,10 @@ void AnimationClip::SampleTrack(size_t index, float time, BonePose& out, KeyCurs
     if (!tr.rotations.empty())
         out.rotation = SampleKeys(tr.rotationTimes, RotationKeys{tr}, t, length_, loop_, cursor.rotation);
     if (!tr.positions.empty())
-        out.position = SampleKeys(tr.positionTimes, VectorKeys{tr.positions}, t, length_, loop_, cursor.position);
-    if (!tr.scales.empty()) out.scale = SampleKeys(tr.scaleTimes, VectorKeys{tr.scales}, t, length_, loop_, cursor.scale);
+        out.position =
+            SampleKeys(tr.positionTimes, VectorKeys{tr.positions}, t, length_, loop_, cursor.position);
+    if (!tr.scales.empty())
+        out.scale = SampleKeys(tr.scaleTimes, VectorKeys{tr.scales}, t, length_, loop_, cursor.scale);
 }
 
 void AnimationClip::SampleInto(Transform& root, float time) const {

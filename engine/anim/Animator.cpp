@@ -250,7 +250,8 @@ bool Animator::FireRange(const AnimationClip& clip, float from, float to, bool i
 }
 
 void Animator::WritePose(const AnimationClip& clip, float fadeDt) {
-    ClipBinding& b = bindings_[static_cast<size_t>(controller_->states()[static_cast<size_t>(state_)].clipIndex)];
+    ClipBinding& b =
+        bindings_[static_cast<size_t>(controller_->states()[static_cast<size_t>(state_)].clipIndex)];
     const size_t n = slots_.size();
     for (size_t s = 0; s < n; ++s) pose_[s] = slots_[s].rest;
     for (size_t t = 0; t < b.trackSlot.size(); ++t)

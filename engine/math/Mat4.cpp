@@ -1,6 +1,7 @@
 #include "engine/math/Mat4.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/math/Mathf.h"
 
@@ -107,17 +108,21 @@ Mat4 Mat4::operator*(const Mat4& o) const {
 }
 
 Mat4 Mat4::MulAffine(const Mat4& a, const Mat4& b) {
-    // Term by term in operator*'s order, from a +0 start: adding a product that is +0 or -0 to a
-    // sum that is never -0 leaves it as it was, and b's last column ends in exactly 1.
-    const float* m = a.m;
-    const float* o = b.m;
+    // Column by column, four rows at once: each lane adds the same products in operator*'s
+    // order, from a +0 start. Adding a product that is +0 or -0 to a sum that is never -0
+    // leaves it as it was, so the products by b's bottom row (0 0 0 1) are left out but for the
+    // last column's 1. The bottom row comes out 0 0 0 1 again.
+    using V = float __attribute__((vector_size(16)));
+    V col[4];
+    std::memcpy(col, a.m, sizeof col);
     Mat4 r;
-    for (int c = 0; c < 3; ++c)
-        for (int rr = 0; rr < 3; ++rr)
-            r.m[c * 4 + rr] = 0.f + m[rr] * o[c * 4] + m[4 + rr] * o[c * 4 + 1] + m[8 + rr] * o[c * 4 + 2];
-    for (int rr = 0; rr < 3; ++rr)
-        r.m[12 + rr] = 0.f + m[rr] * o[12] + m[4 + rr] * o[13] + m[8 + rr] * o[14] + m[12 + rr];
-    return r;  // the bottom row stays the identity's 0 0 0 1
+    for (int c = 0; c < 4; ++c) {
+        const float* o = b.m + c * 4;
+        V sum = V{0.f, 0.f, 0.f, 0.f} + col[0] * o[0] + col[1] * o[1] + col[2] * o[2];
+        if (c == 3) sum = sum + col[3];
+        std::memcpy(r.m + c * 4, &sum, sizeof sum);
+    }
+    return r;
 }
 
 void Mat4::MultiplyHomogeneous(const Vec3& p, float out[4]) const {

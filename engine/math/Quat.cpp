@@ -107,10 +107,14 @@ Quat Quat::SlerpUnclamped(const Quat& a, const SlerpSpan& span, float t) {
     return Quat{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}.Normalized();
 }
 
-Quat Quat::SlerpUnclamped(const Quat& a, const Quat& b, float t) { return SlerpUnclamped(a, PrepareSlerp(a, b), t); }
+Quat Quat::SlerpUnclamped(const Quat& a, const Quat& b, float t) {
+    return SlerpUnclamped(a, PrepareSlerp(a, b), t);
+}
 
 Quat Quat::Slerp(const Quat& a, const Quat& b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
-Quat Quat::Slerp(const Quat& a, const SlerpSpan& span, float t) { return SlerpUnclamped(a, span, Mathf::Clamp01(t)); }
+Quat Quat::Slerp(const Quat& a, const SlerpSpan& span, float t) {
+    return SlerpUnclamped(a, span, Mathf::Clamp01(t));
+}
 
 float Quat::Angle(const Quat& a, const Quat& b) {
     float d = std::fabs(Dot(a.Normalized(), b.Normalized()));

@@ -51,8 +51,8 @@ struct Quat {
 };
 
 struct Quat::SlerpSpan {
-    Quat b;              // the far end, on a's side of the sphere
-    float theta = 0.f;   // the angle between them
+    Quat b;             // the far end, on a's side of the sphere
+    float theta = 0.f;  // the angle between them
     float sinTheta = 0.f;
     bool linear = true;  // so close that it is a normalised lerp
 };

@@ -7,13 +7,13 @@
 // replays a seed exactly, and that must not depend on how many sparks the quality level shows.
 //
 // With `playOnAwake` a system restarts whenever its object is activated (effects are shown by
-// activating them).
+// activating them). Game time by default (SetClock(Clock::Real) for effects that keep their
+// speed through slow motion); Simulate advances by a given time.
 //
 // In a scene whose renderer has no GPU (a headless run) nobody sees a particle: a system then
 // keeps its particles' ages and counts exactly as it would (the same spawns from the same draws
 // of its generator, the same deaths, the same end of play) but does not move them or work out
-// their bounds, which was most of its cost. Game time by default (SetClock(Clock::Real) for effects that keep their
-// speed through slow motion); Simulate advances by a given time.
+// their bounds, which was most of its cost.
 #include <cstdint>
 #include <vector>
 

@@ -10,8 +10,8 @@
 // between their last two steps; the scene's transforms are the simulated ones again on return.
 //
 // Without a GPU (headless) it draws nothing; cameras and trails still do their maths, which live
-// in their components, and particle systems keep their counts and ages but move nothing. A steady scene allocates nothing per frame:
-// every list is a member that keeps its capacity.
+// in their components, and particle systems keep their counts and ages but move nothing. A
+// steady scene allocates nothing per frame: every list is a member that keeps its capacity.
 #include <memory>
 #include <vector>
 

@@ -94,7 +94,8 @@ GameObject* Scene::Find(std::string_view name) const {
     if (it == byName_.end()) return nullptr;
     GameObject* first = nullptr;
     for (GameObject* o : it->second)
-        if (o->activeInHierarchy_ && !o->destroyPending_ && (!first || o->sceneIndex_ < first->sceneIndex_)) first = o;
+        if (o->activeInHierarchy_ && !o->destroyPending_ && (!first || o->sceneIndex_ < first->sceneIndex_))
+            first = o;
     return first;
 }
 

@@ -149,7 +149,8 @@ int KeyValueStore::GetInt(std::string_view key, int defaultValue) const {
     auto it = ints_.find(key);
     if (it == ints_.end()) {
         const int type = Find(key);
-        it = ints_.emplace(std::string(key), IntRead{type, type == kInt ? sqlite3_column_int(get_, 1) : 0}).first;
+        it = ints_.emplace(std::string(key), IntRead{type, type == kInt ? sqlite3_column_int(get_, 1) : 0})
+                 .first;
         sqlite3_reset(get_);
     }
     return it->second.type == kInt ? it->second.value : defaultValue;

@@ -67,7 +67,7 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     struct IntRead {
-        int type;  // the stored type, -1 when absent
+        int type;   // the stored type, -1 when absent
         int value;  // when the type is kInt
     };
     mutable std::unordered_map<std::string, IntRead, KeyHash, std::equal_to<>> ints_;

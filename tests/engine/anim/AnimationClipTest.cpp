@@ -80,7 +80,8 @@ TEST(AnimationClip, PreparedSpansSampleTheBitsOfASlerpOfTheirKeys) {
             } else {
                 size_t i = 0;
                 while (times[i + 1] <= t) ++i;
-                want = Quat::Slerp(tr.rotations[i], tr.rotations[i + 1], (t - times[i]) / (times[i + 1] - times[i]));
+                want = Quat::Slerp(tr.rotations[i], tr.rotations[i + 1],
+                                   (t - times[i]) / (times[i + 1] - times[i]));
             }
             ASSERT_EQ(p.rotation, want) << "loop " << loop << " t " << t;
         }

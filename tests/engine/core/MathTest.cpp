@@ -113,11 +113,16 @@ TEST(Math, AffineProductsHaveTheBitsOfTheFullProduct) {
     Random::Seed(3);
     auto pick = [](int i) {
         switch (i % 5) {
-            case 0: return 0.f;
-            case 1: return -0.f;
-            case 2: return Random::Range(-2.f, 2.f);
-            case 3: return -Random::Range(0.f, 1e-3f);
-            default: return Random::Range(-500.f, 500.f);
+            case 0:
+                return 0.f;
+            case 1:
+                return -0.f;
+            case 2:
+                return Random::Range(-2.f, 2.f);
+            case 3:
+                return -Random::Range(0.f, 1e-3f);
+            default:
+                return Random::Range(-500.f, 500.f);
         }
     };
     for (int n = 0; n < 2000; ++n) {
@@ -127,7 +132,8 @@ TEST(Math, AffineProductsHaveTheBitsOfTheFullProduct) {
             a.m[k] = pick(n + k * 7);
             b.m[k] = pick(n * 3 + k);
         }
-        if (n % 3 == 0) b = Mat4::TRS({pick(n), pick(n + 1), 0.f}, Quat::Euler(0, pick(n + 2) * 90.f, 0), {1, 1, 1});
+        if (n % 3 == 0)
+            b = Mat4::TRS({pick(n), pick(n + 1), 0.f}, Quat::Euler(0, pick(n + 2) * 90.f, 0), {1, 1, 1});
         const Mat4 full = a * b, fast = Mat4::MulAffine(a, b);
         ASSERT_EQ(std::memcmp(full.m, fast.m, sizeof full.m), 0) << "case " << n;
     }

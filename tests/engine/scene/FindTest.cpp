@@ -55,7 +55,9 @@ TEST_F(FindTest, AnswersAsAWalkOverEveryObjectDoes) {
             case 4:
                 if (o) GameObject::Destroy(o);
                 break;
-            case 5: Step(); break;
+            case 5:
+                Step();
+                break;
         }
         for (const std::string& n : names)
             ASSERT_EQ(GameObject::Find(n), Walk(*scene, n)) << "'" << n << "' after step " << step;

@@ -123,7 +123,8 @@ TEST_P(PictureSizeTest, IsTheSizeOfTheRenderedPicture) {
     st.effectSize = c.effectSize;
     Image img;
     ASSERT_TRUE(FontLibrary::Render(c.text, st, img));
-    EXPECT_EQ(FontLibrary::PictureSize(c.text, st), Vec2(static_cast<float>(img.width), static_cast<float>(img.height)));
+    EXPECT_EQ(FontLibrary::PictureSize(c.text, st),
+              Vec2(static_cast<float>(img.width), static_cast<float>(img.height)));
     // Measure is the picture without its wrapping box (one-line plain text takes a short cut).
     if (c.maxWidth == 0) {
         EXPECT_EQ(FontLibrary::Measure(c.text, st), FontLibrary::PictureSize(c.text, st));
@@ -134,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, PictureSizeTest,
     ::testing::Values(PictureCase{"0:59", 40, 0, 1, 0, TextStyle::Outline, 2},
                       PictureCase{"[s]1200[/s] [FFD34D]gold[-] [b]bold", 28, 0, 0, 0, TextStyle::Shadow, 3},
-                      PictureCase{"Win the league match to climb the ranks", 30, 200, 1, 4, TextStyle::Outline, 2},
+                      PictureCase{"Win the league match to climb the ranks", 30, 200, 1, 4,
+                                  TextStyle::Outline, 2},
                       PictureCase{"two\nlines\n", 24, 0, 2, 0, TextStyle::None, 2},
                       PictureCase{"averyveryverylongwordthatcannotwrap", 32, 120, 0, 0, TextStyle::None, 2},
                       PictureCase{" ", 18, 0, 1, 0, TextStyle::Outline, 1}));
