@@ -10,6 +10,7 @@
 #include "engine/host/Host.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/WarmUp.h"
 #include "engine/store/KeyValueStore.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
-#include "engine/scene/Resources.h"
 #include "game/content/GameEngineContent.h"
 #include "game/content/ball/BallTemplates.h"
 #include "game/content/characters/CharacterTemplates.h"
@@ -28,16 +28,16 @@
 #include "game/content/fx/FxTemplates.h"
 #include "game/content/scene/MainScene.h"
 #include "game/content/scene/MiscTemplates.h"
+#include "game/content/sounds/GameSounds.h"
+#include "game/content/sprites/GameAtlases.h"
 #include "game/content/ui/ScreenTemplates.h"
 #include "game/content/ui/ShellTemplate.h"
 #include "game/content/ui/ShotItemTemplate.h"
-#include "game/content/sounds/GameSounds.h"
-#include "game/content/sprites/GameAtlases.h"
 #include "game/data/Csv.h"
 #include "game/data/CsvUtils.h"
 #include "game/data/FakeRankManager.h"
-#include "game/data/LocalDataManager.h"
 #include "game/data/GlobalCsv.h"
+#include "game/data/LocalDataManager.h"
 #include "game/data/TableError.h"
 #include "game/gameplay/HelpUtil.h"
 #include "game/platform/Platform.h"
@@ -100,8 +100,11 @@ std::unique_ptr<Csv>& Tables() {
 void CheckPlayerNames() {
     const char* path = FakeRankManager::kNamesPath;
     const auto text = Assets::LoadText(path);
-    if (!text) throw TableError("PlayerNames", 0, "", "", std::string("cannot be loaded (no resource \"") + path + "\")");
-    if (FakeRankManager::SplitNames(*text).empty()) throw TableError("PlayerNames", 0, "", "", "holds no names");
+    if (!text)
+        throw TableError("PlayerNames", 0, "", "",
+                         std::string("cannot be loaded (no resource \"") + path + "\")");
+    if (FakeRankManager::SplitNames(*text).empty())
+        throw TableError("PlayerNames", 0, "", "", "holds no names");
 }
 
 bool LoadTables(std::string* error) {
@@ -163,6 +166,7 @@ void WarmUpBehindTheFirstFrame(Scene& scene, const GameSoundClips& sounds) {
     };
     for (size_t i = 0; i < kHeardFirst; ++i) addSound(order[i]);
     for (const Atlas& atlas : Atlases().Atlases()) warm->Add([&atlas] { atlas.GetImage(); });
+    for (TexturePtr panel : BallTemplates::PanelTextures()) warm->Add([panel] { panel->Paint(); });
     for (size_t i = kHeardFirst; i < order.size(); ++i) addSound(order[i]);
 }
 }  // namespace

@@ -32,7 +32,8 @@ void UploadMipLevels(const uint8_t* pixels, int w, int h) {
                 const uint8_t* c = &above[(static_cast<size_t>(y1) * w + x0) * 4];
                 const uint8_t* d = &above[(static_cast<size_t>(y1) * w + x1) * 4];
                 uint8_t* out = &below[(static_cast<size_t>(y) * nw + x) * 4];
-                for (int k = 0; k < 4; ++k) out[k] = static_cast<uint8_t>((a[k] + b[k] + c[k] + d[k] + 2) / 4);
+                for (int k = 0; k < 4; ++k)
+                    out[k] = static_cast<uint8_t>((a[k] + b[k] + c[k] + d[k] + 2) / 4);
             }
         }
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE, below.data());
@@ -59,6 +60,36 @@ std::shared_ptr<Texture> Texture::FromImage(std::string name, const Image& image
     return t;
 }
 
+std::shared_ptr<Texture> Texture::Painted(std::string name, int width, int height,
+                                          std::function<Image()> painter, TextureFilter filter,
+                                          TextureWrap wrap) {
+    auto t = std::make_shared<Texture>(std::move(name), width, height);
+    t->filter_ = filter;
+    t->wrap_ = wrap;
+    t->painter_ = std::make_unique<Painter>();
+    t->painter_->paint = std::move(painter);
+    return t;
+}
+
+void Texture::Paint() const {
+    if (!painter_) return;
+    std::call_once(painter_->once, [this] {
+        Image img = painter_->paint();
+        painter_->paint = nullptr;  // what it captured goes with it
+        painter_->done = true;
+        if (img.width != width_ || img.height != height_) {
+            // The size was promised (layouts have read it): a wrong one shows nothing rather
+            // than a picture stretched over the wrong texels.
+            Log::Warn("texture '", name_, "': painted ", img.width, "x", img.height, ", promised ", width_,
+                      "x", height_, "; left blank");
+            return;
+        }
+        image_ = std::move(img);
+    });
+}
+
+bool Texture::painted() const { return !painter_ || painter_->done; }
+
 std::shared_ptr<Texture> Texture::Solid(std::string name, const Color4& c) {
     Image img(2, 2);
     auto b = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
@@ -83,6 +114,7 @@ void Texture::SetWrap(TextureWrap w) {
 }
 
 void Texture::SetImage(const Image& image) {
+    Paint();  // a painter still due would overwrite the new picture later
     if (image.Empty()) {
         Log::Warn("texture '", name_, "': empty picture ignored");
         return;
@@ -108,8 +140,8 @@ void Texture::SetExternalImage(const Image* image, uint32_t version) {
 void Texture::ApplySampler() const {
     const bool mips = HasMips();
     GLint mag = filter_ == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
-    GLint min = filter_ == TextureFilter::Nearest ? GL_NEAREST
-                : !mips                           ? GL_LINEAR
+    GLint min = filter_ == TextureFilter::Nearest     ? GL_NEAREST
+                : !mips                               ? GL_LINEAR
                 : filter_ == TextureFilter::Trilinear ? GL_LINEAR_MIPMAP_LINEAR
                                                       : GL_LINEAR_MIPMAP_NEAREST;
     GLint wr = wrap_ == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -249,38 +281,51 @@ const TexturePtr& White() {
 }
 
 const TexturePtr& Blob() {
-    static TexturePtr t = MakeRadial("Blob", 64, [](float x, float y) {
-        float r = std::sqrt(x * x + y * y);
-        float k = std::clamp(1.f - r, 0.f, 1.f);
-        return k * k * (3.f - 2.f * k);  // smooth fall-off, no hard rim
-    }, TextureFilter::Bilinear);
+    static TexturePtr t = MakeRadial(
+        "Blob", 64,
+        [](float x, float y) {
+            float r = std::sqrt(x * x + y * y);
+            float k = std::clamp(1.f - r, 0.f, 1.f);
+            return k * k * (3.f - 2.f * k);  // smooth fall-off, no hard rim
+        },
+        TextureFilter::Bilinear);
     return t;
 }
 
 const TexturePtr& SoftDot() {
-    static TexturePtr t = MakeRadial("SoftDot", 64, [](float x, float y) {
-        float r2 = x * x + y * y;
-        return std::exp(-r2 * 4.5f) * std::clamp(1.f - std::sqrt(r2), 0.f, 1.f) * 1.2f;
-    }, TextureFilter::Bilinear);
+    static TexturePtr t = MakeRadial(
+        "SoftDot", 64,
+        [](float x, float y) {
+            float r2 = x * x + y * y;
+            return std::exp(-r2 * 4.5f) * std::clamp(1.f - std::sqrt(r2), 0.f, 1.f) * 1.2f;
+        },
+        TextureFilter::Bilinear);
     return t;
 }
 
 const TexturePtr& Spark() {
-    static TexturePtr t = MakeRadial("Spark", 64, [](float x, float y) {
-        float ax = std::fabs(x), ay = std::fabs(y);
-        float star = std::exp(-ax * 14.f) * std::exp(-ay * 2.2f) + std::exp(-ay * 14.f) * std::exp(-ax * 2.2f);
-        float core = std::exp(-(x * x + y * y) * 18.f);
-        return std::min(1.f, star + core);
-    }, TextureFilter::Trilinear);
+    static TexturePtr t = MakeRadial(
+        "Spark", 64,
+        [](float x, float y) {
+            float ax = std::fabs(x), ay = std::fabs(y);
+            float star =
+                std::exp(-ax * 14.f) * std::exp(-ay * 2.2f) + std::exp(-ay * 14.f) * std::exp(-ax * 2.2f);
+            float core = std::exp(-(x * x + y * y) * 18.f);
+            return std::min(1.f, star + core);
+        },
+        TextureFilter::Trilinear);
     return t;
 }
 
 const TexturePtr& Ring() {
-    static TexturePtr t = MakeRadial("Ring", 128, [](float x, float y) {
-        float r = std::sqrt(x * x + y * y);
-        float d = (r - 0.82f) / 0.09f;
-        return std::exp(-d * d);
-    }, TextureFilter::Trilinear);
+    static TexturePtr t = MakeRadial(
+        "Ring", 128,
+        [](float x, float y) {
+            float r = std::sqrt(x * x + y * y);
+            float d = (r - 0.82f) / 0.09f;
+            return std::exp(-d * d);
+        },
+        TextureFilter::Trilinear);
     return t;
 }
 

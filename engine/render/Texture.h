@@ -5,8 +5,11 @@
 // render targets alike, so meshes can use either. Pictures are stored top row first (rr::Image)
 // and flipped on upload. The interface's draw list gives atlas coordinates (v down from the top
 // row); the renderer converts them, so a render target shown in a widget stands upright too.
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,19 @@ public:
                                               TextureFilter filter = TextureFilter::Bilinear,
                                               TextureWrap wrap = TextureWrap::Clamp);
     static std::shared_ptr<Texture> Solid(std::string name, const Color4& c);
+    // A picture painted by code the first time anything needs its pixels (its first upload, or
+    // image()), or when Paint() is called: a headless run, which never draws it, never pays for
+    // painting it, and a window can paint it behind the first frame (a warm-up thread) instead
+    // of at the first frame that shows it. The painter runs once, and must give a picture of
+    // the size stated here (a texture's size is known before its pixels: layouts read it).
+    static std::shared_ptr<Texture> Painted(std::string name, int width, int height,
+                                            std::function<Image()> painter,
+                                            TextureFilter filter = TextureFilter::Bilinear,
+                                            TextureWrap wrap = TextureWrap::Clamp);
+    // Runs the painter if it has not run. Safe from any thread, also while the main thread
+    // uploads (that waits for the painting); the only call of a texture that is.
+    void Paint() const;
+    bool painted() const;
 
     const std::string& name() const { return name_; }
     int width() const { return width_; }
@@ -45,7 +61,10 @@ public:
 
     // Replaces the picture (text labels redraw theirs); uploaded again before the next draw.
     void SetImage(const Image& image);
-    const Image& image() const { return external_ ? *external_ : image_; }
+    const Image& image() const {
+        if (painter_) Paint();
+        return external_ ? *external_ : image_;
+    }
     // Shows a picture owned elsewhere without copying it (atlases, labels of the interface). It
     // must outlive its uploads; call again, with a new version, whenever its pixels change.
     void SetExternalImage(const Image* image, uint32_t version);
@@ -58,13 +77,14 @@ protected:
     virtual bool EnsureUploaded() const;
     void ApplySampler() const;
     bool HasMips() const {
-        return (filter_ == TextureFilter::Trilinear || filter_ == TextureFilter::MipNearest) && !isRenderTarget();
+        return (filter_ == TextureFilter::Trilinear || filter_ == TextureFilter::MipNearest) &&
+               !isRenderTarget();
     }
     std::string name_;
     int width_, height_;
     TextureFilter filter_ = TextureFilter::Bilinear;
     TextureWrap wrap_ = TextureWrap::Clamp;
-    Image image_;
+    mutable Image image_;  // mutable for a Painted texture's painter only
     const Image* external_ = nullptr;
     uint32_t externalVersion_ = 0;
     unsigned version_ = 1;
@@ -72,6 +92,14 @@ protected:
     mutable bool samplerDirty_ = true;
     mutable uint32_t epoch_ = 0;
     mutable unsigned id_ = 0;
+
+private:
+    struct Painter {
+        std::function<Image()> paint;
+        std::once_flag once;
+        std::atomic<bool> done{false};
+    };
+    std::unique_ptr<Painter> painter_;  // only for Painted; fixed after creation
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

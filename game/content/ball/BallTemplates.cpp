@@ -43,8 +43,22 @@ struct Cache {
     MeshPtr mesh, lowMesh;
     std::map<int, MaterialPtr> materials;
     std::map<int, MaterialPtr> trails;
+    // Every ball's panel picture, made (unpainted) with the templates: a warm-up thread may paint
+    // them while the main thread makes materials, so this map is never changed after Register.
+    std::map<int, TexturePtr> panels;
     std::vector<std::string> paths;
 };
+
+// Painted when first drawn (or by the window's warm-up): headless, and for the balls of the
+// shop nobody looks at, the picture is never made.
+TexturePtr PanelTexture(int ballId) {
+    constexpr int kWidth = 256, kHeight = 128;
+    const BallLook look = BallTemplates::LookOf(ballId);
+    return Texture::Painted(
+        "Ball" + std::to_string(ballId), kWidth, kHeight,
+        [look] { return BallTemplates::PaintPanels(look, kWidth, kHeight); }, TextureFilter::Trilinear,
+        TextureWrap::Repeat);
+}
 
 Cache& Lib() {
     static Cache c;
@@ -146,8 +160,8 @@ MaterialPtr BallTemplates::SharedMaterial(int ballId) {
     auto it = c.materials.find(ballId);
     if (it != c.materials.end()) return it->second;
     auto mat = std::make_shared<Material>("Rim/Ball", "Ball " + std::to_string(ballId));
-    mat->SetMainTexture(Texture::FromImage("Ball" + std::to_string(ballId), PaintPanels(LookOf(ballId)),
-                                           TextureFilter::Trilinear, TextureWrap::Repeat));
+    auto panel = c.panels.find(ballId);
+    mat->SetMainTexture(panel != c.panels.end() ? panel->second : PanelTexture(ballId));
     mat->SetColor(Color4::White());
     mat->SetFloat("_LightFlash", 0.f);
     c.materials[ballId] = mat;
@@ -195,9 +209,11 @@ void BallTemplates::Register(const Csv& csv) {
     Cache& c = Lib();
     for (const std::string& p : c.paths) Resources::Unregister(p);
     c.paths.clear();
+    c.panels.clear();
     for (int id : csv.KeysOfBasicBall()) {
         const BasicBall* row = csv.GetBasicBall(id);
         if (!row) continue;
+        c.panels[id] = PanelTexture(id);
         const std::string name = row->resource;
         const std::string ball = kBallPrefix + name;
         Resources::Register(ball, [id, name](Transform* parent) { return BuildBall(id, name, parent); });
@@ -210,6 +226,12 @@ void BallTemplates::Register(const Csv& csv) {
             c.paths.push_back(trail);
         }
     }
+}
+
+std::vector<TexturePtr> BallTemplates::PanelTextures() {
+    std::vector<TexturePtr> out;
+    for (const auto& [id, tex] : Lib().panels) out.push_back(tex);
+    return out;
 }
 
 void BallTemplates::Reset() {

@@ -52,6 +52,9 @@ public:
     // The sphere every ball shares, and the material of ball `id` (made once, shared).
     static MeshPtr SharedMesh();
     static MaterialPtr SharedMaterial(int ballId);
+    // The panel pictures of the table's balls (painted at first draw; a warm-up may paint them
+    // sooner with Texture::Paint).
+    static std::vector<TexturePtr> PanelTextures();
 
     static void Reset();
 };
