@@ -58,11 +58,15 @@ BallKey BallKey::Mirrored() const {
 Motion::Motion(std::string name, float length, bool loop)
     : name_(std::move(name)), length_(length), loop_(loop) {}
 
+Motion::BodyKey::BodyKey(float t, const BodyPose& p) : time(t), pose(p) {
+    for (size_t i = 0; i < turns.size(); ++i) turns[i] = Quat::Euler(p.turn[i]);
+}
+
 Motion& Motion::Key(float time, const BodyPose& pose) {
     auto it = std::lower_bound(body_.begin(), body_.end(), time,
                                [](const BodyKey& k, float t) { return k.time < t; });
     if (it != body_.end() && it->time == time)
-        it->pose = pose;
+        *it = BodyKey{time, pose};
     else
         body_.insert(it, BodyKey{time, pose});
     return *this;
@@ -129,9 +133,10 @@ std::array<Quat, kBoneCount> Motion::SampleRotations(float time, Vec3* pelvis) c
     size_t a, b;
     float f;
     Segment(body_, time, a, b, f);
-    const BodyPose &pa = body_[a].pose, &pb = body_[b].pose;
+    const BodyKey &ka = body_[a], &kb = body_[b];
+    const BodyPose &pa = ka.pose, &pb = kb.pose;
     for (size_t i = 0; i < static_cast<size_t>(kBoneCount); ++i)
-        q[i] = Quat::Slerp(Quat::Euler(pa.turn[i]), Quat::Euler(pb.turn[i]), f);
+        q[i] = Quat::Slerp(ka.turns[i], kb.turns[i], f);
     if (pelvis) *pelvis = Vec3::LerpUnclamped(pa.pelvis, pb.pelvis, f);
     return q;
 }

@@ -89,8 +89,13 @@ public:
 
 private:
     struct BodyKey {
+        BodyKey(float t, const BodyPose& p);
         float time;
         BodyPose pose;
+        // The pose's turns as rotations, made once: the ball is sampled thirty times a second
+        // of every clip, and turning Euler angles into rotations at each sample was most of the
+        // start-up's work.
+        std::array<Quat, kBoneCount> turns;
     };
     struct BallStep {
         float time;
