@@ -159,6 +159,8 @@ void Scene::Register(Component* c, uint8_t hooks) {
     if (hooks & kHookUpdate) updates_.push_back(c);
     if (hooks & kHookFixedUpdate) fixedUpdates_.push_back(c);
     if (hooks & kHookLateUpdate) lateUpdates_.push_back(c);
+    c->startOrder_ = nextStartOrder_++;
+    c->startQueued_ = true;
     pendingStart_.push_back(c);
     if (batchDepth_ > 0) {
         pendingWake_.push_back(c);
@@ -188,6 +190,7 @@ void Scene::SetLive(Component* c, bool live) {
     if (c->live_ == live) return;
     c->live_ = live;
     if (live) {
+        if (!c->started_ && !c->startQueued_) QueueStart(c);
         c->OnEnable();
     } else {
         c->OnDisable();
@@ -378,17 +381,32 @@ void Scene::RunFixedSteps() {
     Time::fixedStepFraction = static_cast<float>(std::clamp(fixedAccumulator_ / step, 0.0, 1.0));
 }
 
+// A component that is not live when its turn comes leaves the list and comes back when it is
+// first enabled (SetLive). Keeping it in the list instead cost a copy of every dormant component
+// (pooled ragdolls, closed dialogs' widgets: thousands) on every frame.
+void Scene::QueueStart(Component* c) {
+    if (!pendingStart_.empty() && pendingStart_.back()->startOrder_ > c->startOrder_) startsUnordered_ = true;
+    c->startQueued_ = true;
+    pendingStart_.push_back(c);
+}
+
 void Scene::RunStarts() {
     if (pendingStart_.empty()) return;
+    if (startsUnordered_) {
+        // Components enabled late start in the order they were made, as when they waited in
+        // the list (orders are unique: the sort is a plain one).
+        startsUnordered_ = false;
+        std::sort(pendingStart_.begin(), pendingStart_.end(),
+                  [](const Component* a, const Component* b) { return a->startOrder_ < b->startOrder_; });
+    }
     scratch_.assign(pendingStart_.begin(), pendingStart_.end());
     pendingStart_.clear();
+    for (Component* c : scratch_) c->startQueued_ = false;
     for (Component* c : scratch_) {
         if (c->destroyed_ || c->started_) continue;
         if (c->live_) {
             c->started_ = true;
             c->Start();
-        } else {
-            pendingStart_.push_back(c);  // starts when first enabled
         }
     }
 }

@@ -158,6 +158,7 @@ private:
     void RunPosts();
     void RunFixedSteps();
     void RunStarts();
+    void QueueStart(Component* c);
     void RunDelayedCalls();
     void RunRoutines();
     void RunDestroys();
@@ -193,6 +194,8 @@ private:
     std::vector<std::function<void()>> posts_, postScratch_;
     double fixedAccumulator_ = 0.0;
     uint64_t nextSeq_ = 1;
+    uint64_t nextStartOrder_ = 1;
+    bool startsUnordered_ = false;
     uint64_t nextObjectId_ = 1;
     uint64_t serial_ = 0;
     std::vector<std::pair<const std::type_info*, Handle<Component>>> instances_;

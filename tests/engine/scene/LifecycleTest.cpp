@@ -148,6 +148,36 @@ TEST_F(Lifecycle, DisabledComponentSkipsUpdatesAndStartsWhenEnabled) {
     EXPECT_EQ(Count("c.Update"), 1);
 }
 
+// Components that wait (disabled, or on an inactive object) leave the queue of Starts and come
+// back when enabled: however late and in whatever order they are enabled, each starts once, and
+// those enabled in one frame start in the order they were made.
+TEST_F(Lifecycle, LateEnabledComponentsStartOnceInTheOrderTheyWereMade) {
+    GameObject* dormant = GameObject::Create("dormant");
+    dormant->SetActive(false);
+    GameObject::Create("a", dormant->transform())->AddComponent<Counter>("a");
+    auto* b = GameObject::Create("b")->AddComponent<Counter>("b");
+    b->SetEnabled(false);
+    Step(3);
+    GameObject::Create("c")->AddComponent<Counter>("c");
+    b->SetEnabled(true);
+    dormant->SetActive(true);
+    g_log.clear();
+    Step();
+    std::vector<std::string> starts;
+    for (auto& e : g_log)
+        if (e.ends_with(".Start")) starts.push_back(e);
+    EXPECT_EQ(starts, (std::vector<std::string>{"a.Start", "b.Start", "c.Start"}));
+    // Switched off and on again, nobody starts a second time.
+    b->SetEnabled(false);
+    dormant->SetActive(false);
+    Step();
+    b->SetEnabled(true);
+    dormant->SetActive(true);
+    Step(2);
+    EXPECT_EQ(Count("a.Start") + Count("b.Start") + Count("c.Start"), 3);
+    EXPECT_EQ(Count("a.Update"), 3);
+}
+
 TEST_F(Lifecycle, InactiveObjectWakesOnFirstActivationAndDeactivationPropagates) {
     GameObject* parent = GameObject::Create("p");
     parent->SetActive(false);
