@@ -280,7 +280,15 @@ RoutineId Scene::StartRoutine(Component* owner, Routine r) {
         Log::Warn("routine not started: object '", owner->gameObject_->name_, "' is inactive");
         return 0;
     }
-    auto entry = std::make_unique<detail::RoutineEntry>();
+    // An entry of a routine that ended is used again (the list of spares keeps its room).
+    std::unique_ptr<detail::RoutineEntry> entry;
+    if (spareRoutines_.empty()) {
+        entry = std::make_unique<detail::RoutineEntry>();
+    } else {
+        entry = std::move(spareRoutines_.back());
+        spareRoutines_.pop_back();
+        *entry = detail::RoutineEntry{};
+    }
     detail::RoutineEntry* e = entry.get();
     e->owner = owner;
     e->root = e->leaf = r.Release();
@@ -335,9 +343,19 @@ void Scene::RunRoutines() {
     // the scratch pointers above never dangle.
     for (auto& e : routines_)
         if (e->stopRequested && !e->running) FreeRoutine(e.get());
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                   [](const std::unique_ptr<detail::RoutineEntry>& e) { return !e->root; }),
-                    routines_.end());
+    KeepFreedRoutines();
+}
+
+// Freed entries (no root frame) leave the list, which keeps the others in order, for the spares.
+void Scene::KeepFreedRoutines() {
+    size_t kept = 0;
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        if (!routines_[i]->root) continue;
+        if (kept != i) std::swap(routines_[kept], routines_[i]);
+        ++kept;
+    }
+    for (size_t i = kept; i < routines_.size(); ++i) spareRoutines_.push_back(std::move(routines_[i]));
+    routines_.resize(kept);
 }
 
 // --- frame --------------------------------------------------------------------------------------
@@ -492,7 +510,7 @@ void Scene::ReleaseDead() {
             FreeRoutine(e.get());
         }
     }
-    std::erase_if(routines_, [](const std::unique_ptr<detail::RoutineEntry>& e) { return !e->root; });
+    KeepFreedRoutines();
     std::erase_if(delayed_, [](const DelayedCall& d) { return !d.owner; });
     listsDirty_ = true;
     Compact();

@@ -154,6 +154,7 @@ private:
     void StopRoutines(const Component* owner);
     void ResumeRoutine(detail::RoutineEntry* e);
     void FreeRoutine(detail::RoutineEntry* e);
+    void KeepFreedRoutines();
 
     void RunPosts();
     void RunFixedSteps();
@@ -187,6 +188,7 @@ private:
     std::vector<DelayedCall> delayed_;
     std::vector<std::pair<double, uint64_t>> dueScratch_;  // (-overdue, seq)
     std::vector<std::unique_ptr<detail::RoutineEntry>> routines_;
+    std::vector<std::unique_ptr<detail::RoutineEntry>> spareRoutines_;  // freed, kept for reuse
     std::vector<detail::RoutineEntry*> routineScratch_;
     std::vector<SceneSystem*> systems_;
     std::vector<std::unique_ptr<SceneSystem>> owned_;  // destroyed last, newest first

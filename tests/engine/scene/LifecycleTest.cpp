@@ -281,6 +281,40 @@ TEST_F(Lifecycle, RoutinesAwaitChildRoutinesAndPredicates) {
     EXPECT_EQ(scene->RunningRoutines(), 0u);
 }
 
+// Frames and entries of ended routines are used again: waves of routines of several frame sizes,
+// some stopped halfway and some ending on their own, each keep their own locals and waits.
+struct Keeper : Component {
+    std::vector<int> done;
+    template <int N>
+    Routine Hold(int tag, int frames) {
+        int locals[N];
+        for (int i = 0; i < N; ++i) locals[i] = tag * 1000 + i;
+        for (int f = 0; f < frames; ++f) co_await NextFrame();
+        int sum = 0;
+        for (int i = 0; i < N; ++i) sum += locals[i] - tag * 1000 - i;
+        done.push_back(sum == 0 ? tag : -tag);
+    }
+};
+
+TEST_F(Lifecycle, RoutinesStartedAgainAndAgainKeepTheirOwnStateAndWaits) {
+    auto* k = GameObject::Create("k")->AddComponent<Keeper>();
+    std::vector<int> expected;
+    for (int wave = 0; wave < 4; ++wave) {
+        const int base = wave * 10;
+        k->StartRoutine(k->Hold<1>(base + 1, 1));
+        k->StartRoutine(k->Hold<40>(base + 2, 3));
+        const RoutineId stopped = k->StartRoutine(k->Hold<40>(base + 3, 2));
+        k->StartRoutine(k->Hold<200>(base + 4, 2));
+        k->StartRoutine(k->Hold<700>(base + 5, 1));  // larger than any kept frame size
+        Step();
+        k->StopRoutine(stopped);
+        Step(3);
+        for (int t : {1, 5, 4, 2}) expected.push_back(base + t);
+        EXPECT_EQ(scene->RunningRoutines(), 0u) << "wave " << wave;
+    }
+    EXPECT_EQ(k->done, expected) << "each in its frame, in the order their waits ended, none stopped";
+}
+
 TEST_F(Lifecycle, DestroyingAnObjectWithAPendingRoutineAndCallIsClean) {
     GameObject* o = GameObject::Create("o");
     auto* w = o->AddComponent<Waiter>();
