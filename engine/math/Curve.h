@@ -22,6 +22,8 @@ public:
 
     void AddKey(float time, float value);
     void AddKey(const CurveKey& key);
+    // No keys; the room for them is kept (a curve built again and again allocates once).
+    void Clear() { keys_.clear(); }
     float Evaluate(float t) const;
     const std::vector<CurveKey>& Keys() const { return keys_; }
     bool Empty() const { return keys_.empty(); }

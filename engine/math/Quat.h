@@ -1,6 +1,8 @@
 #pragma once
 // Rotations. Euler angles are in degrees, applied z, then x, then y (yaw last), the order
 // the game's authored angles were made in.
+#include <cmath>
+
 #include "engine/math/Vec.h"
 
 namespace rr {
@@ -34,7 +36,13 @@ struct Quat {
     static float Angle(const Quat& a, const Quat& b);
     static Quat Inverse(const Quat& q) { return {-q.x, -q.y, -q.z, q.w}; }
 
-    Quat Normalized() const;
+    // Inline: every transform's world rotation and every bone written by an animator goes
+    // through it (a tenth of a match frame's calls). The same operations as ever: the same bits.
+    Quat Normalized() const {
+        const float m = std::sqrt(x * x + y * y + z * z + w * w);
+        if (m < 1e-12f) return Identity();
+        return {x / m, y / m, z / m, w / m};
+    }
     Vec3 EulerAngles() const;  // degrees in [0, 360)
 
     Quat operator*(const Quat& o) const {

@@ -4,6 +4,12 @@
 
 namespace rr {
 
+ContactTracker::ContactTracker() {
+    current_.reserve(kReservedPairs);
+    previous_.reserve(kReservedPairs);
+    next_.reserve(kReservedPairs);
+}
+
 int ContactTracker::Acquire(Collider* c, int previousSlot) {
     if (previousSlot >= 0 && previousSlot < static_cast<int>(slots_.size())) {
         Slot& s = slots_[static_cast<size_t>(previousSlot)];

@@ -37,6 +37,11 @@ struct ContactEvent {
 
 class ContactTracker {
 public:
+    // Room for the pairs of a busy step from the start (players, the ball, a few ragdolls lying
+    // in pieces on the floor): a step with more pairs than any before it grew the lists.
+    static constexpr size_t kReservedPairs = 128;
+    ContactTracker();
+
     // A slot for a collider coming into the world; it gets its old slot back when it left only
     // during this step (disabled and enabled again before the step ran: no exit, no enter).
     int Acquire(Collider* c, int previousSlot);

@@ -600,6 +600,16 @@ void PhysicsWorld::WriteBack() {
         for (Collider* c : rb->parts_)
             if (c->gameObject() == rb->gameObject()) c->lastVersion_ = rb->lastVersion_;
     }
+    // Parts on objects below a body (a ragdoll's chest, head, forearms and feet) were moved only
+    // by the writes above: no body lies between a part and its owner, and nothing else ran. Their
+    // place on the body is unchanged, so the next sync need not look for their owner and pose
+    // again (it did, every step, for every part of every shown ragdoll). Taken after all the
+    // writes: a part's version also moves when a body above its owner is written.
+    for (Rigidbody* rb : writeOrder_) {
+        if (!rb->awake_) continue;
+        for (Collider* c : rb->parts_)
+            if (c->gameObject() != rb->gameObject()) c->lastVersion_ = c->transform()->version();
+    }
 }
 
 }  // namespace rr

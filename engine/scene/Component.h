@@ -105,9 +105,12 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     bool destroyNotified_ = false;
+    // In the scene's list of components waiting for Start (see Scene::RunStarts).
+    bool startQueued_ = false;
     uint8_t hooks_ = 0;
     uint8_t kindBits_ = 0;
     detail::SlotTable::Key slot_;
+    uint64_t startOrder_ = 0;  // registration order: Starts run in it
     struct Handler {
         const char* name;
         MessageHandler fn;

@@ -1,8 +1,57 @@
 #include "engine/scene/Routine.h"
 
+#include <mutex>
+
 #include "engine/core/Time.h"
 
 namespace rr {
+
+namespace {
+// Frames by size in steps of 64 bytes up to 2 KB; larger ones go to the heap each time. A freed
+// block holds the link to the next free one of its size. One lock: routines may be made on more
+// than one thread (a test's scenes), and a frame may end on another thread than it began on.
+constexpr std::size_t kFrameStep = 64, kFrameSizes = 32;
+struct FreeFrame {
+    FreeFrame* next;
+};
+struct FramePool {
+    std::mutex lock;
+    FreeFrame* free[kFrameSizes] = {};
+};
+FramePool& Frames() {
+    static FramePool* pool = new FramePool();  // never freed: frames may end after static teardown
+    return *pool;
+}
+std::size_t FrameSize(std::size_t size) { return (size + kFrameStep - 1) / kFrameStep; }
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    const std::size_t steps = FrameSize(size);
+    if (steps == 0 || steps > kFrameSizes) return ::operator new(size);
+    FramePool& pool = Frames();
+    {
+        std::lock_guard guard(pool.lock);
+        if (FreeFrame* f = pool.free[steps - 1]) {
+            pool.free[steps - 1] = f->next;
+            return f;
+        }
+    }
+    const std::size_t bytes = steps * kFrameStep;
+    return ::operator new(bytes);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t steps = FrameSize(size);
+    if (steps == 0 || steps > kFrameSizes) {
+        ::operator delete(frame);
+        return;
+    }
+    FramePool& pool = Frames();
+    std::lock_guard guard(pool.lock);
+    auto* f = static_cast<FreeFrame*>(frame);
+    f->next = pool.free[steps - 1];
+    pool.free[steps - 1] = f;
+}
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {

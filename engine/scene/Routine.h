@@ -7,6 +7,7 @@
 //   co_await WaitUntil(pred);    the first frame on which pred() holds
 //   co_await OtherRoutine();     runs another routine to its end first
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -38,6 +39,11 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { throw; }
+        // Frames come from a pool of blocks kept for reuse (routines start in open play: a shot,
+        // a flight, an animation's wait). The blocks are never handed back to the system: the
+        // pool holds as many as ever ran at once.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -159,6 +159,8 @@ void Scene::Register(Component* c, uint8_t hooks) {
     if (hooks & kHookUpdate) updates_.push_back(c);
     if (hooks & kHookFixedUpdate) fixedUpdates_.push_back(c);
     if (hooks & kHookLateUpdate) lateUpdates_.push_back(c);
+    c->startOrder_ = nextStartOrder_++;
+    c->startQueued_ = true;
     pendingStart_.push_back(c);
     if (batchDepth_ > 0) {
         pendingWake_.push_back(c);
@@ -188,6 +190,7 @@ void Scene::SetLive(Component* c, bool live) {
     if (c->live_ == live) return;
     c->live_ = live;
     if (live) {
+        if (!c->started_ && !c->startQueued_) QueueStart(c);
         c->OnEnable();
     } else {
         c->OnDisable();
@@ -277,7 +280,15 @@ RoutineId Scene::StartRoutine(Component* owner, Routine r) {
         Log::Warn("routine not started: object '", owner->gameObject_->name_, "' is inactive");
         return 0;
     }
-    auto entry = std::make_unique<detail::RoutineEntry>();
+    // An entry of a routine that ended is used again (the list of spares keeps its room).
+    std::unique_ptr<detail::RoutineEntry> entry;
+    if (spareRoutines_.empty()) {
+        entry = std::make_unique<detail::RoutineEntry>();
+    } else {
+        entry = std::move(spareRoutines_.back());
+        spareRoutines_.pop_back();
+        *entry = detail::RoutineEntry{};
+    }
     detail::RoutineEntry* e = entry.get();
     e->owner = owner;
     e->root = e->leaf = r.Release();
@@ -332,9 +343,19 @@ void Scene::RunRoutines() {
     // the scratch pointers above never dangle.
     for (auto& e : routines_)
         if (e->stopRequested && !e->running) FreeRoutine(e.get());
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                   [](const std::unique_ptr<detail::RoutineEntry>& e) { return !e->root; }),
-                    routines_.end());
+    KeepFreedRoutines();
+}
+
+// Freed entries (no root frame) leave the list, which keeps the others in order, for the spares.
+void Scene::KeepFreedRoutines() {
+    size_t kept = 0;
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        if (!routines_[i]->root) continue;
+        if (kept != i) std::swap(routines_[kept], routines_[i]);
+        ++kept;
+    }
+    for (size_t i = kept; i < routines_.size(); ++i) spareRoutines_.push_back(std::move(routines_[i]));
+    routines_.resize(kept);
 }
 
 // --- frame --------------------------------------------------------------------------------------
@@ -378,17 +399,32 @@ void Scene::RunFixedSteps() {
     Time::fixedStepFraction = static_cast<float>(std::clamp(fixedAccumulator_ / step, 0.0, 1.0));
 }
 
+// A component that is not live when its turn comes leaves the list and comes back when it is
+// first enabled (SetLive). Keeping it in the list instead cost a copy of every dormant component
+// (pooled ragdolls, closed dialogs' widgets: thousands) on every frame.
+void Scene::QueueStart(Component* c) {
+    if (!pendingStart_.empty() && pendingStart_.back()->startOrder_ > c->startOrder_) startsUnordered_ = true;
+    c->startQueued_ = true;
+    pendingStart_.push_back(c);
+}
+
 void Scene::RunStarts() {
     if (pendingStart_.empty()) return;
+    if (startsUnordered_) {
+        // Components enabled late start in the order they were made, as when they waited in
+        // the list (orders are unique: the sort is a plain one).
+        startsUnordered_ = false;
+        std::sort(pendingStart_.begin(), pendingStart_.end(),
+                  [](const Component* a, const Component* b) { return a->startOrder_ < b->startOrder_; });
+    }
     scratch_.assign(pendingStart_.begin(), pendingStart_.end());
     pendingStart_.clear();
+    for (Component* c : scratch_) c->startQueued_ = false;
     for (Component* c : scratch_) {
         if (c->destroyed_ || c->started_) continue;
         if (c->live_) {
             c->started_ = true;
             c->Start();
-        } else {
-            pendingStart_.push_back(c);  // starts when first enabled
         }
     }
 }
@@ -474,7 +510,7 @@ void Scene::ReleaseDead() {
             FreeRoutine(e.get());
         }
     }
-    std::erase_if(routines_, [](const std::unique_ptr<detail::RoutineEntry>& e) { return !e->root; });
+    KeepFreedRoutines();
     std::erase_if(delayed_, [](const DelayedCall& d) { return !d.owner; });
     listsDirty_ = true;
     Compact();

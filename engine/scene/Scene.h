@@ -154,10 +154,12 @@ private:
     void StopRoutines(const Component* owner);
     void ResumeRoutine(detail::RoutineEntry* e);
     void FreeRoutine(detail::RoutineEntry* e);
+    void KeepFreedRoutines();
 
     void RunPosts();
     void RunFixedSteps();
     void RunStarts();
+    void QueueStart(Component* c);
     void RunDelayedCalls();
     void RunRoutines();
     void RunDestroys();
@@ -186,6 +188,7 @@ private:
     std::vector<DelayedCall> delayed_;
     std::vector<std::pair<double, uint64_t>> dueScratch_;  // (-overdue, seq)
     std::vector<std::unique_ptr<detail::RoutineEntry>> routines_;
+    std::vector<std::unique_ptr<detail::RoutineEntry>> spareRoutines_;  // freed, kept for reuse
     std::vector<detail::RoutineEntry*> routineScratch_;
     std::vector<SceneSystem*> systems_;
     std::vector<std::unique_ptr<SceneSystem>> owned_;  // destroyed last, newest first
@@ -193,6 +196,8 @@ private:
     std::vector<std::function<void()>> posts_, postScratch_;
     double fixedAccumulator_ = 0.0;
     uint64_t nextSeq_ = 1;
+    uint64_t nextStartOrder_ = 1;
+    bool startsUnordered_ = false;
     uint64_t nextObjectId_ = 1;
     uint64_t serial_ = 0;
     std::vector<std::pair<const std::type_info*, Handle<Component>>> instances_;

@@ -43,6 +43,8 @@ void Actor::Awake() {
     bumpController = gameObject()->AddComponent<BumpController>();
     animatorController = gameObject()->AddComponent<AnimatorController>();
     basketballBone = HelpUtil::FindDeepChild(transform(), "Basketball");
+    // The ball is parented to this bone whenever the player catches it: room for it now.
+    if (basketballBone) basketballBone->ReserveChildren(basketballBone->childCount() + 1);
     if (QualityManager::isShowFx()) {
         sprintFx_ = MakeFx("Fx/effect_speedLine01", transform());
         runFx_ = MakeFx("Fx/effect_run01", transform());

@@ -39,6 +39,7 @@ void SetActiveIfNeeded(GameObject* o, bool on) {
 void Ball::Awake() {
     Instance.Set(this);
     body = GetComponent<Rigidbody>();
+    positions.reserve(TrajectoryManager::kPointCount);  // the first shot comes in open play
 }
 
 void Ball::Init(int ballId) {

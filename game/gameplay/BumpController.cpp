@@ -30,6 +30,9 @@ void BumpController::Awake() {
     // The first handler of the actor's move-type event: speeds and abilities change before the
     // movement component reacts to the same change.
     if (actor) stateHandler_ = actor->OnStateChange.Add([this](E_MoveType v) { OnMoveType(v); });
+    // Room for the other team of five as the actor is made: the first attack's set-up comes in
+    // open play, where growing the list allocated.
+    opList.reserve(5);
 }
 
 void BumpController::OnDestroy() {
@@ -124,9 +127,12 @@ void BumpController::SetUpCollisions() {
         Vec3 s = transform()->lossyScale();
         radius = sphereCollider->radius() * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
     }
+    // The opponents straight from the match's list (GetActor's own list would be a fresh vector
+    // at every attack set-up, in a frame of open play); the handles keep their room.
     opList.clear();
     if (GameManager* gm = GameManager::Instance)
-        for (Actor* a : gm->GetActor(false, actor->teamType)) opList.push_back(a);
+        for (Actor* a : gm->actorList)
+            if (a->teamType != actor->teamType) opList.push_back(a);
     if (actor->roleAttri) maxSpeed = actor->roleAttri->m_MaxSpeed + Random::Range(-5.f, 5.f);
 }
 

@@ -60,7 +60,11 @@ void TrajectoryManager::ApplyTrajectoryOffsetCurved(std::vector<Vec3>& points,
     h.y = 0;
     h = h.Normalized();
     const Vec3 side = Vec3::Cross(h, Vec3::Up()).Normalized();
-    Curve sideways, vertical;
+    // Built again for every flight, in open play: kept between calls so that their keys' room is
+    // reused. Nothing here calls back into this function, so one pair per thread is enough.
+    static thread_local Curve sideways, vertical;
+    sideways.Clear();
+    vertical.Clear();
     for (size_t i = 0; i < k; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(k - 1);
         sideways.AddKey(t, offsets[i].x * m);

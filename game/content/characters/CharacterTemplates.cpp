@@ -167,15 +167,15 @@ GameObject* BuildActor(int roleId, Transform* parent) {
     return rig.root;
 }
 
-// One bone's body in the ragdoll: mass, a collider in the bone's frame, and the joint to its
-// parent body.
+// One bone's part of the ragdoll: mass, a collider in the bone's frame, and the joint to its
+// parent body; or, riding, no body of its own: its collider and mass go to the parent's body.
 struct RagdollPart {
     BoneId bone;
     BoneId parent;  // BoneId::Count: the first body, no joint
     float mass;
     enum Shape { Box, Sphere, Capsule } shape;
     Vec3 center, size;  // box size; sphere radius in x; capsule radius in x and height in y
-    enum JointKind { None, Ball, Knee, Elbow } joint;
+    enum JointKind { None, Ball, Knee, Rides } joint;
     Vec3 anchor;
 };
 
@@ -197,6 +197,13 @@ GameObject* BuildRagdoll(int roleId, Transform* parent) {
     const float g = SkeletonOf(e->look.size).shape().girth;
     // Heavier trunk, light limbs: one shove on the pelvis (the first body) throws the whole
     // player, and the limbs trail and flop.
+    //
+    // The trunk is one body (the chest and the head ride on the pelvis's) and so is each arm (the
+    // forearm rides on the upper arm's, bent as the knock found it). A ragdoll is seen for 2.5 s
+    // from the portrait camera, tumbling as a whole, its arms swinging at the shoulders and its
+    // legs folding at the hips and knees: that reads as a knock-out. The spine's, the neck's and
+    // the elbows' joints bent it a little more and cost a third of every step a ragdoll is shown,
+    // in a match that shows one or two most of the time.
     const RagdollPart parts[] = {
         {BoneId::Pelvis,
          BoneId::Count,
@@ -212,16 +219,16 @@ GameObject* BuildRagdoll(int roleId, Transform* parent) {
          RagdollPart::Box,
          {0, 0.1f, 0},
          {2.3f * g, 2.3f, 1.45f * g},
-         RagdollPart::Ball,
-         {0, -1.0f, 0}},
+         RagdollPart::Rides,
+         {}},
         {BoneId::Head,
          BoneId::Chest,
          1.5f,
          RagdollPart::Sphere,
          {0, 1.0f, 0.05f},
          {1.15f, 0, 0},
-         RagdollPart::Ball,
-         {0, -0.3f, 0}},
+         RagdollPart::Rides,
+         {}},
         {BoneId::LUpperArm,
          BoneId::Chest,
          1.f,
@@ -244,7 +251,7 @@ GameObject* BuildRagdoll(int roleId, Transform* parent) {
          RagdollPart::Capsule,
          {0, -1.1f, 0.02f},
          {0.45f * g, 2.5f, 0},
-         RagdollPart::Elbow,
+         RagdollPart::Rides,
          {}},
         {BoneId::RForearm,
          BoneId::RUpperArm,
@@ -252,7 +259,7 @@ GameObject* BuildRagdoll(int roleId, Transform* parent) {
          RagdollPart::Capsule,
          {0, -1.1f, 0.02f},
          {0.45f * g, 2.5f, 0},
-         RagdollPart::Elbow,
+         RagdollPart::Rides,
          {}},
         {BoneId::LThigh,
          BoneId::Pelvis,
@@ -290,11 +297,17 @@ GameObject* BuildRagdoll(int roleId, Transform* parent) {
     std::vector<Rigidbody*> bodies(kBoneCount, nullptr);
     for (const RagdollPart& p : parts) {
         GameObject* obj = rig.bones[static_cast<size_t>(ToIndex(p.bone))]->gameObject();
-        auto* rb = obj->AddComponent<Rigidbody>();
-        rb->SetMass(p.mass);
-        rb->SetDrag(kRagdollDrag);
-        rb->SetAngularDrag(kRagdollAngularDrag);
-        bodies[static_cast<size_t>(ToIndex(p.bone))] = rb;
+        Rigidbody* rb = nullptr;
+        if (p.joint == RagdollPart::Rides) {
+            rb = bodies[static_cast<size_t>(ToIndex(p.parent))];
+            rb->SetMass(rb->mass() + p.mass);
+        } else {
+            rb = obj->AddComponent<Rigidbody>();
+            rb->SetMass(p.mass);
+            rb->SetDrag(kRagdollDrag);
+            rb->SetAngularDrag(kRagdollAngularDrag);
+        }
+        bodies[static_cast<size_t>(ToIndex(p.bone))] = rb;  // what the bone's children hang on
         Collider* col = nullptr;
         switch (p.shape) {
             case RagdollPart::Box: {
@@ -319,7 +332,7 @@ GameObject* BuildRagdoll(int roleId, Transform* parent) {
         }
         col->SetCenter(p.center);
         col->SetFriction(kRagdollFriction);
-        if (p.joint == RagdollPart::None) continue;
+        if (p.joint == RagdollPart::None || p.joint == RagdollPart::Rides) continue;
         Rigidbody* other = bodies[static_cast<size_t>(ToIndex(p.parent))];
         if (p.joint == RagdollPart::Ball) {
             auto* j = obj->AddComponent<CharacterJoint>();
@@ -327,18 +340,13 @@ GameObject* BuildRagdoll(int roleId, Transform* parent) {
             j->SetAnchor(p.anchor);
             j->SetAxis({0, 1, 0});
             j->SetSwingAxis({1, 0, 0});
-            const bool limb = p.bone != BoneId::Chest && p.bone != BoneId::Head;
-            j->SetLimits(limb ? 30.f : 20.f, limb ? 80.f : 35.f, limb ? 60.f : 25.f);
+            j->SetLimits(30.f, 80.f, 60.f);
         } else {
             auto* j = obj->AddComponent<HingeJoint>();
             j->SetConnectedBody(other);
             j->SetAnchor(p.anchor);
             j->SetAxis({1, 0, 0});
-            // Knees bend back (positive about x), elbows forward (negative).
-            if (p.joint == RagdollPart::Knee)
-                j->SetLimits(0.f, 130.f);
-            else
-                j->SetLimits(-135.f, 0.f);
+            j->SetLimits(0.f, 130.f);  // knees bend back (positive about x)
         }
     }
     // The foot has no body of its own: its sneaker rides on the shin's.

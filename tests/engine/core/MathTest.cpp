@@ -52,6 +52,21 @@ TEST(Math, CurvesAreSmoothAndClampedOutsideTheirKeys) {
     EXPECT_FLOAT_EQ(lin.Evaluate(0.5f), 1);
 }
 
+// A curve cleared and built again (kept to reuse its room) is the curve built fresh: no key or
+// tangent of the old one is left.
+TEST(Math, AClearedCurveBuiltAgainIsTheFreshCurve) {
+    Curve reused{{0, 5}, {0.3f, -2}, {0.7f, 8}, {1, 1}};
+    reused.Clear();
+    EXPECT_TRUE(reused.Empty());
+    Curve fresh;
+    for (auto [t, v] : {std::pair{0.f, 0.f}, {0.5f, 3.f}, {1.f, 0.f}}) {
+        reused.AddKey(t, v);
+        fresh.AddKey(t, v);
+    }
+    ASSERT_EQ(reused.Keys().size(), 3u);
+    for (float u = -0.25f; u <= 1.25f; u += 0.125f) EXPECT_EQ(reused.Evaluate(u), fresh.Evaluate(u)) << u;
+}
+
 TEST(Math, RandomRangesAndSeedsReplay) {
     Random::Seed(42);
     std::vector<int> a;

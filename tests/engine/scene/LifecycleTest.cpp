@@ -148,6 +148,36 @@ TEST_F(Lifecycle, DisabledComponentSkipsUpdatesAndStartsWhenEnabled) {
     EXPECT_EQ(Count("c.Update"), 1);
 }
 
+// Components that wait (disabled, or on an inactive object) leave the queue of Starts and come
+// back when enabled: however late and in whatever order they are enabled, each starts once, and
+// those enabled in one frame start in the order they were made.
+TEST_F(Lifecycle, LateEnabledComponentsStartOnceInTheOrderTheyWereMade) {
+    GameObject* dormant = GameObject::Create("dormant");
+    dormant->SetActive(false);
+    GameObject::Create("a", dormant->transform())->AddComponent<Counter>("a");
+    auto* b = GameObject::Create("b")->AddComponent<Counter>("b");
+    b->SetEnabled(false);
+    Step(3);
+    GameObject::Create("c")->AddComponent<Counter>("c");
+    b->SetEnabled(true);
+    dormant->SetActive(true);
+    g_log.clear();
+    Step();
+    std::vector<std::string> starts;
+    for (auto& e : g_log)
+        if (e.ends_with(".Start")) starts.push_back(e);
+    EXPECT_EQ(starts, (std::vector<std::string>{"a.Start", "b.Start", "c.Start"}));
+    // Switched off and on again, nobody starts a second time.
+    b->SetEnabled(false);
+    dormant->SetActive(false);
+    Step();
+    b->SetEnabled(true);
+    dormant->SetActive(true);
+    Step(2);
+    EXPECT_EQ(Count("a.Start") + Count("b.Start") + Count("c.Start"), 3);
+    EXPECT_EQ(Count("a.Update"), 3);
+}
+
 TEST_F(Lifecycle, InactiveObjectWakesOnFirstActivationAndDeactivationPropagates) {
     GameObject* parent = GameObject::Create("p");
     parent->SetActive(false);
@@ -249,6 +279,40 @@ TEST_F(Lifecycle, RoutinesAwaitChildRoutinesAndPredicates) {
     Step();
     EXPECT_EQ(n->trace.back(), "parent-end");
     EXPECT_EQ(scene->RunningRoutines(), 0u);
+}
+
+// Frames and entries of ended routines are used again: waves of routines of several frame sizes,
+// some stopped halfway and some ending on their own, each keep their own locals and waits.
+struct Keeper : Component {
+    std::vector<int> done;
+    template <int N>
+    Routine Hold(int tag, int frames) {
+        int locals[N];
+        for (int i = 0; i < N; ++i) locals[i] = tag * 1000 + i;
+        for (int f = 0; f < frames; ++f) co_await NextFrame();
+        int sum = 0;
+        for (int i = 0; i < N; ++i) sum += locals[i] - tag * 1000 - i;
+        done.push_back(sum == 0 ? tag : -tag);
+    }
+};
+
+TEST_F(Lifecycle, RoutinesStartedAgainAndAgainKeepTheirOwnStateAndWaits) {
+    auto* k = GameObject::Create("k")->AddComponent<Keeper>();
+    std::vector<int> expected;
+    for (int wave = 0; wave < 4; ++wave) {
+        const int base = wave * 10;
+        k->StartRoutine(k->Hold<1>(base + 1, 1));
+        k->StartRoutine(k->Hold<40>(base + 2, 3));
+        const RoutineId stopped = k->StartRoutine(k->Hold<40>(base + 3, 2));
+        k->StartRoutine(k->Hold<200>(base + 4, 2));
+        k->StartRoutine(k->Hold<700>(base + 5, 1));  // larger than any kept frame size
+        Step();
+        k->StopRoutine(stopped);
+        Step(3);
+        for (int t : {1, 5, 4, 2}) expected.push_back(base + t);
+        EXPECT_EQ(scene->RunningRoutines(), 0u) << "wave " << wave;
+    }
+    EXPECT_EQ(k->done, expected) << "each in its frame, in the order their waits ended, none stopped";
 }
 
 TEST_F(Lifecycle, DestroyingAnObjectWithAPendingRoutineAndCallIsClean) {

@@ -308,7 +308,7 @@ TEST_F(CharacterTest, TheRagdollIsTheSameBodyWithJointedPhysicsBodies) {
     ASSERT_EQ(r->GetComponentsInChildren<SkinnedMeshRenderer>().size(), 1u);
     auto bodies = r->GetComponentsInChildren<Rigidbody>();
     auto joints = r->GetComponentsInChildren<Joint>();
-    EXPECT_EQ(bodies.size(), 11u);
+    EXPECT_EQ(bodies.size(), 7u) << "the trunk and each arm one body, each leg two";
     EXPECT_EQ(joints.size(), bodies.size() - 1) << "every body but the first hangs on another";
     EXPECT_EQ(bodies.front()->gameObject()->name(), "Bip001 Pelvis") << "the game pushes the first body";
     for (Joint* j : joints) {
