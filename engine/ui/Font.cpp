@@ -16,6 +16,7 @@ namespace {
 
 struct Lib {
     bool ready = false;
+    uint32_t generation = 0;
     std::string path;
     std::map<std::pair<int, bool>, TTF_Font*> fonts;
 };
@@ -275,6 +276,7 @@ bool FontLibrary::Init(std::string* error) {
         return false;
     }
     L().ready = true;
+    ++L().generation;
     return true;
 }
 
@@ -286,7 +288,10 @@ void FontLibrary::Shutdown() {
         if (f) TTF_CloseFont(f);
     L().fonts.clear();
     L().ready = false;
+    ++L().generation;
 }
+
+uint32_t FontLibrary::Generation() { return L().generation; }
 
 std::vector<TextRun> FontLibrary::ParseMarkup(std::string_view text) {
     std::vector<TextRun> runs;

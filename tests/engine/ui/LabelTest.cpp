@@ -201,8 +201,9 @@ namespace {
 
 // The renderer keeps a label's texture by the picture's address and version: a label made where
 // a destroyed one lived (a dialog opened after another closed) must not be taken for it, or the
-// old text shows on the new label.
-TEST_F(LabelTest, EveryRenderedPictureCarriesAVersionNoOtherLabelHasHad) {
+// old text shows on the new label. Labels of one text may share a picture (the text cache): the
+// same texture then stands for the same pixels.
+TEST_F(LabelTest, APictureAddressAndVersionNeverStandForAnotherText) {
     std::string err;
     ASSERT_TRUE(FontLibrary::Init(&err)) << err;
     auto drawn = [](UILabel* l) {
@@ -211,14 +212,17 @@ TEST_F(LabelTest, EveryRenderedPictureCarriesAVersionNoOtherLabelHasHad) {
         EXPECT_EQ(list.quads.size(), 1u);
         return list.quads.empty() ? UITextureRef{} : list.quads[0].texture;
     };
-    std::vector<UITextureRef> seen;
+    std::vector<std::pair<UITextureRef, std::string>> seen;
     for (const char* text : {"Leave", "6", "Continue", "6"}) {
         GameObject* o = GameObject::Create("label");
         auto* l = o->AddComponent<UILabel>();
         l->SetText(text);
         const UITextureRef ref = drawn(l);
-        for (const UITextureRef& before : seen) EXPECT_FALSE(ref == before) << text;
-        seen.push_back(ref);
+        for (const auto& [before, itsText] : seen)
+            if (ref == before) {
+                EXPECT_EQ(itsText, text) << "one texture for two texts";
+            }
+        seen.emplace_back(ref, text);
         GameObject::Destroy(o);
         Step();  // gone: the next label may take its place in memory
     }
