@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <vector>
@@ -238,7 +239,15 @@ void BlitMask(const uint8_t* mask, int w, int h, Image& out, int dx, int dy, con
             }
             const int under = da * (255 - sa);
             const int oa = sa * 255 + under;
-            for (int k = 0; k < 3; ++k) d[k] = static_cast<uint8_t>((tc[k] * sa * 255 + d[k] * under + oa / 2) / oa);
+            // The three quotients by oa from one division: its reciprocal, rounded up, times each
+            // numerator (below 2^24) is the quotient or one more, which the check takes back.
+            const uint64_t inv = ((uint64_t{1} << 32) + static_cast<uint64_t>(oa) - 1) / static_cast<uint64_t>(oa);
+            for (int k = 0; k < 3; ++k) {
+                const uint32_t n = static_cast<uint32_t>(tc[k] * sa * 255 + d[k] * under + oa / 2);
+                uint32_t q = static_cast<uint32_t>((n * inv) >> 32);
+                if (q * static_cast<uint32_t>(oa) > n) --q;
+                d[k] = static_cast<uint8_t>(q);
+            }
             d[3] = static_cast<uint8_t>((oa + 127) / 255);
         }
     }
@@ -247,28 +256,77 @@ void BlitMask(const uint8_t* mask, int w, int h, Image& out, int dx, int dy, con
 // The outline of a run: its glyphs' alpha spread `e` pixels each way (the largest of the 3 x 3
 // stamps at that distance), in two passes of three instead of eight stamps blended one by one.
 // The result is (w + 2e) x (h + 2e), kept in `mask` (scratch reused between runs).
+// dst[i] = max(dst[i], src[i]) for n bytes, sixteen at a time (the compiler's vector types: SSE2
+// here, NEON on a phone), the rest one by one. The outline's spread is most of a label's
+// rendering, and byte loops with a maximum are not vectorised at -O2.
+void MaxInto(uint8_t* dst, const uint8_t* src, int n) {
+    typedef uint8_t V __attribute__((vector_size(16)));
+    int i = 0;
+    for (; i + 16 <= n; i += 16) {
+        V a, b;
+        std::memcpy(&a, dst + i, 16);
+        std::memcpy(&b, src + i, 16);
+        a = a > b ? a : b;
+        std::memcpy(dst + i, &a, 16);
+    }
+    for (; i < n; ++i) dst[i] = std::max(dst[i], src[i]);
+}
+
 void OutlineMask(const uint8_t* alpha, int w, int h, int e, std::vector<uint8_t>& rows, std::vector<uint8_t>& mask) {
     const int W = w + 2 * e, H = h + 2 * e;
+    // Across: each row is its glyphs' alpha laid at three offsets, 0, e and 2e (the glyphs land
+    // at e in the wider row).
     rows.assign(static_cast<size_t>(W) * h, 0);
     for (int y = 0; y < h; ++y) {
         const uint8_t* src = alpha + static_cast<size_t>(y) * w;
         uint8_t* r = rows.data() + static_cast<size_t>(y) * W;
-        for (int x = 0; x < w; ++x) {
-            const uint8_t a = src[x];
-            if (a == 0) continue;
-            // Source x lands at W-space x + e, spread to (x + e) - e .. (x + e) + e.
-            for (int k = 0; k <= 2 * e; k += e) r[x + k] = std::max(r[x + k], a);
-        }
+        for (int k = 0; k <= 2 * e; k += std::max(e, 1)) MaxInto(r + k, src, w);
     }
+    // Down: each spread row laid on the mask's rows at the same three offsets.
     mask.assign(static_cast<size_t>(W) * H, 0);
     for (int y = 0; y < h; ++y) {
         const uint8_t* r = rows.data() + static_cast<size_t>(y) * W;
-        for (int k = 0; k <= 2 * e; k += e) {
-            uint8_t* m = mask.data() + static_cast<size_t>(y + k) * W;
-            for (int x = 0; x < W; ++x) m[x] = std::max(m[x], r[x]);
+        for (int k = 0; k <= 2 * e; k += std::max(e, 1)) MaxInto(mask.data() + static_cast<size_t>(y + k) * W, r, W);
+    }
+}
+
+// BlitMask onto pixels all still clear (0, 0, 0, 0): every pixel takes the tint at the mask's
+// alpha, or stays clear, so the row is written whole without a test per pixel (the effect's
+// layer of a piece that overlaps no other: nearly every label's). The same pixels as BlitMask.
+void BlitMaskOntoClear(const uint8_t* mask, int w, int h, Image& out, int dx, int dy, const Color4& tint) {
+    auto unit = [](float v) { return static_cast<int>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+    const uint32_t ta = static_cast<uint32_t>(unit(tint.a));
+    if (ta == 0) return;
+    uint8_t rgb[4] = {static_cast<uint8_t>(unit(tint.r)), static_cast<uint8_t>(unit(tint.g)),
+                      static_cast<uint8_t>(unit(tint.b)), 0};
+    uint32_t colour;  // R, G, B in memory order, alpha 0
+    std::memcpy(&colour, rgb, 4);
+    // The byte that holds alpha in a pixel read as one word.
+    uint32_t alphaAt;
+    {
+        const uint8_t probe[4] = {0, 0, 0, 1};
+        std::memcpy(&alphaAt, probe, 4);
+    }
+    const int x0 = std::max(0, -dx), x1 = std::min(w, out.width - dx);
+    if (x1 <= x0) return;
+    for (int y = 0; y < h; ++y) {
+        const int oy = dy + y;
+        if (oy < 0 || oy >= out.height) continue;
+        const uint8_t* m = mask + static_cast<size_t>(y) * w;
+        uint8_t* d = out.At(dx + x0, oy);
+        for (int x = x0; x < x1; ++x, d += 4) {
+            const uint32_t sa = (m[x] * ta + 127) / 255;
+            const uint32_t px = sa ? colour | sa * alphaAt : 0u;
+            std::memcpy(d, &px, 4);
         }
     }
 }
+
+// A rectangle of picture pixels.
+struct UIRectI {
+    int x, y, w, h;
+    bool Overlaps(const UIRectI& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+};
 
 // A piece's glyphs as SDL_ttf renders them, kept as their alpha alone: read straight from the
 // surface SDL_ttf made (32 bits a pixel, wherever its format keeps alpha), with no conversion.
@@ -428,6 +486,8 @@ bool FontLibrary::Render(std::string_view markup, const TextStyle& st, Image& ou
         const Piece& pc = laid.pieces[i];
         rendered[i] = !pc.text.empty() && RenderGlyphs(Get(st.pixelSize, pc.run->bold), pc.text, glyphs[i]);
     }
+    thread_local std::vector<UIRectI> laidDown;  // where the effect's layer has been put so far
+    laidDown.clear();
     for (int pass = (st.effect == TextStyle::None ? 1 : 0); pass < 2; ++pass) {
         for (size_t i = 0; i < laid.pieces.size(); ++i) {
             if (!rendered[i]) continue;
@@ -437,21 +497,32 @@ bool FontLibrary::Render(std::string_view markup, const TextStyle& st, Image& ou
             const int x0 = pad + (st.align == 1 ? (boxW - lw) / 2 : st.align == 2 ? boxW - lw : 0);
             const int y0 = pad + pc.line * lineH;
             const Color4 tint = pass == 0 ? st.effectColor : pc.run->color;
-            if (pass == 0 && st.effect == TextStyle::Outline) {
-                // The glyphs spread round their eight neighbours, blended once.
+            if (pass == 0) {
+                // The effect's layer: the glyphs spread round their eight neighbours (blended
+                // once), or moved down and right for a shadow. Onto pixels no other piece's
+                // layer has reached, it is written without blending.
                 thread_local std::vector<uint8_t> rows, mask;
                 const int e = st.effectSize;
-                OutlineMask(g.alpha.data(), g.w, g.h, e, rows, mask);
-                BlitMask(mask.data(), g.w + 2 * e, g.h + 2 * e, out, x0 + pc.x - e, y0 - e, tint);
-            } else if (pass == 0) {
-                BlitMask(g.alpha.data(), g.w, g.h, out, x0 + pc.x + st.effectSize, y0 + st.effectSize, tint);
+                const bool outline = st.effect == TextStyle::Outline;
+                if (outline) OutlineMask(g.alpha.data(), g.w, g.h, e, rows, mask);
+                const UIRectI area = outline ? UIRectI{x0 + pc.x - e, y0 - e, g.w + 2 * e, g.h + 2 * e}
+                                             : UIRectI{x0 + pc.x + e, y0 + e, g.w, g.h};
+                const uint8_t* layer = outline ? mask.data() : g.alpha.data();
+                bool clear = true;
+                for (const UIRectI& r : laidDown) clear = clear && !r.Overlaps(area);
+                laidDown.push_back(area);
+                (clear ? BlitMaskOntoClear : BlitMask)(layer, area.w, area.h, out, area.x, area.y, tint);
             } else {
                 BlitMask(g.alpha.data(), g.w, g.h, out, x0 + pc.x, y0, tint);
             }
             const int thick = std::max(1, st.pixelSize / 14);
             const int dx = pass == 0 && st.effect == TextStyle::Shadow ? st.effectSize : 0;
-            if (pc.run->strike) FillRect(out, x0 + pc.x + dx, y0 + ascent * 6 / 10 + dx, pc.width, thick, tint);
-            if (pc.run->underline) FillRect(out, x0 + pc.x + dx, y0 + ascent + thick + dx, pc.width, thick, tint);
+            const auto line = [&](int y) {
+                FillRect(out, x0 + pc.x + dx, y, pc.width, thick, tint);
+                if (pass == 0) laidDown.push_back({x0 + pc.x + dx, y, pc.width, thick});
+            };
+            if (pc.run->strike) line(y0 + ascent * 6 / 10 + dx);
+            if (pc.run->underline) line(y0 + ascent + thick + dx);
         }
     }
     return true;

@@ -100,6 +100,30 @@ TEST_F(LabelTest, AnOutlineRingsTheGlyphsInItsColourWithTheGlyphsOnTop) {
     EXPECT_EQ(seen, ".rwr.") << "row " << y;
 }
 
+// Each piece of a text lays its effect straight onto the clear picture unless another piece's
+// effect is there already: where two outlines meet they blend (more opaque than either), where
+// one lies alone it keeps its own alpha.
+TEST_F(LabelTest, OutlinesOfNeighbouringPiecesBlendWhereTheyMeet) {
+    std::string err;
+    ASSERT_TRUE(FontLibrary::Init(&err)) << err;
+    TextStyle st;
+    st.pixelSize = 48;
+    st.effect = TextStyle::Outline;
+    st.effectSize = 4;
+    st.effectColor = {0, 0, 1, 0.6f};  // alpha 153
+    auto mostOpaqueOutline = [&](const char* text) {
+        Image img;
+        EXPECT_TRUE(FontLibrary::Render(text, st, img));
+        int most = 0;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x)
+                if (const uint8_t* p = img.At(x, y); p[0] == 0 && p[1] == 0) most = std::max<int>(most, p[3]);
+        return most;
+    };
+    EXPECT_EQ(mostOpaqueOutline("WW"), 153) << "one piece: one layer";
+    EXPECT_GT(mostOpaqueOutline("W[FFFFFE]W[-]"), 153) << "two pieces: their layers blend where they meet";
+}
+
 // Headless labels take their size from PictureSize instead of a rendered picture: a size that
 // strays from Render's would move widgets and hit-tests between the window and a headless run.
 struct PictureCase {
