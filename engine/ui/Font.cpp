@@ -84,12 +84,18 @@ void ParseRuns(std::string_view text, std::vector<RunView>& runs, std::vector<Co
                 bool handled = true;
                 RunView next = cur;
                 Color4 c;
-                if (tag == "s") next.strike = true;
-                else if (tag == "/s") next.strike = false;
-                else if (tag == "u") next.underline = true;
-                else if (tag == "/u") next.underline = false;
-                else if (tag == "b") next.bold = true;
-                else if (tag == "/b") next.bold = false;
+                if (tag == "s")
+                    next.strike = true;
+                else if (tag == "/s")
+                    next.strike = false;
+                else if (tag == "u")
+                    next.underline = true;
+                else if (tag == "/u")
+                    next.underline = false;
+                else if (tag == "b")
+                    next.bold = true;
+                else if (tag == "/b")
+                    next.bold = false;
                 else if (tag == "-") {
                     if (colors.size() > 1) colors.pop_back();
                     next.color = colors.back();
@@ -124,9 +130,9 @@ struct Piece {  // a run's text on one line, positioned: a slice of the run's te
 struct Laid {
     std::vector<RunView> runs;
     std::vector<Color4> colors;
-    std::vector<Piece> pieces;   // line by line, in order
-    std::vector<int> lineWidths; // one per line
-    int width = 0;               // the widest line
+    std::vector<Piece> pieces;    // line by line, in order
+    std::vector<int> lineWidths;  // one per line
+    int width = 0;                // the widest line
 };
 Laid& Scratch() {
     thread_local Laid laid;
@@ -168,7 +174,8 @@ const Laid& Layout(std::string_view markup, const TextStyle& st) {
         size_t start = 0;
         while (start <= r.text.size()) {
             size_t nl = r.text.find('\n', start);
-            std::string_view seg = r.text.substr(start, (nl == std::string_view::npos ? r.text.size() : nl) - start);
+            std::string_view seg =
+                r.text.substr(start, (nl == std::string_view::npos ? r.text.size() : nl) - start);
             // Word by word, so that wrapping can break between them.
             size_t p = 0;
             while (p < seg.size()) {
@@ -241,7 +248,8 @@ void BlitMask(const uint8_t* mask, int w, int h, Image& out, int dx, int dy, con
             const int oa = sa * 255 + under;
             // The three quotients by oa from one division: its reciprocal, rounded up, times each
             // numerator (below 2^24) is the quotient or one more, which the check takes back.
-            const uint64_t inv = ((uint64_t{1} << 32) + static_cast<uint64_t>(oa) - 1) / static_cast<uint64_t>(oa);
+            const uint64_t inv =
+                ((uint64_t{1} << 32) + static_cast<uint64_t>(oa) - 1) / static_cast<uint64_t>(oa);
             for (int k = 0; k < 3; ++k) {
                 const uint32_t n = static_cast<uint32_t>(tc[k] * sa * 255 + d[k] * under + oa / 2);
                 uint32_t q = static_cast<uint32_t>((n * inv) >> 32);
@@ -272,7 +280,8 @@ void MaxInto(uint8_t* dst, const uint8_t* src, int n) {
     for (; i < n; ++i) dst[i] = std::max(dst[i], src[i]);
 }
 
-void OutlineMask(const uint8_t* alpha, int w, int h, int e, std::vector<uint8_t>& rows, std::vector<uint8_t>& mask) {
+void OutlineMask(const uint8_t* alpha, int w, int h, int e, std::vector<uint8_t>& rows,
+                 std::vector<uint8_t>& mask) {
     const int W = w + 2 * e, H = h + 2 * e;
     // Across: each row is its glyphs' alpha laid at three offsets, 0, e and 2e (the glyphs land
     // at e in the wider row).
@@ -286,7 +295,8 @@ void OutlineMask(const uint8_t* alpha, int w, int h, int e, std::vector<uint8_t>
     mask.assign(static_cast<size_t>(W) * H, 0);
     for (int y = 0; y < h; ++y) {
         const uint8_t* r = rows.data() + static_cast<size_t>(y) * W;
-        for (int k = 0; k <= 2 * e; k += std::max(e, 1)) MaxInto(mask.data() + static_cast<size_t>(y + k) * W, r, W);
+        for (int k = 0; k <= 2 * e; k += std::max(e, 1))
+            MaxInto(mask.data() + static_cast<size_t>(y + k) * W, r, W);
     }
 }
 
@@ -325,7 +335,9 @@ void BlitMaskOntoClear(const uint8_t* mask, int w, int h, Image& out, int dx, in
 // A rectangle of picture pixels.
 struct UIRectI {
     int x, y, w, h;
-    bool Overlaps(const UIRectI& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+    bool Overlaps(const UIRectI& o) const {
+        return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
+    }
 };
 
 // A piece's glyphs as SDL_ttf renders them, kept as their alpha alone: read straight from the
@@ -432,7 +444,8 @@ std::vector<TextRun> FontLibrary::ParseMarkup(std::string_view text) {
     ParseRuns(text, views, colors);
     std::vector<TextRun> runs;
     runs.reserve(views.size());
-    for (const RunView& v : views) runs.push_back({std::string(v.text), v.color, v.bold, v.strike, v.underline});
+    for (const RunView& v : views)
+        runs.push_back({std::string(v.text), v.color, v.bold, v.strike, v.underline});
     return runs;
 }
 

@@ -58,9 +58,9 @@ struct TextCache::Impl {
     };
     // Apart from each other, so that the pool growing never moves a picture a label shows.
     std::vector<std::unique_ptr<Entry>> pool;
-    std::vector<int> spare;   // entries holding no text (their buffers kept)
-    std::vector<int> slots;   // open addressing by hash, -1 empty; linear probing
-    int head = -1, tail = -1; // unpinned keyed entries, head most recent
+    std::vector<int> spare;    // entries holding no text (their buffers kept)
+    std::vector<int> slots;    // open addressing by hash, -1 empty; linear probing
+    int head = -1, tail = -1;  // unpinned keyed entries, head most recent
     size_t maxEntries = kDefaultEntries, maxBytes = kDefaultBytes;
     size_t bytes = 0, keyedCount = 0, pinnedCount = 0;
     uint32_t face = 0;
@@ -122,10 +122,14 @@ struct TextCache::Impl {
 
     void Unlink(int e) {
         Entry& en = *pool[static_cast<size_t>(e)];
-        if (en.prev >= 0) pool[static_cast<size_t>(en.prev)]->next = en.next;
-        else head = en.next;
-        if (en.next >= 0) pool[static_cast<size_t>(en.next)]->prev = en.prev;
-        else tail = en.prev;
+        if (en.prev >= 0)
+            pool[static_cast<size_t>(en.prev)]->next = en.next;
+        else
+            head = en.next;
+        if (en.next >= 0)
+            pool[static_cast<size_t>(en.next)]->prev = en.prev;
+        else
+            tail = en.prev;
         en.prev = en.next = -1;
     }
     void PushFront(int e) {
