@@ -146,20 +146,43 @@ const char* Terminated(std::string_view s) {
     return buffer.c_str();
 }
 
+// The width SDL_ttf gives `s` in the face at `px`, remembered: shaping a text is most of what
+// measuring it costs, and a label is measured again as it is made again (every row of a dialog
+// opened a second time; a shrinking label is measured before its picture is looked up). Slots
+// by hash, one text each, overwritten by the next text that lands there; their strings keep
+// their room, so a steady stream of new texts allocates nothing. A slot of another face (one
+// opened before the last Init) is never taken.
+int SizedWidth(TTF_Font* f, int px, bool bold, std::string_view s) {
+    struct Slot {
+        std::string text;
+        int px = 0, width = 0;
+        bool bold = false, used = false;
+        uint32_t face = 0;
+    };
+    thread_local std::vector<Slot> slots(1024);
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
+    h = (h ^ static_cast<uint64_t>(px * 2 + bold)) * 1099511628211ull;
+    Slot& slot = slots[static_cast<size_t>(h >> 40) & (slots.size() - 1)];
+    const uint32_t face = L().generation;
+    if (slot.used && slot.face == face && slot.px == px && slot.bold == bold && slot.text == s) return slot.width;
+    int w = 0, hh = 0;
+    TTF_SizeUTF8(f, Terminated(s), &w, &hh);
+    slot.text.assign(s);
+    slot.px = px, slot.bold = bold, slot.width = w, slot.used = true, slot.face = face;
+    return w;
+}
+
 int TextWidth(const RunView& r, std::string_view s, int px) {
     if (s.empty()) return 0;
-    int w = 0, h = 0;
-    TTF_SizeUTF8(Get(px, r.bold), Terminated(s), &w, &h);
-    return w;
+    return SizedWidth(Get(px, r.bold), std::clamp(px, 4, 512), r.bold, s);
 }
 
 // The width Layout gives text that is one plain line (no markup, no line break, no wrapping):
 // a single run, measured whole. -1 for any other text.
 int PlainLineWidth(std::string_view text, const TextStyle& st) {
     if (st.maxWidth > 0 || text.empty() || text.find_first_of("[\n") != std::string_view::npos) return -1;
-    int w = 0, h = 0;
-    TTF_SizeUTF8(Get(st.pixelSize, false), Terminated(text), &w, &h);
-    return w;
+    return SizedWidth(Get(st.pixelSize, false), std::clamp(st.pixelSize, 4, 512), false, text);
 }
 
 // Parses `markup` and breaks its runs into lines at '\n' and, with a width, at spaces (a word

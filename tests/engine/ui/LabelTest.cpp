@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Font.h"
@@ -122,6 +123,33 @@ TEST_F(LabelTest, OutlinesOfNeighbouringPiecesBlendWhereTheyMeet) {
     };
     EXPECT_EQ(mostOpaqueOutline("WW"), 153) << "one piece: one layer";
     EXPECT_GT(mostOpaqueOutline("W[FFFFFE]W[-]"), 153) << "two pieces: their layers blend where they meet";
+}
+
+// Widths are remembered per face: a face opened after another measures with its own glyphs.
+TEST(Fonts, AnotherFaceMeasuresWithItsOwnGlyphs) {
+    const char* regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    const char* bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    if (!std::filesystem::exists(regular) || !std::filesystem::exists(bold)) GTEST_SKIP() << "needs both DejaVu faces";
+    const char* before = std::getenv("RR_FONT");
+    const std::string kept = before ? before : "";
+    auto open = [](const char* face) {
+        FontLibrary::Shutdown();
+        setenv("RR_FONT", face, 1);
+        std::string err;
+        EXPECT_TRUE(FontLibrary::Init(&err)) << err;
+    };
+    TextStyle st;
+    st.pixelSize = 40;
+    TextStyle wrapped = st;
+    wrapped.maxWidth = 400;
+    open(bold);
+    const Vec2 b = FontLibrary::Measure("WWWW", st), bw = FontLibrary::Measure("WWWW", wrapped);
+    open(regular);
+    EXPECT_LT(FontLibrary::Measure("WWWW", st).x, b.x);
+    EXPECT_LT(FontLibrary::Measure("WWWW", wrapped).x, bw.x);
+    FontLibrary::Shutdown();
+    if (before) setenv("RR_FONT", kept.c_str(), 1);
+    else unsetenv("RR_FONT");
 }
 
 // Headless labels take their size from PictureSize instead of a rendered picture: a size that
