@@ -1,6 +1,7 @@
 #include "engine/ui/TextCache.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -10,7 +11,9 @@ namespace rr {
 namespace {
 
 constexpr size_t kDefaultEntries = 256;
-constexpr size_t kDefaultBytes = size_t{8} << 20;  // a few hundred rows' names and numbers
+// Room for every entry's buffer at the size a name's picture rounds up to (32 KiB) and some
+// titles: at the byte limit, buffers are given back and the next texts allocate them again.
+constexpr size_t kDefaultBytes = size_t{12} << 20;
 
 uint64_t Mix(uint64_t h, uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
@@ -160,16 +163,34 @@ struct TextCache::Impl {
         while (bytes > maxBytes && tail >= 0) Retire(tail, true);
     }
 
-    // An entry to render a new text into: a spare one, a new one while under the limits, else the
-    // least recently used unpinned one; a new one when every entry is pinned.
-    int Take() {
+    // An entry to render a new text of `needed` bytes into: a spare one, a new one while under
+    // the limits, else one of the least recently used unpinned ones. Among the few nearest the end
+    // of each, one whose buffer already holds `needed` is taken first, so that once the buffers
+    // have grown a steady stream of new texts renders without allocating. A new one when every
+    // entry is pinned.
+    int Take(size_t needed) {
+        constexpr int kLook = 16;
+        auto fits = [&](int e) { return pool[static_cast<size_t>(e)]->image.pixels.capacity() >= needed; };
         if (!spare.empty()) {
-            const int e = spare.back();
+            size_t pick = spare.size() - 1;
+            for (size_t k = 0; k < std::min<size_t>(kLook, spare.size()); ++k)
+                if (fits(spare[spare.size() - 1 - k])) {
+                    pick = spare.size() - 1 - k;
+                    break;
+                }
+            const int e = spare[pick];
+            spare[pick] = spare.back();
             spare.pop_back();
             return e;
         }
         if ((pool.size() >= maxEntries || bytes >= maxBytes) && tail >= 0) {
-            const int e = tail;
+            int e = tail;
+            int c = tail;
+            for (int k = 0; c >= 0 && k < kLook; c = pool[static_cast<size_t>(c)]->prev, ++k)
+                if (fits(c)) {
+                    e = c;
+                    break;
+                }
             Unlink(e);
             Unkey(e);
             return e;
@@ -219,9 +240,15 @@ TextPicture TextCache::Get(std::string_view markup, const TextStyle& st) {
         return TextPicture(e);
     }
     ++m.counts.misses;
-    const int e = m.Take();
+    // The picture's size first (its widths are remembered: the render after finds them), to
+    // find a buffer it fits in; a buffer that must grow grows to a power of two, so that it
+    // seldom has to again.
+    const Vec2 size = FontLibrary::PictureSize(markup, st);
+    const size_t needed = static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4;
+    const int e = m.Take(needed);
     Impl::Entry& en = *m.pool[static_cast<size_t>(e)];
     m.bytes -= en.image.pixels.capacity();
+    if (en.image.pixels.capacity() < needed) en.image.pixels.reserve(std::bit_ceil(needed));
     const bool ok = FontLibrary::Render(markup, st, en.image);
     m.bytes += en.image.pixels.capacity();
     if (!ok) {

@@ -19,7 +19,7 @@ struct TextCacheTest : ::testing::Test {
         TextCache::Shared().Clear();
     }
     void TearDown() override {
-        TextCache::Shared().SetLimits(256, size_t{8} << 20);
+        TextCache::Shared().SetLimits(256, size_t{12} << 20);
         TextCache::Shared().Clear();
     }
 };
