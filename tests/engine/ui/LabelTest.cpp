@@ -280,5 +280,31 @@ TEST_F(LabelTest, APictureAddressAndVersionNeverStandForAnotherText) {
     }
 }
 
+// Two labels of one text draw one picture; one of them taking another text leaves the other's
+// picture as it was, and its own draws under a key the renderer has not seen for other pixels.
+TEST_F(LabelTest, LabelsOfOneTextShareAPictureThatStaysWhileOneMovesOn) {
+    std::string err;
+    ASSERT_TRUE(FontLibrary::Init(&err)) << err;
+    auto quad = [](UILabel* l) {
+        UIDrawList list;
+        l->Fill(list, 1.f, UIRect{-1e6f, -1e6f, 1e6f, 1e6f});
+        EXPECT_EQ(list.quads.size(), 1u);
+        return list.quads.empty() ? UITextureRef{} : list.quads[0].texture;
+    };
+    auto* a = GameObject::Create("a")->AddComponent<UILabel>();
+    auto* b = GameObject::Create("b")->AddComponent<UILabel>();
+    a->SetText("1200");
+    b->SetText("1200");
+    const UITextureRef shared = quad(a);
+    EXPECT_EQ(quad(b), shared);
+    const std::vector<uint8_t> pixels = b->image().pixels;
+    a->SetText("1300");
+    const UITextureRef moved = quad(a);
+    EXPECT_FALSE(moved == shared);
+    EXPECT_EQ(quad(b), shared) << "the other label keeps its picture";
+    EXPECT_EQ(b->image().pixels, pixels);
+    EXPECT_NE(a->image().pixels, pixels);
+}
+
 }  // namespace
 }  // namespace rr
