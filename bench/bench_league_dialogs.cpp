@@ -7,7 +7,8 @@
 //   - a frame of the world ranking while it scrolls (rows recycled, their texts set): goal 0
 //     heap allocations. A row coming into view renders its new texts; the counter sees
 //     operator new only, not the mallocs SDL_ttf makes inside itself for each text it renders
-//     (its surface: about two a frame of this scroll, counted with a probe on malloc);
+//     (one or two a frame of this scroll, counted with a probe on malloc: the surface SDL_ttf
+//     renders each new text into);
 //   - refreshing the league table's group of the player's league (ten places from the saved
 //     data and the rankings): goal 20 us;
 //   - a frame of each dialog standing idle: goal 0 allocations.
