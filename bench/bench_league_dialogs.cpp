@@ -1,9 +1,14 @@
 // The league's dialogs on the main scene with the shell built as the game builds it:
-//   - opening each (made from its template, set up, shown, one frame run): goal 2 ms;
+//   - opening each (made from its template, set up, shown, one frame run): goal 2 ms. Labels
+//     take their pictures from the shared text cache, so an opening after the first finds most
+//     of its texts drawn already; BM_OpenLeagueDialogFirstTime empties the cache before each
+//     opening (what the first opening of the run costs);
 //   - the world ranking opened and put at the player's row, far down the ranking: goal 5 ms;
 //   - a frame of the world ranking while it scrolls (rows recycled, their texts set): goal 0
-//     heap allocations. A row coming into view renders its new texts, and the font library
-//     allocates for that (its glyph surfaces); without text the frame allocates nothing;
+//     heap allocations. A row coming into view renders its new texts; the counter sees
+//     operator new only, not the mallocs SDL_ttf makes inside itself for each text it renders
+//     (one or two a frame of this scroll, counted with a probe on malloc: the surface SDL_ttf
+//     renders each new text into);
 //   - refreshing the league table's group of the player's league (ten places from the saved
 //     data and the rankings): goal 20 us;
 //   - a frame of each dialog standing idle: goal 0 allocations.
@@ -27,6 +32,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/TextCache.h"
 #include "engine/ui/UIRecycleList.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIScrollView.h"
@@ -115,6 +121,24 @@ void BM_OpenLeagueDialog(benchmark::State& state, const Open& open) {
     }
 }
 
+void BM_OpenLeagueDialogFirstTime(benchmark::State& state, const Open& open) {
+    LeagueBench b;
+    if (!b.fonts) {
+        state.SkipWithError("no font to render the labels with");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        rr::TextCache::Shared().Clear();  // the pictures nobody shows: the dialog's texts among them
+        state.ResumeTiming();
+        open(b.shell);
+        b.Frames(1);
+        state.PauseTiming();
+        b.CloseAll();
+        state.ResumeTiming();
+    }
+}
+
 void BM_IdleLeagueDialog(benchmark::State& state, const Open& open) {
     LeagueBench b;
     if (!b.fonts) {
@@ -142,6 +166,9 @@ BENCHMARK_CAPTURE(BM_OpenLeagueDialog, SeasonReward, kSeasonReward)->Unit(benchm
 BENCHMARK_CAPTURE(BM_OpenLeagueDialog, LeagueReward, kLeagueReward)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_OpenLeagueDialog, LossCard, kLossCard)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_OpenLeagueDialog, Summary, kSummary)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OpenLeagueDialogFirstTime, LeagueTable, kLeagueTable)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OpenLeagueDialogFirstTime, WorldRanking, kWorldRanking)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OpenLeagueDialogFirstTime, LeagueReward, kLeagueReward)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_IdleLeagueDialog, LeagueTable, kLeagueTable);
 BENCHMARK_CAPTURE(BM_IdleLeagueDialog, WorldRanking, kWorldRanking);
 BENCHMARK_CAPTURE(BM_IdleLeagueDialog, SeasonReward, kSeasonReward);

@@ -39,6 +39,9 @@ public:
     static bool Ready();
     static const std::string& FacePath();
     static void Shutdown();
+    // Changes whenever a face is opened or closed: what was rendered before may not be what the
+    // face now renders (TextCache drops its pictures then).
+    static uint32_t Generation();
 
     // Splits markup into runs of one look.
     static std::vector<TextRun> ParseMarkup(std::string_view text);

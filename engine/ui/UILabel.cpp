@@ -6,10 +6,6 @@
 namespace rr {
 namespace {
 float g_scale = 1.f;
-// Picture versions unique across every label of the run: the renderer keeps a label's texture by
-// the address of its picture and its version, and a label made where a destroyed one lived (the
-// next dialog's, a moment later) would otherwise show the old label's texture for its own text.
-uint32_t g_versions = 0;
 bool g_pictures = true;
 }  // namespace
 
@@ -53,19 +49,19 @@ void UILabel::Rebuild() {
         }
     }
     if (text_.empty()) {
-        image_ = Image();
+        picture_.Reset();
         printed_ = {};
     } else if (!g_pictures) {
-        image_ = Image();
+        picture_.Reset();
         const Vec2 px = FontLibrary::PictureSize(text_, st);
         printed_ = {px.x / scale, px.y / scale};
-    } else if (!FontLibrary::Render(text_, st, image_)) {
-        image_ = Image();
-        printed_ = {};
     } else {
-        printed_ = {image_.width / scale, image_.height / scale};
+        // The new picture is pinned before the old one is let go: the same text in a new box
+        // finds the picture it already had.
+        picture_ = TextCache::Shared().Get(text_, st);
+        const Image& img = picture_.image();
+        printed_ = picture_ ? Vec2{img.width / scale, img.height / scale} : Vec2{};
     }
-    version_ = ++g_versions;
     if (overflow == Overflow::ResizeFreely) {
         width = printed_.x;
         height = printed_.y;
@@ -82,7 +78,8 @@ Vec2 UILabel::printedSize() {
 
 void UILabel::Fill(UIDrawList& out, float a, const UIRect& clip) {
     Rebuild();
-    if (image_.Empty()) return;
+    const Image& image = picture_.image();
+    if (image.Empty()) return;
     Color4 c = color;
     c.a *= a;
     UIRect r = localRect();
@@ -97,7 +94,7 @@ void UILabel::Fill(UIDrawList& out, float a, const UIRect& clip) {
         h = r.y1 - r.y0;
         y0 = r.y0;
     }
-    EmitQuad(out, {&image_, nullptr, version_}, x0, y0, x0 + w, y0 + h, 0, 0, u1, v1, c, clip);
+    EmitQuad(out, {&image, nullptr, picture_.version()}, x0, y0, x0 + w, y0 + h, 0, 0, u1, v1, c, clip);
 }
 
 }  // namespace rr

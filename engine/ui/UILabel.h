@@ -1,9 +1,11 @@
 #pragma once
-// Text. The label renders its text (with markup) into its own picture whenever the text, size
-// or screen scale changes, and draws it as one quad; it never re-renders an unchanged label.
+// Text. The label takes the picture of its text (with markup) from the shared TextCache whenever
+// the text, size or screen scale changes (rendered there unless another label's equal text already
+// was), and draws it as one quad; it never looks again for an unchanged label.
 #include <string>
 
 #include "engine/ui/Font.h"
+#include "engine/ui/TextCache.h"
 #include "engine/ui/UIWidget.h"
 
 namespace rr {
@@ -36,13 +38,12 @@ public:
 
     void Fill(UIDrawList& out, float a, const UIRect& clip) override;
     void Layout() override { Rebuild(); }
-    const Image& image() const { return image_; }
+    const Image& image() const { return picture_.image(); }
 
 private:
     void Rebuild();
     std::string text_;
-    Image image_;
-    uint32_t version_ = 0;
+    TextPicture picture_;  // pinned in the cache while the label holds it
     bool dirty_ = true;
     float builtScale_ = 0;
     int builtFont_ = 0;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Font.h"
@@ -98,6 +99,57 @@ TEST_F(LabelTest, AnOutlineRingsTheGlyphsInItsColourWithTheGlyphsOnTop) {
         if (c != '?' && (seen.empty() || seen.back() != c)) seen += c;
     }
     EXPECT_EQ(seen, ".rwr.") << "row " << y;
+}
+
+// Each piece of a text lays its effect straight onto the clear picture unless another piece's
+// effect is there already: where two outlines meet they blend (more opaque than either), where
+// one lies alone it keeps its own alpha.
+TEST_F(LabelTest, OutlinesOfNeighbouringPiecesBlendWhereTheyMeet) {
+    std::string err;
+    ASSERT_TRUE(FontLibrary::Init(&err)) << err;
+    TextStyle st;
+    st.pixelSize = 48;
+    st.effect = TextStyle::Outline;
+    st.effectSize = 4;
+    st.effectColor = {0, 0, 1, 0.6f};  // alpha 153
+    auto mostOpaqueOutline = [&](const char* text) {
+        Image img;
+        EXPECT_TRUE(FontLibrary::Render(text, st, img));
+        int most = 0;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x)
+                if (const uint8_t* p = img.At(x, y); p[0] == 0 && p[1] == 0) most = std::max<int>(most, p[3]);
+        return most;
+    };
+    EXPECT_EQ(mostOpaqueOutline("WW"), 153) << "one piece: one layer";
+    EXPECT_GT(mostOpaqueOutline("W[FFFFFE]W[-]"), 153) << "two pieces: their layers blend where they meet";
+}
+
+// Widths are remembered per face: a face opened after another measures with its own glyphs.
+TEST(Fonts, AnotherFaceMeasuresWithItsOwnGlyphs) {
+    const char* regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    const char* bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    if (!std::filesystem::exists(regular) || !std::filesystem::exists(bold)) GTEST_SKIP() << "needs both DejaVu faces";
+    const char* before = std::getenv("RR_FONT");
+    const std::string kept = before ? before : "";
+    auto open = [](const char* face) {
+        FontLibrary::Shutdown();
+        setenv("RR_FONT", face, 1);
+        std::string err;
+        EXPECT_TRUE(FontLibrary::Init(&err)) << err;
+    };
+    TextStyle st;
+    st.pixelSize = 40;
+    TextStyle wrapped = st;
+    wrapped.maxWidth = 400;
+    open(bold);
+    const Vec2 b = FontLibrary::Measure("WWWW", st), bw = FontLibrary::Measure("WWWW", wrapped);
+    open(regular);
+    EXPECT_LT(FontLibrary::Measure("WWWW", st).x, b.x);
+    EXPECT_LT(FontLibrary::Measure("WWWW", wrapped).x, bw.x);
+    FontLibrary::Shutdown();
+    if (before) setenv("RR_FONT", kept.c_str(), 1);
+    else unsetenv("RR_FONT");
 }
 
 // Headless labels take their size from PictureSize instead of a rendered picture: a size that
@@ -201,8 +253,9 @@ namespace {
 
 // The renderer keeps a label's texture by the picture's address and version: a label made where
 // a destroyed one lived (a dialog opened after another closed) must not be taken for it, or the
-// old text shows on the new label.
-TEST_F(LabelTest, EveryRenderedPictureCarriesAVersionNoOtherLabelHasHad) {
+// old text shows on the new label. Labels of one text may share a picture (the text cache): the
+// same texture then stands for the same pixels.
+TEST_F(LabelTest, APictureAddressAndVersionNeverStandForAnotherText) {
     std::string err;
     ASSERT_TRUE(FontLibrary::Init(&err)) << err;
     auto drawn = [](UILabel* l) {
@@ -211,17 +264,46 @@ TEST_F(LabelTest, EveryRenderedPictureCarriesAVersionNoOtherLabelHasHad) {
         EXPECT_EQ(list.quads.size(), 1u);
         return list.quads.empty() ? UITextureRef{} : list.quads[0].texture;
     };
-    std::vector<UITextureRef> seen;
+    std::vector<std::pair<UITextureRef, std::string>> seen;
     for (const char* text : {"Leave", "6", "Continue", "6"}) {
         GameObject* o = GameObject::Create("label");
         auto* l = o->AddComponent<UILabel>();
         l->SetText(text);
         const UITextureRef ref = drawn(l);
-        for (const UITextureRef& before : seen) EXPECT_FALSE(ref == before) << text;
-        seen.push_back(ref);
+        for (const auto& [before, itsText] : seen)
+            if (ref == before) {
+                EXPECT_EQ(itsText, text) << "one texture for two texts";
+            }
+        seen.emplace_back(ref, text);
         GameObject::Destroy(o);
         Step();  // gone: the next label may take its place in memory
     }
+}
+
+// Two labels of one text draw one picture; one of them taking another text leaves the other's
+// picture as it was, and its own draws under a key the renderer has not seen for other pixels.
+TEST_F(LabelTest, LabelsOfOneTextShareAPictureThatStaysWhileOneMovesOn) {
+    std::string err;
+    ASSERT_TRUE(FontLibrary::Init(&err)) << err;
+    auto quad = [](UILabel* l) {
+        UIDrawList list;
+        l->Fill(list, 1.f, UIRect{-1e6f, -1e6f, 1e6f, 1e6f});
+        EXPECT_EQ(list.quads.size(), 1u);
+        return list.quads.empty() ? UITextureRef{} : list.quads[0].texture;
+    };
+    auto* a = GameObject::Create("a")->AddComponent<UILabel>();
+    auto* b = GameObject::Create("b")->AddComponent<UILabel>();
+    a->SetText("1200");
+    b->SetText("1200");
+    const UITextureRef shared = quad(a);
+    EXPECT_EQ(quad(b), shared);
+    const std::vector<uint8_t> pixels = b->image().pixels;
+    a->SetText("1300");
+    const UITextureRef moved = quad(a);
+    EXPECT_FALSE(moved == shared);
+    EXPECT_EQ(quad(b), shared) << "the other label keeps its picture";
+    EXPECT_EQ(b->image().pixels, pixels);
+    EXPECT_NE(a->image().pixels, pixels);
 }
 
 }  // namespace
