@@ -16,15 +16,27 @@ public:
     // Vertices are shared within each part; the toon material's "_Flat" facets the shading.
     // A faceted mesh needs three vertices a triangle, and a software rasteriser shades every
     // one of them in each of the three passes.
-    Parts(const Skeleton& sk, bool low) : sk_(sk), low_(low) {}
+    Parts(const Skeleton& sk, CharacterDetail detail) : sk_(sk), detail_(detail) {}
 
     // The far form (CharacterDetail::Far) has about half the segments round each part, a
-    // subdivision less on the rounded ones and none of the smallest details.
-    bool low() const { return low_; }
-    int Seg(int n) const { return low_ ? std::max(4, (n + 1) / 2) : n; }
-    void Ico(float r, int level) {
+    // subdivision less on the rounded ones and none of the smallest details. The middle form
+    // keeps every part and the head's subdivisions (its outline is what a player a quarter of
+    // the screen tall is recognised by) with three quarters of the segments round the limbs, one
+    // ring less at their ends and the hands and shoulders as coarse as far away.
+    bool low() const { return detail_ == CharacterDetail::Far; }
+    int Seg(int n) const {
+        switch (detail_) {
+            case CharacterDetail::Far: return std::max(4, (n + 1) / 2);
+            case CharacterDetail::Mid: return std::max(4, (n * 3 + 2) / 4);
+            case CharacterDetail::Near: break;
+        }
+        return n;
+    }
+    // `small`: a round part a few pixels across at the middle distance (a hand, a shoulder's
+    // ball), which the middle form makes as coarse as the far one does.
+    void Ico(float r, int level, bool small = false) {
         // A coarser icosphere's faces sit further inside its corners: blown up to look as big.
-        if (low_ && level > 0)
+        if ((low() || (small && detail_ == CharacterDetail::Mid)) && level > 0)
             b_.AddIcoSphere(r * 1.08f, level - 1);
         else
             b_.AddIcoSphere(r, level);
@@ -32,7 +44,10 @@ public:
     void Cylinder(float r0, float r1, float h, int segs, bool caps) {
         b_.AddCylinder(r0, r1, h, Seg(segs), caps);
     }
-    void Capsule(float r, float h, int segs, int rings) { b_.AddCapsule(r, h, Seg(segs), low_ ? 1 : rings); }
+    void Capsule(float r, float h, int segs, int rings) {
+        const int r1 = detail_ == CharacterDetail::Near ? rings : low() ? 1 : std::max(1, rings - 1);
+        b_.AddCapsule(r, h, Seg(segs), r1);
+    }
 
     void At(BoneId bone, const Vec3& offset, const Quat& rot = Quat::Identity(),
             const Vec3& scale = Vec3::One()) {
@@ -47,7 +62,7 @@ public:
 
 private:
     const Skeleton& sk_;
-    bool low_;
+    CharacterDetail detail_;
     MeshBuilder b_;
 };
 
@@ -280,7 +295,7 @@ void Arm(Parts& p, int side, float g) {
     const float s = static_cast<float>(side);
     p.Paint(Swatch::Skin);
     p.At(upper, {0, -0.02f, 0});
-    p.Ico(0.54f * g, 1);
+    p.Ico(0.54f * g, 1, true);
     p.At(upper, {0, -0.78f, 0});
     p.Capsule(0.45f * g, 1.75f, 8, 2);
     p.At(fore, {0, -0.7f, 0.02f});
@@ -291,7 +306,7 @@ void Arm(Parts& p, int side, float g) {
     // Big mitten hands: the palm faces the body when the arm hangs, the thumb forward.
     p.Paint(Swatch::Skin);
     p.At(hand, {0, -0.42f, 0.04f}, Quat::Identity(), Vec3{0.38f, 0.52f, 0.47f} * g);
-    p.Ico(1.f, 1);
+    p.Ico(1.f, 1, true);
     p.At(hand, {-0.12f * s, -0.3f, 0.4f * g}, Rot(35, 0, 0));
     p.Capsule(0.15f * g, 0.55f, 6, 1);
 }
@@ -342,7 +357,7 @@ void Leg(Parts& p, int side, float g) {
 }  // namespace
 
 MeshPtr BuildCharacterMesh(const RoleLook& look, const Skeleton& skeleton, CharacterDetail detail) {
-    Parts p(skeleton, detail == CharacterDetail::Far);
+    Parts p(skeleton, detail);
     const float g = skeleton.shape().girth;
     Head(p, look, g);
     Torso(p, look, g);
@@ -351,7 +366,8 @@ MeshPtr BuildCharacterMesh(const RoleLook& look, const Skeleton& skeleton, Chara
         Leg(p, side, g);
     }
     p->SetBindPoses(skeleton.BindPoses());
-    return p->BuildShared((detail == CharacterDetail::Far ? "BodyFar" : "Body") +
+    const char* name = detail == CharacterDetail::Far ? "BodyFar" : detail == CharacterDetail::Mid ? "BodyMid" : "Body";
+    return p->BuildShared(name +
                           std::to_string(look.roleId));
 }
 

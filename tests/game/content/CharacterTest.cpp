@@ -103,20 +103,31 @@ TEST_F(CharacterTest, AFarPlayerIsTheSameRigWithUnderHalfTheTriangles) {
         GameObject* a = Resources::Instantiate("Actor/" + Role(id).resource);
         ASSERT_NE(a, nullptr);
         const SkinnedMeshRenderer* skin = a->GetComponentsInChildren<SkinnedMeshRenderer>()[0];
-        ASSERT_EQ(skin->lods.size(), 1u);
+        // The middle level, then the far one: each lighter than the one before.
+        ASSERT_EQ(skin->lods.size(), 2u);
         const Mesh& near = *skin->sharedMesh;
-        const Mesh& far = *skin->lods[0].mesh;
-        std::string why;
-        EXPECT_TRUE(far.Validate(&why)) << why;
-        // Drawn with the same bones: the same bind poses, and no vertex on a bone the near
-        // body lacks.
-        ASSERT_EQ(far.bindposes.size(), near.bindposes.size());
-        for (size_t i = 0; i < far.bindposes.size(); ++i)
-            for (int k = 0; k < 16; ++k) EXPECT_FLOAT_EQ(far.bindposes[i].m[k], near.bindposes[i].m[k]);
-        EXPECT_EQ(far.submeshCount(), near.submeshCount());
-        EXPECT_LT(far.triangleCount() * 2, near.triangleCount());
-        // Not much smaller: the far body keeps the near one's size.
-        EXPECT_NEAR(far.bounds().size().y, near.bounds().size().y, near.bounds().size().y * 0.03f);
+        const Mesh* heavier = &near;
+        float threshold = 1.f;
+        for (const MeshLod& lod : skin->lods) {
+            ASSERT_NE(lod.mesh, nullptr);
+            const Mesh& m = *lod.mesh;
+            SCOPED_TRACE(m.name);
+            std::string why;
+            EXPECT_TRUE(m.Validate(&why)) << why;
+            // Drawn with the same bones: the same bind poses, and no vertex on a bone the near
+            // body lacks.
+            ASSERT_EQ(m.bindposes.size(), near.bindposes.size());
+            for (size_t i = 0; i < m.bindposes.size(); ++i)
+                for (int k = 0; k < 16; ++k) EXPECT_FLOAT_EQ(m.bindposes[i].m[k], near.bindposes[i].m[k]);
+            EXPECT_EQ(m.submeshCount(), near.submeshCount());
+            EXPECT_LT(m.triangleCount(), heavier->triangleCount());
+            EXPECT_LT(lod.belowScreenSize, threshold) << "ordered from the largest threshold down";
+            // Not much smaller: a lighter body keeps the near one's size.
+            EXPECT_NEAR(m.bounds().size().y, near.bounds().size().y, near.bounds().size().y * 0.03f);
+            heavier = &m;
+            threshold = lod.belowScreenSize;
+        }
+        EXPECT_LT(skin->lods.back().mesh->triangleCount() * 2, near.triangleCount());
     }
 }
 
