@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/MeshBuilder.h"
 #include "game/content/characters/RoleTexture.h"
@@ -60,10 +63,39 @@ public:
     MeshBuilder* operator->() { return &b_; }
     const Skeleton& skeleton() const { return sk_; }
 
+    // What `add` builds lies on a larger part, standing out of it by a few hundredths of a unit
+    // at most (markings, stripes, socks): its outline would hide behind the larger part's and its
+    // shadow inside it. Such details go after the silhouette (Mesh::silhouetteIndexCount), drawn
+    // by the body's pass alone.
+    template <class F>
+    void Detail(F&& add) {
+        const size_t from = b_.indexCount();
+        add();
+        details_.push_back({from, b_.indexCount()});
+    }
+    // The built mesh, its details' triangles moved after all the others.
+    MeshPtr Build(const std::string& name) const {
+        MeshPtr mesh = b_.BuildShared(name);
+        std::vector<uint32_t> silhouette, details;
+        size_t at = 0;
+        for (const auto& [from, to] : details_) {
+            silhouette.insert(silhouette.end(), mesh->indices.begin() + at, mesh->indices.begin() + from);
+            details.insert(details.end(), mesh->indices.begin() + from, mesh->indices.begin() + to);
+            at = to;
+        }
+        silhouette.insert(silhouette.end(), mesh->indices.begin() + at, mesh->indices.end());
+        mesh->silhouetteIndexCount = static_cast<uint32_t>(silhouette.size());
+        silhouette.insert(silhouette.end(), details.begin(), details.end());
+        mesh->indices = std::move(silhouette);
+        mesh->MarkDirty();
+        return mesh;
+    }
+
 private:
     const Skeleton& sk_;
     CharacterDetail detail_;
     MeshBuilder b_;
+    std::vector<std::pair<size_t, size_t>> details_;  // index ranges, in order
 };
 
 Quat Rot(float x, float y, float z) { return Quat::Euler(x, y, z); }
@@ -72,7 +104,7 @@ Quat Rot(float x, float y, float z) { return Quat::Euler(x, y, z); }
 // outline pass draws back faces only, and a card seen from the front has none.
 void Card(Parts& p, BoneId bone, const Vec3& at, float w, float h, bool back = false, float tiltZ = 0) {
     p.At(bone, at, back ? Rot(-90, 0, tiltZ) : Rot(90, 0, tiltZ));
-    p->AddPlane(w, h);
+    p.Detail([&] { p->AddPlane(w, h); });
 }
 
 // The torso pieces are a front-view outline pushed out front to back: flat chest and back to
@@ -322,10 +354,10 @@ void Leg(Parts& p, int side, float g) {
     p.Cylinder(0.62f * g, 0.7f * g, 1.6f * L, 8, true);
     p.Paint(Swatch::Trim);
     p.At(thigh, {0.04f * side, -1.3f * L, 0});
-    p.Cylinder(0.635f * g, 0.635f * g, 0.14f, 8, false);
+    p.Detail([&] { p.Cylinder(0.635f * g, 0.635f * g, 0.14f, 8, false); });
     if (!p.low()) {
         p.At(thigh, {(0.04f + 0.66f * g) * side, -0.55f * L, 0}, Rot(0, 0, -3.f * side));
-        p->AddBox({0.06f, 1.45f * L, 0.22f});
+        p.Detail([&] { p->AddBox({0.06f, 1.45f * L, 0.22f}); });
     }
     p.Paint(Swatch::Skin);
     p.At(thigh, {0, -1.55f * L, 0});
@@ -334,7 +366,7 @@ void Leg(Parts& p, int side, float g) {
     p.Capsule(0.45f * g, 1.95f * L, 8, 2);
     p.Paint(Swatch::Sock);
     p.At(calf, {0, -1.55f * L, -0.02f});
-    p.Cylinder(0.47f * g, 0.47f * g, 0.6f, 8, false);
+    p.Detail([&] { p.Cylinder(0.47f * g, 0.47f * g, 0.6f, 8, false); });
 
     // Big high-top sneakers: the sole touches the floor, the toe well ahead of the ankle.
     p.Paint(Swatch::Shoe);
@@ -347,7 +379,7 @@ void Leg(Parts& p, int side, float g) {
     if (!p.low()) {
         p.Paint(Swatch::ShoeAccent);
         p.At(foot, {0, -0.1f, 0.3f}, Rot(-8, 0, 0));
-        p->AddBox({1.0f * g, 0.16f, 0.95f});
+        p.Detail([&] { p->AddBox({1.0f * g, 0.16f, 0.95f}); });
     }
     p.Paint(Swatch::Sole);
     p.At(foot, {0, -0.42f, 0.42f});
@@ -367,7 +399,7 @@ MeshPtr BuildCharacterMesh(const RoleLook& look, const Skeleton& skeleton, Chara
     }
     p->SetBindPoses(skeleton.BindPoses());
     const char* name = detail == CharacterDetail::Far ? "BodyFar" : detail == CharacterDetail::Mid ? "BodyMid" : "Body";
-    return p->BuildShared(name +
+    return p.Build(name +
                           std::to_string(look.roleId));
 }
 

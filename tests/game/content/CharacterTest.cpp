@@ -9,6 +9,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
@@ -128,6 +129,35 @@ TEST_F(CharacterTest, AFarPlayerIsTheSameRigWithUnderHalfTheTriangles) {
             threshold = lod.belowScreenSize;
         }
         EXPECT_LT(skin->lods.back().mesh->triangleCount() * 2, near.triangleCount());
+    }
+}
+
+// The markings, stripes and socks come after the silhouette (the outline and the shadow leave
+// them out), and leaving them out loses nothing of the body's extent.
+TEST_F(CharacterTest, EveryLevelsDetailsLieWithinItsSilhouette) {
+    for (int id : csv().KeysOfBasicRole()) {
+        SCOPED_TRACE(Role(id).resource);
+        GameObject* a = Resources::Instantiate("Actor/" + Role(id).resource);
+        ASSERT_NE(a, nullptr);
+        const SkinnedMeshRenderer* skin = a->GetComponentsInChildren<SkinnedMeshRenderer>()[0];
+        std::vector<const Mesh*> levels{skin->sharedMesh.get()};
+        for (const MeshLod& lod : skin->lods) levels.push_back(lod.mesh.get());
+        for (const Mesh* m : levels) {
+            SCOPED_TRACE(m->name);
+            const uint32_t n = m->silhouetteIndices();
+            EXPECT_LT(n, m->indices.size());
+            EXPECT_EQ(n % 3, 0u);
+            Vec3 mn = m->positions[m->indices[0]], mx = mn;
+            for (uint32_t i = 0; i < n; ++i) {
+                mn = Vec3::Min(mn, m->positions[m->indices[i]]);
+                mx = Vec3::Max(mx, m->positions[m->indices[i]]);
+            }
+            const Vec3 lo = m->bounds().min(), hi = m->bounds().max();
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_NEAR((&mn.x)[k], (&lo.x)[k], 0.05f) << "axis " << k;
+                EXPECT_NEAR((&mx.x)[k], (&hi.x)[k], 0.05f) << "axis " << k;
+            }
+        }
     }
 }
 
