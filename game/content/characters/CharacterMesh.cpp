@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -11,6 +13,66 @@
 
 namespace rr {
 namespace {
+
+// The swatch whose cell `uv` lies in, or -1 (the numbers' picture).
+int SwatchAt(const Vec2& uv) {
+    for (int i = 0; i < static_cast<int>(Swatch::Count); ++i) {
+        const UvRect r = RoleTexture::SwatchRect(static_cast<Swatch>(i));
+        if (uv.x >= r.u0 && uv.x <= r.u1 && uv.y >= r.v0 && uv.y <= r.v1) return i;
+    }
+    return -1;
+}
+
+// One vertex for every place where a part's vertices agree in all but their texture coordinates
+// within one flat swatch: the seam of every round part and the ring of copies at each pole, a
+// quarter of the body's vertices, which every pass shades once each. Nothing drawn changes: the
+// swatch is one colour wherever in it they point.
+void WeldWithinSwatches(Mesh& m) {
+    struct Key {
+        int64_t p[3], n[3];
+        int bone, swatch;
+        float u, v;  // outside every swatch: kept exactly
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            size_t h = static_cast<size_t>(k.bone * 31 + k.swatch);
+            for (int i = 0; i < 3; ++i) h = h * 1000003u ^ static_cast<size_t>(k.p[i] * 73856093LL ^ k.n[i] * 19349663LL);
+            return h;
+        }
+    };
+    auto q = [](float x, float scale) { return static_cast<int64_t>(std::llround(static_cast<double>(x) * scale)); };
+    std::unordered_map<Key, uint32_t, KeyHash> first;
+    std::vector<uint32_t> remap(m.positions.size());
+    std::vector<uint32_t> kept;
+    for (size_t i = 0; i < m.positions.size(); ++i) {
+        const Vec3& p = m.positions[i];
+        const Vec3& n = m.normals[i];
+        const int sw = SwatchAt(m.uvs[i]);
+        Key k{{q(p.x, 1e5), q(p.y, 1e5), q(p.z, 1e5)},
+              {q(n.x, 1e4), q(n.y, 1e4), q(n.z, 1e4)},
+              m.boneWeights.empty() ? -1 : m.boneWeights[i].index[0],
+              sw,
+              sw < 0 ? m.uvs[i].x : 0.f,
+              sw < 0 ? m.uvs[i].y : 0.f};
+        auto [it, fresh] = first.try_emplace(k, static_cast<uint32_t>(kept.size()));
+        if (fresh) kept.push_back(static_cast<uint32_t>(i));
+        remap[i] = it->second;
+    }
+    auto pick = [&](auto& v) {
+        if (v.empty()) return;
+        std::remove_reference_t<decltype(v)> out;
+        out.reserve(kept.size());
+        for (uint32_t i : kept) out.push_back(v[i]);
+        v = std::move(out);
+    };
+    pick(m.positions);
+    pick(m.normals);
+    pick(m.uvs);
+    pick(m.colors);
+    pick(m.boneWeights);
+    for (uint32_t& i : m.indices) i = remap[i];
+}
 
 // Places parts on bones: positions are offsets from the bone's rest position in model space
 // (no bone is turned at rest, so the bone's axes are the model's).
@@ -87,6 +149,7 @@ public:
         mesh->silhouetteIndexCount = static_cast<uint32_t>(silhouette.size());
         silhouette.insert(silhouette.end(), details.begin(), details.end());
         mesh->indices = std::move(silhouette);
+        WeldWithinSwatches(*mesh);
         mesh->MarkDirty();
         return mesh;
     }

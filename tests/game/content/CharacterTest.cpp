@@ -9,6 +9,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -132,9 +133,10 @@ TEST_F(CharacterTest, AFarPlayerIsTheSameRigWithUnderHalfTheTriangles) {
     }
 }
 
-// The markings, stripes and socks come after the silhouette (the outline and the shadow leave
-// them out), and leaving them out loses nothing of the body's extent.
-TEST_F(CharacterTest, EveryLevelsDetailsLieWithinItsSilhouette) {
+// Every level shares its vertices; the markings, stripes and socks come after the silhouette
+// (the outline and the shadow leave them out), and leaving them out loses nothing of the body's
+// extent.
+TEST_F(CharacterTest, EveryLevelSharesItsVerticesAndKeepsDetailsWithinItsSilhouette) {
     for (int id : csv().KeysOfBasicRole()) {
         SCOPED_TRACE(Role(id).resource);
         GameObject* a = Resources::Instantiate("Actor/" + Role(id).resource);
@@ -144,6 +146,22 @@ TEST_F(CharacterTest, EveryLevelsDetailsLieWithinItsSilhouette) {
         for (const MeshLod& lod : skin->lods) levels.push_back(lod.mesh.get());
         for (const Mesh* m : levels) {
             SCOPED_TRACE(m->name);
+            // Vertices shared within each part and welded along its seams and at its poles: no two
+            // at one place with one normal, bone and swatch (every pass would shade both).
+            std::set<std::tuple<long, long, long, long, long, long, int, int>> distinct;
+            for (size_t i = 0; i < m->vertexCount(); ++i) {
+                auto q = [](float x) { return std::lround(x * 1000.f); };
+                const Vec3 &p = m->positions[i], &nr = m->normals[i];
+                int swatch = -1;
+                for (int k = 0; k < static_cast<int>(Swatch::Count); ++k) {
+                    const UvRect r = RoleTexture::SwatchRect(static_cast<Swatch>(k));
+                    if (m->uvs[i].x >= r.u0 && m->uvs[i].x <= r.u1 && m->uvs[i].y >= r.v0 && m->uvs[i].y <= r.v1)
+                        swatch = k;
+                }
+                if (swatch < 0) continue;  // the numbers' picture
+                distinct.insert({q(p.x), q(p.y), q(p.z), q(nr.x), q(nr.y), q(nr.z), m->boneWeights[i].index[0], swatch});
+            }
+            EXPECT_GT(distinct.size() + 16, m->vertexCount());
             const uint32_t n = m->silhouetteIndices();
             EXPECT_LT(n, m->indices.size());
             EXPECT_EQ(n % 3, 0u);
