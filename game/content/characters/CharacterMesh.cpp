@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -32,16 +33,20 @@ void WeldWithinSwatches(Mesh& m) {
         int64_t p[3], n[3];
         int bone, swatch;
         float u, v;  // outside every swatch: kept exactly
+        float r, g, b, a;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
         size_t operator()(const Key& k) const {
             size_t h = static_cast<size_t>(k.bone * 31 + k.swatch);
-            for (int i = 0; i < 3; ++i) h = h * 1000003u ^ static_cast<size_t>(k.p[i] * 73856093LL ^ k.n[i] * 19349663LL);
+            for (int i = 0; i < 3; ++i)
+                h = h * 1000003u ^ static_cast<size_t>(k.p[i] * 73856093LL ^ k.n[i] * 19349663LL);
             return h;
         }
     };
-    auto q = [](float x, float scale) { return static_cast<int64_t>(std::llround(static_cast<double>(x) * scale)); };
+    auto q = [](float x, float scale) {
+        return static_cast<int64_t>(std::llround(static_cast<double>(x) * scale));
+    };
     std::unordered_map<Key, uint32_t, KeyHash> first;
     std::vector<uint32_t> remap(m.positions.size());
     std::vector<uint32_t> kept;
@@ -49,12 +54,17 @@ void WeldWithinSwatches(Mesh& m) {
         const Vec3& p = m.positions[i];
         const Vec3& n = m.normals[i];
         const int sw = SwatchAt(m.uvs[i]);
+        const Color4 c = m.colors.empty() ? Color4::White() : m.colors[i];
         Key k{{q(p.x, 1e5), q(p.y, 1e5), q(p.z, 1e5)},
               {q(n.x, 1e4), q(n.y, 1e4), q(n.z, 1e4)},
               m.boneWeights.empty() ? -1 : m.boneWeights[i].index[0],
               sw,
               sw < 0 ? m.uvs[i].x : 0.f,
-              sw < 0 ? m.uvs[i].y : 0.f};
+              sw < 0 ? m.uvs[i].y : 0.f,
+              c.r,
+              c.g,
+              c.b,
+              c.a};
         auto [it, fresh] = first.try_emplace(k, static_cast<uint32_t>(kept.size()));
         if (fresh) kept.push_back(static_cast<uint32_t>(i));
         remap[i] = it->second;
@@ -91,9 +101,12 @@ public:
     bool low() const { return detail_ == CharacterDetail::Far; }
     int Seg(int n) const {
         switch (detail_) {
-            case CharacterDetail::Far: return std::max(4, (n + 1) / 2);
-            case CharacterDetail::Mid: return std::max(4, (n * 3 + 2) / 4);
-            case CharacterDetail::Near: break;
+            case CharacterDetail::Far:
+                return std::max(4, (n + 1) / 2);
+            case CharacterDetail::Mid:
+                return std::max(4, (n * 3 + 2) / 4);
+            case CharacterDetail::Near:
+                break;
         }
         return n;
     }
@@ -461,9 +474,10 @@ MeshPtr BuildCharacterMesh(const RoleLook& look, const Skeleton& skeleton, Chara
         Leg(p, side, g);
     }
     p->SetBindPoses(skeleton.BindPoses());
-    const char* name = detail == CharacterDetail::Far ? "BodyFar" : detail == CharacterDetail::Mid ? "BodyMid" : "Body";
-    return p.Build(name +
-                          std::to_string(look.roleId));
+    const char* name = detail == CharacterDetail::Far   ? "BodyFar"
+                       : detail == CharacterDetail::Mid ? "BodyMid"
+                                                        : "Body";
+    return p.Build(name + std::to_string(look.roleId));
 }
 
 }  // namespace rr

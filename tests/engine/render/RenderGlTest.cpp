@@ -139,7 +139,8 @@ TEST_P(ParticleRuns, ConsecutiveSystemsOfOneMaterialAreOneDraw) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RenderGl, ParticleRuns,
-                         ::testing::Values(ParticleRun{"AllOne", {0, 0, 0}, 1}, ParticleRun{"SplitInTheMiddle", {0, 1, 0}, 3},
+                         ::testing::Values(ParticleRun{"AllOne", {0, 0, 0}, 1},
+                                           ParticleRun{"SplitInTheMiddle", {0, 1, 0}, 3},
                                            ParticleRun{"LastApart", {0, 0, 1}, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -155,11 +155,13 @@ TEST_F(CharacterTest, EveryLevelSharesItsVerticesAndKeepsDetailsWithinItsSilhoue
                 int swatch = -1;
                 for (int k = 0; k < static_cast<int>(Swatch::Count); ++k) {
                     const UvRect r = RoleTexture::SwatchRect(static_cast<Swatch>(k));
-                    if (m->uvs[i].x >= r.u0 && m->uvs[i].x <= r.u1 && m->uvs[i].y >= r.v0 && m->uvs[i].y <= r.v1)
+                    if (m->uvs[i].x >= r.u0 && m->uvs[i].x <= r.u1 && m->uvs[i].y >= r.v0 &&
+                        m->uvs[i].y <= r.v1)
                         swatch = k;
                 }
                 if (swatch < 0) continue;  // the numbers' picture
-                distinct.insert({q(p.x), q(p.y), q(p.z), q(nr.x), q(nr.y), q(nr.z), m->boneWeights[i].index[0], swatch});
+                distinct.insert(
+                    {q(p.x), q(p.y), q(p.z), q(nr.x), q(nr.y), q(nr.z), m->boneWeights[i].index[0], swatch});
             }
             EXPECT_GT(distinct.size() + 16, m->vertexCount());
             const uint32_t n = m->silhouetteIndices();
