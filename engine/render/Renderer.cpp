@@ -79,7 +79,7 @@ struct Renderer::Impl {
     // Per-frame scratch, kept between frames.
     std::vector<Camera*> cameras;
     std::vector<DrawItem> opaque, transparent, outlines, shadows, blobs;
-    std::vector<DynVertex> dyn;
+    std::vector<DynVertex> dyn, dynPacked;
     std::vector<UiVertex> ui;
     std::vector<Mat4> palette;
 
@@ -103,6 +103,9 @@ struct Renderer::Impl {
     void EnsureQuadIndices(uint32_t quads);
     void RenderCamera(Scene& scene, Camera& cam);
     void Collect(Scene& scene, Camera& cam, const CameraBasis& basis);
+    // Lays the billboards' and ribbons' quads out in the sorted drawing order and makes each run
+    // of consecutive ones with one material a single draw.
+    void PackDynamic();
     // `flushAfter` > 0: hands the commands to the rasteriser once that many indices are drawn.
     void DrawItems(std::vector<DrawItem>& items, Phase phase, uint32_t flushAfter = 0);
     void DrawMeshItem(const DrawItem& it, Phase phase);
@@ -341,14 +344,6 @@ void Renderer::Impl::RenderCamera(Scene& scene, Camera& cam) {
 
     Collect(scene, cam, basis);
 
-    // One upload of this camera's billboards, ribbons and blobs.
-    if (!dyn.empty()) {
-        EnsureQuadIndices(static_cast<uint32_t>(dyn.size() / 4));
-        glBindBuffer(GL_ARRAY_BUFFER, dynVbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(dyn.size() * sizeof(DynVertex)), dyn.data(),
-                     GL_STREAM_DRAW);
-    }
-
     std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
         if (a.depth != b.depth) return a.depth < b.depth;
@@ -358,6 +353,14 @@ void Renderer::Impl::RenderCamera(Scene& scene, Camera& cam) {
         if (a.queue != b.queue) return a.queue < b.queue;
         return a.depth > b.depth;
     });
+    PackDynamic();
+    // One upload of this camera's billboards, ribbons and blobs.
+    if (!dyn.empty()) {
+        EnsureQuadIndices(static_cast<uint32_t>(dyn.size() / 4));
+        glBindBuffer(GL_ARRAY_BUFFER, dynVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(dyn.size() * sizeof(DynVertex)), dyn.data(),
+                     GL_STREAM_DRAW);
+    }
     // A software rasteriser starts filling only when commands are flushed, and this thread
     // does the vertices and the triangle set-up of every draw meanwhile. So the opaque pass is
     // flushed once in its course and again at its end: after the background queue when there
@@ -467,6 +470,39 @@ void Renderer::Impl::Collect(Scene& scene, Camera& cam, const CameraBasis& basis
             }
         }
     }
+}
+
+void Renderer::Impl::PackDynamic() {
+    // A dozen dust puffs or speed lines of one texture sit next to each other once sorted by
+    // depth, each its own system; drawn from one contiguous run of quads they are one call,
+    // in the same order, so nothing drawn changes but the calls (each a state check and a
+    // hand-over that a software rasteriser's one submitting thread pays for).
+    if (dyn.empty()) return;
+    dynPacked.clear();
+    auto take = [&](DrawItem& it) {
+        const uint32_t first = static_cast<uint32_t>(dynPacked.size() / 4);
+        const auto from = dyn.begin() + static_cast<std::ptrdiff_t>(it.firstQuad) * 4;
+        dynPacked.insert(dynPacked.end(), from, from + static_cast<std::ptrdiff_t>(it.quadCount) * 4);
+        it.firstQuad = first;
+    };
+    for (DrawItem& it : blobs) take(it);
+    size_t out = 0;
+    for (size_t i = 0; i < transparent.size(); ++i) {
+        DrawItem it = transparent[i];
+        if (it.quadCount > 0) {
+            take(it);
+            DrawItem* prev = out > 0 ? &transparent[out - 1] : nullptr;
+            if (prev && prev->quadCount > 0 && prev->material == it.material &&
+                prev->firstQuad + prev->quadCount == it.firstQuad) {
+                prev->quadCount += it.quadCount;
+                prev->indexCount += it.indexCount;
+                continue;
+            }
+        }
+        transparent[out++] = it;
+    }
+    transparent.resize(out);
+    dyn.swap(dynPacked);
 }
 
 void Renderer::Impl::DrawItems(std::vector<DrawItem>& items, Phase phase, uint32_t flushAfter) {

@@ -4,7 +4,8 @@
 //
 // Per camera: opaque queues front to back (floor marks included, in their queue), then the
 // ground shadows (projected characters, then blobs), then the characters' outlines, then the
-// transparent queues back to front. Culling is by layer mask and view frustum.
+// transparent queues back to front, where billboards and ribbons of one material that come one
+// after the other are one draw. Culling is by layer mask and view frustum.
 //
 // Moving physics bodies are drawn at their render poses (PhysicsWorld::BeginRenderPoses), blended
 // between their last two steps; the scene's transforms are the simulated ones again on return.

@@ -2,12 +2,87 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/render/MeshBuilder.h"
 #include "game/content/characters/RoleTexture.h"
 
 namespace rr {
 namespace {
+
+// The swatch whose cell `uv` lies in, or -1 (the numbers' picture).
+int SwatchAt(const Vec2& uv) {
+    for (int i = 0; i < static_cast<int>(Swatch::Count); ++i) {
+        const UvRect r = RoleTexture::SwatchRect(static_cast<Swatch>(i));
+        if (uv.x >= r.u0 && uv.x <= r.u1 && uv.y >= r.v0 && uv.y <= r.v1) return i;
+    }
+    return -1;
+}
+
+// One vertex for every place where a part's vertices agree in all but their texture coordinates
+// within one flat swatch: the seam of every round part and the ring of copies at each pole, a
+// quarter of the body's vertices, which every pass shades once each. Nothing drawn changes: the
+// swatch is one colour wherever in it they point.
+void WeldWithinSwatches(Mesh& m) {
+    struct Key {
+        int64_t p[3], n[3];
+        int bone, swatch;
+        float u, v;  // outside every swatch: kept exactly
+        float r, g, b, a;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            size_t h = static_cast<size_t>(k.bone * 31 + k.swatch);
+            for (int i = 0; i < 3; ++i)
+                h = h * 1000003u ^ static_cast<size_t>(k.p[i] * 73856093LL ^ k.n[i] * 19349663LL);
+            return h;
+        }
+    };
+    auto q = [](float x, float scale) {
+        return static_cast<int64_t>(std::llround(static_cast<double>(x) * scale));
+    };
+    std::unordered_map<Key, uint32_t, KeyHash> first;
+    std::vector<uint32_t> remap(m.positions.size());
+    std::vector<uint32_t> kept;
+    for (size_t i = 0; i < m.positions.size(); ++i) {
+        const Vec3& p = m.positions[i];
+        const Vec3& n = m.normals[i];
+        const int sw = SwatchAt(m.uvs[i]);
+        const Color4 c = m.colors.empty() ? Color4::White() : m.colors[i];
+        Key k{{q(p.x, 1e5), q(p.y, 1e5), q(p.z, 1e5)},
+              {q(n.x, 1e4), q(n.y, 1e4), q(n.z, 1e4)},
+              m.boneWeights.empty() ? -1 : m.boneWeights[i].index[0],
+              sw,
+              sw < 0 ? m.uvs[i].x : 0.f,
+              sw < 0 ? m.uvs[i].y : 0.f,
+              c.r,
+              c.g,
+              c.b,
+              c.a};
+        auto [it, fresh] = first.try_emplace(k, static_cast<uint32_t>(kept.size()));
+        if (fresh) kept.push_back(static_cast<uint32_t>(i));
+        remap[i] = it->second;
+    }
+    auto pick = [&](auto& v) {
+        if (v.empty()) return;
+        std::remove_reference_t<decltype(v)> out;
+        out.reserve(kept.size());
+        for (uint32_t i : kept) out.push_back(v[i]);
+        v = std::move(out);
+    };
+    pick(m.positions);
+    pick(m.normals);
+    pick(m.uvs);
+    pick(m.colors);
+    pick(m.boneWeights);
+    for (uint32_t& i : m.indices) i = remap[i];
+}
 
 // Places parts on bones: positions are offsets from the bone's rest position in model space
 // (no bone is turned at rest, so the bone's axes are the model's).
@@ -16,15 +91,30 @@ public:
     // Vertices are shared within each part; the toon material's "_Flat" facets the shading.
     // A faceted mesh needs three vertices a triangle, and a software rasteriser shades every
     // one of them in each of the three passes.
-    Parts(const Skeleton& sk, bool low) : sk_(sk), low_(low) {}
+    Parts(const Skeleton& sk, CharacterDetail detail) : sk_(sk), detail_(detail) {}
 
     // The far form (CharacterDetail::Far) has about half the segments round each part, a
-    // subdivision less on the rounded ones and none of the smallest details.
-    bool low() const { return low_; }
-    int Seg(int n) const { return low_ ? std::max(4, (n + 1) / 2) : n; }
-    void Ico(float r, int level) {
+    // subdivision less on the rounded ones and none of the smallest details. The middle form
+    // keeps every part and the head's subdivisions (its outline is what a player a quarter of
+    // the screen tall is recognised by) with three quarters of the segments round the limbs, one
+    // ring less at their ends and the hands and shoulders as coarse as far away.
+    bool low() const { return detail_ == CharacterDetail::Far; }
+    int Seg(int n) const {
+        switch (detail_) {
+            case CharacterDetail::Far:
+                return std::max(4, (n + 1) / 2);
+            case CharacterDetail::Mid:
+                return std::max(4, (n * 3 + 2) / 4);
+            case CharacterDetail::Near:
+                break;
+        }
+        return n;
+    }
+    // `small`: a round part a few pixels across at the middle distance (a hand, a shoulder's
+    // ball), which the middle form makes as coarse as the far one does.
+    void Ico(float r, int level, bool small = false) {
         // A coarser icosphere's faces sit further inside its corners: blown up to look as big.
-        if (low_ && level > 0)
+        if ((low() || (small && detail_ == CharacterDetail::Mid)) && level > 0)
             b_.AddIcoSphere(r * 1.08f, level - 1);
         else
             b_.AddIcoSphere(r, level);
@@ -32,7 +122,10 @@ public:
     void Cylinder(float r0, float r1, float h, int segs, bool caps) {
         b_.AddCylinder(r0, r1, h, Seg(segs), caps);
     }
-    void Capsule(float r, float h, int segs, int rings) { b_.AddCapsule(r, h, Seg(segs), low_ ? 1 : rings); }
+    void Capsule(float r, float h, int segs, int rings) {
+        const int r1 = detail_ == CharacterDetail::Near ? rings : low() ? 1 : std::max(1, rings - 1);
+        b_.AddCapsule(r, h, Seg(segs), r1);
+    }
 
     void At(BoneId bone, const Vec3& offset, const Quat& rot = Quat::Identity(),
             const Vec3& scale = Vec3::One()) {
@@ -45,10 +138,40 @@ public:
     MeshBuilder* operator->() { return &b_; }
     const Skeleton& skeleton() const { return sk_; }
 
+    // What `add` builds lies on a larger part, standing out of it by a few hundredths of a unit
+    // at most (markings, stripes, socks): its outline would hide behind the larger part's and its
+    // shadow inside it. Such details go after the silhouette (Mesh::silhouetteIndexCount), drawn
+    // by the body's pass alone.
+    template <class F>
+    void Detail(F&& add) {
+        const size_t from = b_.indexCount();
+        add();
+        details_.push_back({from, b_.indexCount()});
+    }
+    // The built mesh, its details' triangles moved after all the others.
+    MeshPtr Build(const std::string& name) const {
+        MeshPtr mesh = b_.BuildShared(name);
+        std::vector<uint32_t> silhouette, details;
+        size_t at = 0;
+        for (const auto& [from, to] : details_) {
+            silhouette.insert(silhouette.end(), mesh->indices.begin() + at, mesh->indices.begin() + from);
+            details.insert(details.end(), mesh->indices.begin() + from, mesh->indices.begin() + to);
+            at = to;
+        }
+        silhouette.insert(silhouette.end(), mesh->indices.begin() + at, mesh->indices.end());
+        mesh->silhouetteIndexCount = static_cast<uint32_t>(silhouette.size());
+        silhouette.insert(silhouette.end(), details.begin(), details.end());
+        mesh->indices = std::move(silhouette);
+        WeldWithinSwatches(*mesh);
+        mesh->MarkDirty();
+        return mesh;
+    }
+
 private:
     const Skeleton& sk_;
-    bool low_;
+    CharacterDetail detail_;
     MeshBuilder b_;
+    std::vector<std::pair<size_t, size_t>> details_;  // index ranges, in order
 };
 
 Quat Rot(float x, float y, float z) { return Quat::Euler(x, y, z); }
@@ -57,7 +180,7 @@ Quat Rot(float x, float y, float z) { return Quat::Euler(x, y, z); }
 // outline pass draws back faces only, and a card seen from the front has none.
 void Card(Parts& p, BoneId bone, const Vec3& at, float w, float h, bool back = false, float tiltZ = 0) {
     p.At(bone, at, back ? Rot(-90, 0, tiltZ) : Rot(90, 0, tiltZ));
-    p->AddPlane(w, h);
+    p.Detail([&] { p->AddPlane(w, h); });
 }
 
 // The torso pieces are a front-view outline pushed out front to back: flat chest and back to
@@ -280,7 +403,7 @@ void Arm(Parts& p, int side, float g) {
     const float s = static_cast<float>(side);
     p.Paint(Swatch::Skin);
     p.At(upper, {0, -0.02f, 0});
-    p.Ico(0.54f * g, 1);
+    p.Ico(0.54f * g, 1, true);
     p.At(upper, {0, -0.78f, 0});
     p.Capsule(0.45f * g, 1.75f, 8, 2);
     p.At(fore, {0, -0.7f, 0.02f});
@@ -291,7 +414,7 @@ void Arm(Parts& p, int side, float g) {
     // Big mitten hands: the palm faces the body when the arm hangs, the thumb forward.
     p.Paint(Swatch::Skin);
     p.At(hand, {0, -0.42f, 0.04f}, Quat::Identity(), Vec3{0.38f, 0.52f, 0.47f} * g);
-    p.Ico(1.f, 1);
+    p.Ico(1.f, 1, true);
     p.At(hand, {-0.12f * s, -0.3f, 0.4f * g}, Rot(35, 0, 0));
     p.Capsule(0.15f * g, 0.55f, 6, 1);
 }
@@ -307,10 +430,10 @@ void Leg(Parts& p, int side, float g) {
     p.Cylinder(0.62f * g, 0.7f * g, 1.6f * L, 8, true);
     p.Paint(Swatch::Trim);
     p.At(thigh, {0.04f * side, -1.3f * L, 0});
-    p.Cylinder(0.635f * g, 0.635f * g, 0.14f, 8, false);
+    p.Detail([&] { p.Cylinder(0.635f * g, 0.635f * g, 0.14f, 8, false); });
     if (!p.low()) {
         p.At(thigh, {(0.04f + 0.66f * g) * side, -0.55f * L, 0}, Rot(0, 0, -3.f * side));
-        p->AddBox({0.06f, 1.45f * L, 0.22f});
+        p.Detail([&] { p->AddBox({0.06f, 1.45f * L, 0.22f}); });
     }
     p.Paint(Swatch::Skin);
     p.At(thigh, {0, -1.55f * L, 0});
@@ -319,7 +442,7 @@ void Leg(Parts& p, int side, float g) {
     p.Capsule(0.45f * g, 1.95f * L, 8, 2);
     p.Paint(Swatch::Sock);
     p.At(calf, {0, -1.55f * L, -0.02f});
-    p.Cylinder(0.47f * g, 0.47f * g, 0.6f, 8, false);
+    p.Detail([&] { p.Cylinder(0.47f * g, 0.47f * g, 0.6f, 8, false); });
 
     // Big high-top sneakers: the sole touches the floor, the toe well ahead of the ankle.
     p.Paint(Swatch::Shoe);
@@ -332,7 +455,7 @@ void Leg(Parts& p, int side, float g) {
     if (!p.low()) {
         p.Paint(Swatch::ShoeAccent);
         p.At(foot, {0, -0.1f, 0.3f}, Rot(-8, 0, 0));
-        p->AddBox({1.0f * g, 0.16f, 0.95f});
+        p.Detail([&] { p->AddBox({1.0f * g, 0.16f, 0.95f}); });
     }
     p.Paint(Swatch::Sole);
     p.At(foot, {0, -0.42f, 0.42f});
@@ -342,7 +465,7 @@ void Leg(Parts& p, int side, float g) {
 }  // namespace
 
 MeshPtr BuildCharacterMesh(const RoleLook& look, const Skeleton& skeleton, CharacterDetail detail) {
-    Parts p(skeleton, detail == CharacterDetail::Far);
+    Parts p(skeleton, detail);
     const float g = skeleton.shape().girth;
     Head(p, look, g);
     Torso(p, look, g);
@@ -351,8 +474,10 @@ MeshPtr BuildCharacterMesh(const RoleLook& look, const Skeleton& skeleton, Chara
         Leg(p, side, g);
     }
     p->SetBindPoses(skeleton.BindPoses());
-    return p->BuildShared((detail == CharacterDetail::Far ? "BodyFar" : "Body") +
-                          std::to_string(look.roleId));
+    const char* name = detail == CharacterDetail::Far   ? "BodyFar"
+                       : detail == CharacterDetail::Mid ? "BodyMid"
+                                                        : "Body";
+    return p.Build(name + std::to_string(look.roleId));
 }
 
 }  // namespace rr

@@ -7,12 +7,16 @@
 
 namespace rr {
 
-// Near: the full body. Far: the same parts, bones and bind poses with about half the triangles,
-// for a player small on screen (kCharacterFarBelow).
-enum class CharacterDetail { Near, Far };
+// Near: the full body. Mid: the same parts, bones and bind poses with fewer segments round the
+// limbs, for a player of the size open play shows most (kCharacterMidBelow). Far: about half the
+// triangles, for a player small on screen (kCharacterFarBelow).
+enum class CharacterDetail { Near, Mid, Far };
 
-// Below this screen size (Camera::ScreenSize of the body's bounds) a player is drawn with his
-// far mesh: in a 1280-pixel view, about 150 pixels tall.
+// Below these screen sizes (Camera::ScreenSize of the body's bounds) a player is drawn with his
+// middle mesh (in a 1280-pixel view, about 300 pixels tall: every player of open play but the
+// closest) and his far mesh (about 150 pixels tall). Each of the three passes of up to a dozen
+// players costs the thread that hands the frame to a software rasteriser its vertices.
+inline constexpr float kCharacterMidBelow = 0.32f;
 inline constexpr float kCharacterFarBelow = 0.16f;
 
 // Built at the skeleton's rest pose, with its bind poses; bone indices are BoneId values.

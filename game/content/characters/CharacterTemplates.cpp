@@ -25,7 +25,7 @@ namespace {
 struct RoleEntry {
     BasicRole row;
     RoleLook look;
-    MeshPtr mesh, farMesh;
+    MeshPtr mesh, midMesh, farMesh;
     MaterialPtr material;
     std::shared_ptr<RuntimeAnimatorController> controller;
 };
@@ -108,6 +108,7 @@ RoleEntry& Ensure(RoleEntry& e) {
     if (e.mesh) return e;
     const Skeleton& sk = SkeletonOf(e.look.size);
     e.mesh = BuildCharacterMesh(e.look, sk);
+    e.midMesh = BuildCharacterMesh(e.look, sk, CharacterDetail::Mid);
     e.farMesh = BuildCharacterMesh(e.look, sk, CharacterDetail::Far);
     auto mat = std::make_shared<Material>("Rim/Toon", "Role " + e.row.resource);
     mat->SetTexture("_MainTex", RoleTexture::Build(e.look, false));
@@ -137,6 +138,7 @@ Rig BuildRig(RoleEntry& e, Transform* parent) {
     GameObject* bodyObj = GameObject::Create("Body", model->transform());
     auto* skin = bodyObj->AddComponent<SkinnedMeshRenderer>();
     skin->sharedMesh = e.mesh;
+    skin->lods.push_back({e.midMesh, kCharacterMidBelow});
     skin->lods.push_back({e.farMesh, kCharacterFarBelow});
     skin->bones = rig.bones;
     skin->SetSharedMaterial(e.material);
@@ -385,7 +387,7 @@ void CharacterTemplates::Register(const Csv& csv) {
     for (int id : csv.KeysOfBasicRole()) {
         const BasicRole* row = csv.GetBasicRole(id);
         if (!row || row->resource.empty()) continue;
-        lib.roles.push_back(RoleEntry{*row, MakeRoleLook(*row), nullptr, nullptr, nullptr, nullptr});
+        lib.roles.push_back(RoleEntry{*row, MakeRoleLook(*row), nullptr, nullptr, nullptr, nullptr, nullptr});
         const std::string actor = kActorPrefix + row->resource, ragdoll = kRagdollPrefix + row->resource;
         Resources::Register(actor, [id](Transform* parent) { return BuildActor(id, parent); });
         Resources::Register(ragdoll, [id](Transform* parent) { return BuildRagdoll(id, parent); });

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -12,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
@@ -93,6 +95,54 @@ TEST_F(RenderGl, AGroundShadowIsCastByTheLightestMeshWhateverTheDistance) {
     QualitySettings::shadowDistance = before;
     EXPECT_EQ(renderer->stats().triangles, 12 + 2) << "the full box near, its shadow from the plane";
 }
+
+// Particle systems next to each other in the drawing order (back to front) with one material are
+// one draw, each still drawn where it is; a system of another material between them splits the run.
+struct ParticleRun {
+    const char* name;
+    int materialOf[3];  // of the systems from the back to the front
+    int drawCalls;
+};
+
+class ParticleRuns : public test::RenderGlTest, public ::testing::WithParamInterface<ParticleRun> {};
+
+TEST_P(ParticleRuns, ConsecutiveSystemsOfOneMaterialAreOneDraw) {
+    Camera* cam = MakeCamera();
+    const ParticleRun& run = GetParam();
+    MaterialPtr materials[2];
+    for (int i = 0; i < 2; ++i) {
+        materials[i] = std::make_shared<Material>("Particles/Additive", "fx" + std::to_string(i));
+        materials[i]->SetMainTexture(Texture::Solid("white", Color4::White()));
+    }
+    const Vec3 at[3] = {{-30, 0, 30}, {0, 0, 0}, {30, 0, -30}};  // from the back
+    for (int i = 0; i < 3; ++i) {
+        GameObject* go = GameObject::Create("fx");
+        go->transform()->SetPosition(at[i]);
+        auto* ps = go->AddComponent<ParticleSystem>();
+        ps->SetMaxParticles(4);
+        ps->looping = false;
+        ps->rateOverTime = 0.f;
+        ps->startSpeed = 0.f;
+        ps->startSize = 8.f;
+        ps->startLifetime = 100.f;
+        ps->shapeRadius = 0.f;
+        ps->SetSharedMaterial(materials[run.materialOf[i]]);
+        ps->Play();
+        ps->Emit(2);
+    }
+    auto px = Frame();
+    EXPECT_EQ(renderer->stats().drawCalls, run.drawCalls);
+    for (const Vec3& p : at) {
+        Vec3 s = cam->WorldToScreenPoint(p);
+        EXPECT_GT(At(px, static_cast<int>(s.x), static_cast<int>(s.y))[0], 100) << "nothing at " << p.x;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RenderGl, ParticleRuns,
+                         ::testing::Values(ParticleRun{"AllOne", {0, 0, 0}, 1},
+                                           ParticleRun{"SplitInTheMiddle", {0, 1, 0}, 3},
+                                           ParticleRun{"LastApart", {0, 0, 1}, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderGl, RigidAndBlendedSkinsFollowTheirBones) {
     CheckRigidAndBlendedSkinsFollowTheirBones("Unlit/Texture");

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
@@ -103,20 +105,79 @@ TEST_F(CharacterTest, AFarPlayerIsTheSameRigWithUnderHalfTheTriangles) {
         GameObject* a = Resources::Instantiate("Actor/" + Role(id).resource);
         ASSERT_NE(a, nullptr);
         const SkinnedMeshRenderer* skin = a->GetComponentsInChildren<SkinnedMeshRenderer>()[0];
-        ASSERT_EQ(skin->lods.size(), 1u);
+        // The middle level, then the far one: each lighter than the one before.
+        ASSERT_EQ(skin->lods.size(), 2u);
         const Mesh& near = *skin->sharedMesh;
-        const Mesh& far = *skin->lods[0].mesh;
-        std::string why;
-        EXPECT_TRUE(far.Validate(&why)) << why;
-        // Drawn with the same bones: the same bind poses, and no vertex on a bone the near
-        // body lacks.
-        ASSERT_EQ(far.bindposes.size(), near.bindposes.size());
-        for (size_t i = 0; i < far.bindposes.size(); ++i)
-            for (int k = 0; k < 16; ++k) EXPECT_FLOAT_EQ(far.bindposes[i].m[k], near.bindposes[i].m[k]);
-        EXPECT_EQ(far.submeshCount(), near.submeshCount());
-        EXPECT_LT(far.triangleCount() * 2, near.triangleCount());
-        // Not much smaller: the far body keeps the near one's size.
-        EXPECT_NEAR(far.bounds().size().y, near.bounds().size().y, near.bounds().size().y * 0.03f);
+        const Mesh* heavier = &near;
+        float threshold = 1.f;
+        for (const MeshLod& lod : skin->lods) {
+            ASSERT_NE(lod.mesh, nullptr);
+            const Mesh& m = *lod.mesh;
+            SCOPED_TRACE(m.name);
+            std::string why;
+            EXPECT_TRUE(m.Validate(&why)) << why;
+            // Drawn with the same bones: the same bind poses, and no vertex on a bone the near
+            // body lacks.
+            ASSERT_EQ(m.bindposes.size(), near.bindposes.size());
+            for (size_t i = 0; i < m.bindposes.size(); ++i)
+                for (int k = 0; k < 16; ++k) EXPECT_FLOAT_EQ(m.bindposes[i].m[k], near.bindposes[i].m[k]);
+            EXPECT_EQ(m.submeshCount(), near.submeshCount());
+            EXPECT_LT(m.triangleCount(), heavier->triangleCount());
+            EXPECT_LT(lod.belowScreenSize, threshold) << "ordered from the largest threshold down";
+            // Not much smaller: a lighter body keeps the near one's size.
+            EXPECT_NEAR(m.bounds().size().y, near.bounds().size().y, near.bounds().size().y * 0.03f);
+            heavier = &m;
+            threshold = lod.belowScreenSize;
+        }
+        EXPECT_LT(skin->lods.back().mesh->triangleCount() * 2, near.triangleCount());
+    }
+}
+
+// Every level shares its vertices; the markings, stripes and socks come after the silhouette
+// (the outline and the shadow leave them out), and leaving them out loses nothing of the body's
+// extent.
+TEST_F(CharacterTest, EveryLevelSharesItsVerticesAndKeepsDetailsWithinItsSilhouette) {
+    for (int id : csv().KeysOfBasicRole()) {
+        SCOPED_TRACE(Role(id).resource);
+        GameObject* a = Resources::Instantiate("Actor/" + Role(id).resource);
+        ASSERT_NE(a, nullptr);
+        const SkinnedMeshRenderer* skin = a->GetComponentsInChildren<SkinnedMeshRenderer>()[0];
+        std::vector<const Mesh*> levels{skin->sharedMesh.get()};
+        for (const MeshLod& lod : skin->lods) levels.push_back(lod.mesh.get());
+        for (const Mesh* m : levels) {
+            SCOPED_TRACE(m->name);
+            // Vertices shared within each part and welded along its seams and at its poles: no two
+            // at one place with one normal, bone and swatch (every pass would shade both).
+            std::set<std::tuple<long, long, long, long, long, long, int, int>> distinct;
+            for (size_t i = 0; i < m->vertexCount(); ++i) {
+                auto q = [](float x) { return std::lround(x * 1000.f); };
+                const Vec3 &p = m->positions[i], &nr = m->normals[i];
+                int swatch = -1;
+                for (int k = 0; k < static_cast<int>(Swatch::Count); ++k) {
+                    const UvRect r = RoleTexture::SwatchRect(static_cast<Swatch>(k));
+                    if (m->uvs[i].x >= r.u0 && m->uvs[i].x <= r.u1 && m->uvs[i].y >= r.v0 &&
+                        m->uvs[i].y <= r.v1)
+                        swatch = k;
+                }
+                if (swatch < 0) continue;  // the numbers' picture
+                distinct.insert(
+                    {q(p.x), q(p.y), q(p.z), q(nr.x), q(nr.y), q(nr.z), m->boneWeights[i].index[0], swatch});
+            }
+            EXPECT_GT(distinct.size() + 16, m->vertexCount());
+            const uint32_t n = m->silhouetteIndices();
+            EXPECT_LT(n, m->indices.size());
+            EXPECT_EQ(n % 3, 0u);
+            Vec3 mn = m->positions[m->indices[0]], mx = mn;
+            for (uint32_t i = 0; i < n; ++i) {
+                mn = Vec3::Min(mn, m->positions[m->indices[i]]);
+                mx = Vec3::Max(mx, m->positions[m->indices[i]]);
+            }
+            const Vec3 lo = m->bounds().min(), hi = m->bounds().max();
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_NEAR((&mn.x)[k], (&lo.x)[k], 0.05f) << "axis " << k;
+                EXPECT_NEAR((&mx.x)[k], (&hi.x)[k], 0.05f) << "axis " << k;
+            }
+        }
     }
 }
 
