@@ -26,7 +26,8 @@ bool Exec(sqlite3* db, const char* sql, std::string* error) {
 std::string QuickCheck(sqlite3* db) {
     sqlite3_stmt* st = nullptr;
     std::string out;
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) != SQLITE_OK) return sqlite3_errmsg(db);
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) != SQLITE_OK)
+        return sqlite3_errmsg(db);
     int rc = sqlite3_step(st);
     if (rc == SQLITE_ROW) {
         out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
@@ -46,7 +47,8 @@ std::string MoveAside(const std::string& path) {
     strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tmv);
     std::string target = path + ".damaged-" + stamp;
     std::error_code ec;
-    for (int i = 2; fs::exists(target, ec); ++i) target = path + ".damaged-" + stamp + "-" + std::to_string(i);
+    for (int i = 2; fs::exists(target, ec); ++i)
+        target = path + ".damaged-" + stamp + "-" + std::to_string(i);
     fs::rename(path, target, ec);
     if (ec) return {};
     // The journal files belong to the damaged database: keep them with it, never replay them
@@ -66,8 +68,9 @@ KeyValueStore::~KeyValueStore() {
 }
 
 bool KeyValueStore::Prepare(std::string* error) {
-    if (!Exec(db_, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
-                   "WITHOUT ROWID",
+    if (!Exec(db_,
+              "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
+              "WITHOUT ROWID",
               error))
         return false;
     auto prep = [&](const char* sql, sqlite3_stmt** st) {
@@ -84,7 +87,8 @@ bool KeyValueStore::Prepare(std::string* error) {
 
 std::unique_ptr<KeyValueStore> KeyValueStore::InMemory() {
     auto s = std::unique_ptr<KeyValueStore>(new KeyValueStore());
-    if (sqlite3_open_v2(":memory:", &s->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(":memory:", &s->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK)
         return nullptr;
     std::string err;
     if (!s->Prepare(&err)) {
@@ -107,7 +111,8 @@ KeyValueStore::OpenResult KeyValueStore::OpenFile(const std::string& path) {
             sqlite3_busy_timeout(s->db_, 2000);
             // WAL with synchronous=NORMAL: each commit is in the log before the call returns,
             // so a killed process loses nothing; only a power cut can drop the newest commit.
-            ok = Exec(s->db_, "PRAGMA journal_mode=WAL", &err) && Exec(s->db_, "PRAGMA synchronous=NORMAL", &err);
+            ok = Exec(s->db_, "PRAGMA journal_mode=WAL", &err) &&
+                 Exec(s->db_, "PRAGMA synchronous=NORMAL", &err);
         }
         if (ok) {
             std::string check = QuickCheck(s->db_);
@@ -147,17 +152,22 @@ int KeyValueStore::Find(std::string_view key) const {
 
 int KeyValueStore::GetInt(std::string_view key, int defaultValue) const {
     auto it = ints_.find(key);
-    if (it == ints_.end()) {
+    if (it == ints_.end() || it->second.type == kUnread) {
         const int type = Find(key);
-        it = ints_.emplace(std::string(key), IntRead{type, type == kInt ? sqlite3_column_int(get_, 1) : 0})
-                 .first;
+        const IntRead read{type, type == kInt ? sqlite3_column_int(get_, 1) : 0};
         sqlite3_reset(get_);
+        if (it == ints_.end())
+            it = ints_.emplace(std::string(key), read).first;
+        else
+            it->second = read;
     }
     return it->second.type == kInt ? it->second.value : defaultValue;
 }
 
 void KeyValueStore::Forget(std::string_view key) {
-    if (auto it = ints_.find(key); it != ints_.end()) ints_.erase(it);
+    // The entry stays, marked to be read again: a counter written on every knock-down would
+    // otherwise give its node back and allocate a new one at the next read, mid-match.
+    if (auto it = ints_.find(key); it != ints_.end()) it->second.type = kUnread;
 }
 
 float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
@@ -201,9 +211,15 @@ bool KeyValueStore::Write(std::string_view key, int type, const void* value, int
     sqlite3_bind_text(put_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_int(put_, 2, type);
     switch (type) {
-        case kInt: sqlite3_bind_int(put_, 3, *static_cast<const int*>(value)); break;
-        case kFloat: sqlite3_bind_double(put_, 3, *static_cast<const float*>(value)); break;
-        default: sqlite3_bind_text(put_, 3, static_cast<const char*>(value), textLen, SQLITE_STATIC); break;
+        case kInt:
+            sqlite3_bind_int(put_, 3, *static_cast<const int*>(value));
+            break;
+        case kFloat:
+            sqlite3_bind_double(put_, 3, *static_cast<const float*>(value));
+            break;
+        default:
+            sqlite3_bind_text(put_, 3, static_cast<const char*>(value), textLen, SQLITE_STATIC);
+            break;
     }
     int rc = sqlite3_step(put_);
     // Read before the reset, which may replace the message.
@@ -246,7 +262,8 @@ bool KeyValueStore::DeleteAll() {
 std::string KeyValueStore::IntegrityCheck() const {
     sqlite3_stmt* st = nullptr;
     std::string out;
-    if (sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &st, nullptr) != SQLITE_OK) return sqlite3_errmsg(db_);
+    if (sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &st, nullptr) != SQLITE_OK)
+        return sqlite3_errmsg(db_);
     while (sqlite3_step(st) == SQLITE_ROW) {
         if (!out.empty()) out += "; ";
         out += reinterpret_cast<const char*>(sqlite3_column_text(st, 0));

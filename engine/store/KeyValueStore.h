@@ -66,8 +66,9 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
+    static constexpr int kUnread = -2;  // cached key whose value must be read from the file again
     struct IntRead {
-        int type;   // the stored type, -1 when absent
+        int type;   // the stored type, -1 when absent, kUnread after a write or delete
         int value;  // when the type is kInt
     };
     mutable std::unordered_map<std::string, IntRead, KeyHash, std::equal_to<>> ints_;

@@ -12,9 +12,9 @@ const AtlasRegistry* g_atlases = nullptr;
 void UISprite::SetAtlases(const AtlasRegistry* registry) { g_atlases = registry; }
 const AtlasRegistry* UISprite::Atlases() { return g_atlases; }
 
-void UISprite::SetSpriteName(std::string name) {
+void UISprite::SetSpriteName(std::string_view name) {
     if (name == spriteName_) return;
-    spriteName_ = std::move(name);
+    spriteName_.assign(name);
     resolved_ = false;
 }
 
@@ -51,7 +51,9 @@ void UISprite::Fill(UIDrawList& out, float a, const UIRect& clip) {
     UITextureRef tex{nullptr, nullptr, 0, ref_.atlas};
     UvRect uv = ref_.atlas->Uv(*ref_.rect);
     switch (type) {
-        case Type::Simple: EmitQuad(out, tex, r.x0, r.y0, r.x1, r.y1, uv.u0, uv.v0, uv.u1, uv.v1, c, clip); break;
+        case Type::Simple:
+            EmitQuad(out, tex, r.x0, r.y0, r.x1, r.y1, uv.u0, uv.v0, uv.u1, uv.v1, c, clip);
+            break;
         case Type::Filled: {
             float f = Mathf::Clamp01(fillAmount);
             if (f <= 0.f) break;
@@ -96,8 +98,8 @@ void UISprite::Fill(UIDrawList& out, float a, const UIRect& clip) {
             for (int yi = 0; yi < 3; ++yi)
                 for (int xi = 0; xi < 3; ++xi) {
                     if (xs[xi + 1] <= xs[xi] || ys[yi + 1] <= ys[yi]) continue;
-                    EmitQuad(out, tex, xs[xi], ys[yi], xs[xi + 1], ys[yi + 1], us[xi], vs[yi + 1], us[xi + 1], vs[yi],
-                             c, clip);
+                    EmitQuad(out, tex, xs[xi], ys[yi], xs[xi + 1], ys[yi + 1], us[xi], vs[yi + 1], us[xi + 1],
+                             vs[yi], c, clip);
                 }
             break;
         }

@@ -2,6 +2,7 @@
 // A sprite from the atlases, drawn simple (stretched), sliced (corners kept, edges and middle
 // stretched) or filled (a progress bar: only `fillAmount` of it, horizontally or vertically).
 #include <string>
+#include <string_view>
 
 #include "engine/ui/Atlas.h"
 #include "engine/ui/UIWidget.h"
@@ -23,7 +24,9 @@ public:
     bool invert = false;  // fill from the right (or top) instead
 
     const std::string& spriteName() const { return spriteName_; }
-    void SetSpriteName(std::string name);
+    // Copied into the name's own room: a sprite switching between names of its set (an arrow's
+    // pictures, a toggle's two looks) allocates nothing once it has held the longest.
+    void SetSpriteName(std::string_view name);
     // False when the name is not in any atlas (nothing is drawn then).
     bool HasSprite() const;
     // Size the widget to the sprite's pixels.

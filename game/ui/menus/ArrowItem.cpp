@@ -33,7 +33,7 @@ void SetText(UILabel* l, std::string_view text) {
 }
 
 void SetSprite(UISprite* s, std::string_view name) {
-    if (s && s->spriteName() != name) s->SetSpriteName(std::string(name));
+    if (s && s->spriteName() != name) s->SetSpriteName(name);
 }
 
 bool InTutorial(const ModeStateManager* modes) { return modes && modes->type == E_ModeStateType::Tutorial; }
