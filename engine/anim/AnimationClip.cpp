@@ -72,7 +72,8 @@ auto SampleKeys(const std::vector<float>& times, const Keys& values, float t, fl
     return values.Between(i, i + 1, span > 0.f ? (t - times[i]) / span : 0.f);
 }
 
-void PrepareSpans(BoneTrack& t) {
+void PrepareSpans(const BoneTrack& t) {
+    t.rotationSpansStale = false;
     const size_t n = t.rotations.size();
     t.rotationSpans.resize(n);
     for (size_t i = 0; i < n; ++i)
@@ -114,7 +115,12 @@ void AnimationClip::AddRotationKey(std::string_view path, float time, const Quat
     // A channel gaining its first key changes what the animator writes for the bone.
     if (t.rotations.empty()) ++structureVersion_;
     InsertKey(t.rotationTimes, t.rotations, time, rotation.Normalized());
-    PrepareSpans(t);
+    t.rotationSpansStale = true;
+}
+
+void AnimationClip::FinishKeys() const {
+    for (const BoneTrack& t : tracks_)
+        if (t.rotationSpansStale) PrepareSpans(t);
 }
 
 void AnimationClip::AddPositionKey(std::string_view path, float time, const Vec3& position) {
@@ -157,6 +163,7 @@ void AnimationClip::SampleTrack(size_t index, float time, BonePose& out) const {
 void AnimationClip::SampleTrack(size_t index, float time, BonePose& out, KeyCursor& cursor) const {
     const BoneTrack& tr = tracks_[index];
     const float t = WrapTime(time);
+    if (tr.rotationSpansStale) PrepareSpans(tr);
     if (!tr.rotations.empty())
         out.rotation = SampleKeys(tr.rotationTimes, RotationKeys{tr}, t, length_, loop_, cursor.rotation);
     if (!tr.positions.empty())

@@ -120,6 +120,41 @@ TEST(AnimationClip, ACursorSamplesWhatAFreshSearchDoes) {
     }
 }
 
+// Spans are worked out on first sample, not per key: a key added (or replaced) after the track
+// was sampled, or a clip finished before sampling, must sample the slerp of its keys as they are now.
+TEST(AnimationClip, KeysAddedAfterASampleOrAFinishAreSampledAsTheyAreNow) {
+    struct Case {
+        float time;
+        float yaw;
+        bool finishFirst;
+    } cases[] = {
+        {0.5f, 10.f, false},  // a new key between the two
+        {0.5f, 10.f, true},
+        {1.f, 120.f, false},  // the last key replaced
+        {0.f, -40.f, true},   // a key before the first one
+    };
+    for (const Case& c : cases) {
+        AnimationClip clip("late", 1.f, false);
+        clip.AddRotationKey("Hips", 0.25f, Quat::Identity());
+        clip.AddRotationKey("Hips", 1.f, Quat::Euler(0, 90, 0));
+        if (c.finishFirst) clip.FinishKeys();
+        BonePose p;
+        clip.SampleTrack(0, 0.6f, p);
+        clip.AddRotationKey("Hips", c.time, Quat::Euler(0, c.yaw, 0));
+        const BoneTrack& tr = clip.tracks()[0];
+        for (float t = 0.f; t <= 1.f; t += 0.0625f) {
+            clip.SampleTrack(0, t, p);
+            const size_t n = tr.rotationTimes.size();
+            Quat want = t <= tr.rotationTimes[0] ? tr.rotations[0] : tr.rotations[n - 1];
+            for (size_t i = 0; i + 1 < n; ++i)
+                if (tr.rotationTimes[i] <= t && t < tr.rotationTimes[i + 1])
+                    want = Quat::Slerp(tr.rotations[i], tr.rotations[i + 1],
+                                       (t - tr.rotationTimes[i]) / (tr.rotationTimes[i + 1] - tr.rotationTimes[i]));
+            EXPECT_EQ(std::memcmp(&p.rotation, &want, sizeof want), 0) << "key at " << c.time << " t " << t;
+        }
+    }
+}
+
 TEST(AnimationClip, AChannelWithoutKeysIsLeftAloneAndAKeyAtTheSameTimeReplaces) {
     AnimationClip clip("turn", 1.f, false);
     clip.AddRotationKey("Hips", 0.f, Quat::Identity());
