@@ -148,8 +148,9 @@ TEST(AnimationClip, KeysAddedAfterASampleOrAFinishAreSampledAsTheyAreNow) {
             Quat want = t <= tr.rotationTimes[0] ? tr.rotations[0] : tr.rotations[n - 1];
             for (size_t i = 0; i + 1 < n; ++i)
                 if (tr.rotationTimes[i] <= t && t < tr.rotationTimes[i + 1])
-                    want = Quat::Slerp(tr.rotations[i], tr.rotations[i + 1],
-                                       (t - tr.rotationTimes[i]) / (tr.rotationTimes[i + 1] - tr.rotationTimes[i]));
+                    want = Quat::Slerp(
+                        tr.rotations[i], tr.rotations[i + 1],
+                        (t - tr.rotationTimes[i]) / (tr.rotationTimes[i + 1] - tr.rotationTimes[i]));
             EXPECT_EQ(std::memcmp(&p.rotation, &want, sizeof want), 0) << "key at " << c.time << " t " << t;
         }
     }
