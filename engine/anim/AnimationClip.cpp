@@ -25,6 +25,8 @@ void InsertKey(std::vector<float>& times, std::vector<T>& values, float time, co
 // Rotations slerp through their key's prepared span (the same bits as slerping the two keys).
 struct RotationKeys {
     const BoneTrack& track;
+    // Between() gives one value wherever it is asked: no need to find the keys.
+    bool Constant() const { return track.rotationConstant; }
     Quat operator()(size_t i) const { return track.rotations[i]; }
     Quat Between(size_t i, size_t j, float u) const {
         (void)j;
@@ -34,15 +36,19 @@ struct RotationKeys {
 };
 struct VectorKeys {
     const std::vector<Vec3>& values;
+    static constexpr bool Constant() { return false; }
     Vec3 operator()(size_t i) const { return values[i]; }
     Vec3 Between(size_t i, size_t j, float u) const { return Vec3::LerpUnclamped(values[i], values[j], u); }
 };
 
 // The key i with times[i] <= t < times[i + 1], for t strictly inside the keys (times rise
 // strictly): the hint's segment or the next one, else a search. The very index the search gives.
-size_t FindSegment(const std::vector<float>& times, float t, uint32_t& hint) {
+inline size_t FindSegment(const std::vector<float>& times, float t, uint32_t& hint) {
     const size_t n = times.size();
-    for (size_t i = hint; i < hint + 2u && i + 1 < n; ++i)
+    // Played forward a frame at a time, the last segment is nearly always the one.
+    if (const size_t h = hint; h + 1 < n && times[h] <= t && t < times[h + 1]) [[likely]]
+        return h;
+    for (size_t i = hint + 1u; i < hint + 2u && i + 1 < n; ++i)
         if (times[i] <= t && t < times[i + 1]) {
             hint = static_cast<uint32_t>(i);
             return i;
@@ -67,6 +73,7 @@ auto SampleKeys(const std::vector<float>& times, const Keys& values, float t, fl
         const float since = t >= last ? t - last : t + length - last;
         return values.Between(n - 1, 0, std::clamp(since / seam, 0.f, 1.f));
     }
+    if (values.Constant()) return values.Between(0, 1, 0.f);
     const size_t i = FindSegment(times, t, hint);
     const float span = times[i + 1] - times[i];
     return values.Between(i, i + 1, span > 0.f ? (t - times[i]) / span : 0.f);
