@@ -168,8 +168,19 @@ void AnimationClip::SampleTrack(size_t index, float time, BonePose& out) const {
 }
 
 void AnimationClip::SampleTrack(size_t index, float time, BonePose& out, KeyCursor& cursor) const {
-    const BoneTrack& tr = tracks_[index];
+    SampleWrapped(tracks_[index], WrapTime(time), out, cursor);
+}
+
+void AnimationClip::SampleTracks(float time, TrackTarget* targets, size_t count, BonePose* poses) const {
     const float t = WrapTime(time);
+    for (size_t i = 0; i < count; ++i) {
+        TrackTarget& target = targets[i];
+        SampleWrapped(tracks_[target.track], t, poses[target.pose], target.cursor);
+    }
+}
+
+inline void AnimationClip::SampleWrapped(const BoneTrack& tr, float t, BonePose& out,
+                                         KeyCursor& cursor) const {
     if (tr.rotationSpansStale) PrepareSpans(tr);
     if (!tr.rotations.empty())
         out.rotation = SampleKeys(tr.rotationTimes, RotationKeys{tr}, t, length_, loop_, cursor.rotation);

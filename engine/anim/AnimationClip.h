@@ -107,12 +107,22 @@ public:
         uint32_t rotation = 0, position = 0, scale = 0;
     };
     void SampleTrack(size_t index, float time, BonePose& out, KeyCursor& cursor) const;
+    // A model's whole frame at once (the animator's): track `track` into poses[pose] for each
+    // target, with its own cursor. The same values as SampleTrack one track at a time, with the
+    // time wrapped once.
+    struct TrackTarget {
+        uint32_t track = 0, pose = 0;
+        KeyCursor cursor;
+    };
+    void SampleTracks(float time, TrackTarget* targets, size_t count, BonePose* poses) const;
     // Poses a model directly, finding bones by path on every call: for tools, pictures and
     // tests, not for per-frame use (the animator binds once).
     void SampleInto(Transform& root, float time) const;
 
 private:
     BoneTrack& TrackFor(std::string_view path);
+    // `t` already wrapped.
+    void SampleWrapped(const BoneTrack& tr, float t, BonePose& out, KeyCursor& cursor) const;
     float WrapTime(float t) const;
 
     std::string name_;

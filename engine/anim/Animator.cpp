@@ -115,8 +115,7 @@ void Animator::Bind() {
         ClipBinding cb;
         cb.clip = clip.get();
         cb.structureVersion = clip->structureVersion();
-        cb.trackSlot.assign(clip->tracks().size(), -1);
-        cb.cursors.assign(clip->tracks().size(), {});
+        cb.targets.reserve(clip->tracks().size());
         for (size_t t = 0; t < clip->tracks().size(); ++t) {
             const BoneTrack& tr = clip->tracks()[t];
             Transform* bone = root->Find(tr.path);
@@ -142,7 +141,10 @@ void Animator::Bind() {
             slot.writesRotation |= tr.HasRotation();
             slot.writesPosition |= tr.HasPosition();
             slot.writesScale |= tr.HasScale();
-            cb.trackSlot[t] = static_cast<int>(s);
+            AnimationClip::TrackTarget target;
+            target.track = static_cast<uint32_t>(t);
+            target.pose = static_cast<uint32_t>(s);
+            cb.targets.push_back(target);
         }
         bindings_.push_back(std::move(cb));
     }
@@ -254,9 +256,7 @@ void Animator::WritePose(const AnimationClip& clip, float fadeDt) {
         bindings_[static_cast<size_t>(controller_->states()[static_cast<size_t>(state_)].clipIndex)];
     const size_t n = slots_.size();
     for (size_t s = 0; s < n; ++s) pose_[s] = slots_[s].rest;
-    for (size_t t = 0; t < b.trackSlot.size(); ++t)
-        if (b.trackSlot[t] >= 0)
-            clip.SampleTrack(t, time_, pose_[static_cast<size_t>(b.trackSlot[t])], b.cursors[t]);
+    clip.SampleTracks(time_, b.targets.data(), b.targets.size(), pose_.data());
     if (fading_) {
         fadeElapsed_ += fadeDt;
         const float w = crossFade_ > 0.f ? fadeElapsed_ / crossFade_ : 1.f;

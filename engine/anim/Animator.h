@@ -90,8 +90,8 @@ private:
     struct ClipBinding {
         const AnimationClip* clip = nullptr;
         uint32_t structureVersion = 0;
-        std::vector<int> trackSlot;  // per track; -1 when the bone is missing
-        std::vector<AnimationClip::KeyCursor> cursors;  // per track
+        // The tracks that found their bone, in track order, each with the slot it writes.
+        std::vector<AnimationClip::TrackTarget> targets;
     };
 
     bool StartState(std::string_view stateName, float speed, bool restart);

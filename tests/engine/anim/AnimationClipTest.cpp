@@ -156,6 +156,32 @@ TEST(AnimationClip, KeysAddedAfterASampleOrAFinishAreSampledAsTheyAreNow) {
     }
 }
 
+// A frame sampled at once (wrapped once, the tracks in the targets' order, each with its own
+// cursor) is what sampling the tracks one by one gives, looping or not.
+TEST(AnimationClip, SamplingAFrameAtOnceGivesTheTracksSampledOneByOne) {
+    for (bool loop : {false, true}) {
+        AnimationClip clip("dribble", 0.9f, loop);
+        for (int k = 0; k < 7; ++k) {
+            const float t = k * 0.13f;
+            clip.AddRotationKey("Hips", t, Quat::Euler(k * 11.f, k * 5.f, 1));
+            clip.AddRotationKey("Hips/Hand", t * 0.5f + 0.2f, Quat::Euler(0, 0, k * 17.f));
+            clip.AddPositionKey("Ball", t, {static_cast<float>(k), 1, 0});
+            clip.AddScaleKey("Hips/Hand", 0.4f, {1, 2, 1});
+        }
+        // The hand's track twice into one pose, the later one winning, as the animator binds.
+        AnimationClip::TrackTarget targets[] = {{0, 1, {}}, {2, 0, {}}, {1, 2, {}}, {0, 2, {}}};
+        for (float time : {0.f, 0.05f, 0.31f, 0.32f, 0.88f, 0.9f, 1.37f, 0.1f, 2.5f}) {
+            BonePose batch[3], single[3];
+            clip.SampleTracks(time, targets, std::size(targets), batch);
+            for (const auto& t : targets) clip.SampleTrack(t.track, time, single[t.pose]);
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_EQ(std::memcmp(&batch[i], &single[i], sizeof(BonePose)), 0)
+                    << "loop " << loop << " t " << time << " pose " << i;
+            }
+        }
+    }
+}
+
 TEST(AnimationClip, AChannelWithoutKeysIsLeftAloneAndAKeyAtTheSameTimeReplaces) {
     AnimationClip clip("turn", 1.f, false);
     clip.AddRotationKey("Hips", 0.f, Quat::Identity());
