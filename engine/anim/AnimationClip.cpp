@@ -119,6 +119,7 @@ const BoneTrack* AnimationClip::FindTrack(std::string_view path) const {
 
 void AnimationClip::AddRotationKey(std::string_view path, float time, const Quat& rotation) {
     BoneTrack& t = TrackFor(path);
+    ++keyVersion_;
     // A channel gaining its first key changes what the animator writes for the bone.
     if (t.rotations.empty()) ++structureVersion_;
     InsertKey(t.rotationTimes, t.rotations, time, rotation.Normalized());
@@ -132,12 +133,14 @@ void AnimationClip::FinishKeys() const {
 
 void AnimationClip::AddPositionKey(std::string_view path, float time, const Vec3& position) {
     BoneTrack& t = TrackFor(path);
+    ++keyVersion_;
     if (t.positions.empty()) ++structureVersion_;
     InsertKey(t.positionTimes, t.positions, time, position);
 }
 
 void AnimationClip::AddScaleKey(std::string_view path, float time, const Vec3& scale) {
     BoneTrack& t = TrackFor(path);
+    ++keyVersion_;
     if (t.scales.empty()) ++structureVersion_;
     InsertKey(t.scaleTimes, t.scales, time, scale);
 }

@@ -78,6 +78,8 @@ public:
     const BoneTrack* FindTrack(std::string_view path) const;
     // Changes whenever a track is added, so animators know to bind again.
     uint32_t structureVersion() const { return structureVersion_; }
+    // Changes whenever any key is added or replaced: a sample kept from before is stale.
+    uint32_t keyVersion() const { return keyVersion_; }
     // Works out what sampling needs from the keys added since (the rotation spans). Sampling
     // does it by itself on first need; a clip made on one thread and played on another must
     // be finished by its maker (ClipBuilder::Build does), since sampling is otherwise read-only
@@ -131,6 +133,7 @@ private:
     std::vector<BoneTrack> tracks_;
     std::vector<AnimationEvent> events_;
     uint32_t structureVersion_ = 0;
+    uint32_t keyVersion_ = 0;
     mutable int firing_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Log.h"
@@ -155,6 +156,7 @@ void Animator::Bind() {
     for (size_t s = 0; s < slots_.size(); ++s) pose_[s] = slots_[s].rest;
     fadeFrom_ = pose_;
     fading_ = false;  // the old pose's slots no longer line up
+    poseIsSample_ = false;
     boundControllerVersion_ = controller_->version();
     bindingValid_ = true;
 }
@@ -252,17 +254,27 @@ bool Animator::FireRange(const AnimationClip& clip, float from, float to, bool i
 }
 
 void Animator::WritePose(const AnimationClip& clip, float fadeDt) {
-    ClipBinding& b =
-        bindings_[static_cast<size_t>(controller_->states()[static_cast<size_t>(state_)].clipIndex)];
+    const int clipIndex = controller_->states()[static_cast<size_t>(state_)].clipIndex;
+    ClipBinding& b = bindings_[static_cast<size_t>(clipIndex)];
     const size_t n = slots_.size();
-    for (size_t s = 0; s < n; ++s) pose_[s] = slots_[s].rest;
-    clip.SampleTracks(time_, b.targets.data(), b.targets.size(), pose_.data());
+    // Bit for bit: a -0 and a +0 play head need not wrap alike.
+    const bool held = poseIsSample_ && sampledClip_ == clipIndex && sampledKeys_ == clip.keyVersion() &&
+                      std::memcmp(&sampledTime_, &time_, sizeof time_) == 0;
+    if (!held) {
+        for (size_t s = 0; s < n; ++s) pose_[s] = slots_[s].rest;
+        clip.SampleTracks(time_, b.targets.data(), b.targets.size(), pose_.data());
+        poseIsSample_ = true;
+        sampledClip_ = clipIndex;
+        sampledTime_ = time_;
+        sampledKeys_ = clip.keyVersion();
+    }
     if (fading_) {
         fadeElapsed_ += fadeDt;
         const float w = crossFade_ > 0.f ? fadeElapsed_ / crossFade_ : 1.f;
         if (w >= 1.f) {
             fading_ = false;
         } else {
+            poseIsSample_ = false;  // blended below
             for (size_t s = 0; s < n; ++s) {
                 BonePose& p = pose_[s];
                 const BonePose& f = fadeFrom_[s];

@@ -131,6 +131,14 @@ private:
     std::vector<Slot> slots_;
     std::vector<ClipBinding> bindings_;
     std::vector<BonePose> pose_, fadeFrom_;
+    // pose_ holds just what clip `sampledClip_` (a binding index) gave at `sampledTime_` with
+    // keys `sampledKeys_`: a held pose (a finished clip, a state at speed 0; a fifth of a
+    // match's evaluations) is then not sampled again. Sampling is a pure function of the clip
+    // and the time, so the kept pose has the very bits a new sample would.
+    bool poseIsSample_ = false;
+    int sampledClip_ = -1;
+    float sampledTime_ = 0.f;
+    uint32_t sampledKeys_ = 0;
     std::string lastMissingState_;
 };
 

@@ -303,5 +303,33 @@ TEST_F(AnimatorTest, ABoneMovedBetweenFramesOfAHeldPoseIsWrittenAgain) {
     }
 }
 
+// A held pose is kept rather than sampled again, but only while it would sample the same: another
+// state at the same play head, or keys changed under it, show at once. (The last case changes the
+// shared dunk clip, so it comes last.)
+TEST_F(AnimatorTest, AHeldPoseFollowsAnotherStateAtTheSamePlayHeadAndChangedKeys) {
+    struct Case {
+        const char* what;
+        float dunkSpeed;  // 0: held at its start; 1: played to its end and held there
+        void (*change)(AnimationClip& dunk, Model&);
+        float yaw, hipsY;
+    } cases[] = {
+        {"the run at the same play head", 0.f,
+         [](AnimationClip&, Model& m) { m.animator->PlayFromStart("run01", 0.f); }, 0.f, 10.f},
+        {"the dunk's last key replaced", 1.f,
+         [](AnimationClip& d, Model&) { d.AddRotationKey("Hips", 0.5f, Quat::Euler(0, 20, 0)); }, 20.f, 20.f},
+    };
+    for (const Case& c : cases) {
+        Model m = MakeModel(family);
+        PlayFrames(m.animator, "dunk07", 8, 0.1f, c.dunkSpeed);
+        ASSERT_NEAR(m.hips->localPosition().y, 20.f, 1e-4) << c.what;
+        c.change(*dunk, m);
+        Step(2, 0.1f);
+        EXPECT_NEAR(Yaw(m.hips), c.yaw, 1e-3) << c.what;
+        EXPECT_NEAR(m.hips->localPosition().y, c.hipsY, 1e-4) << c.what;
+        GameObject::Destroy(m.root);
+        Step(1, 0.1f);
+    }
+}
+
 }  // namespace
 }  // namespace rr
