@@ -149,6 +149,23 @@ void Animator::Bind() {
         }
         bindings_.push_back(std::move(cb));
     }
+    // Which channels each slot writes is known only now, after every clip.
+    std::vector<uint8_t> keyed;
+    auto channels = [](bool rotation, bool position, bool scale) {
+        return static_cast<uint8_t>((rotation ? 1 : 0) | (position ? 2 : 0) | (scale ? 4 : 0));
+    };
+    for (ClipBinding& cb : bindings_) {
+        keyed.assign(slots_.size(), 0);
+        for (const AnimationClip::TrackTarget& target : cb.targets) {
+            const BoneTrack& tr = cb.clip->tracks()[target.track];
+            keyed[target.pose] |= channels(tr.HasRotation(), tr.HasPosition(), tr.HasScale());
+        }
+        for (size_t s = 0; s < slots_.size(); ++s) {
+            const uint8_t written =
+                channels(slots_[s].writesRotation, slots_[s].writesPosition, slots_[s].writesScale);
+            if ((keyed[s] & written) != written) cb.restSlots.push_back(static_cast<uint32_t>(s));
+        }
+    }
     if (missing > 0)
         Log::Warn("animator on '", gameObject()->name(), "': ", missing, " track(s) of controller '",
                   controller_->name(), "' find no bone (first: '", *firstMissing, "')");
@@ -261,7 +278,7 @@ void Animator::WritePose(const AnimationClip& clip, float fadeDt) {
     const bool held = poseIsSample_ && sampledClip_ == clipIndex && sampledKeys_ == clip.keyVersion() &&
                       std::memcmp(&sampledTime_, &time_, sizeof time_) == 0;
     if (!held) {
-        for (size_t s = 0; s < n; ++s) pose_[s] = slots_[s].rest;
+        for (uint32_t s : b.restSlots) pose_[s] = slots_[s].rest;
         clip.SampleTracks(time_, b.targets.data(), b.targets.size(), pose_.data());
         poseIsSample_ = true;
         sampledClip_ = clipIndex;

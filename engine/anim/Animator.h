@@ -92,6 +92,9 @@ private:
         uint32_t structureVersion = 0;
         // The tracks that found their bone, in track order, each with the slot it writes.
         std::vector<AnimationClip::TrackTarget> targets;
+        // The slots that start a frame at rest: those with a channel written that no track here
+        // keys. A slot whose written channels are all keyed takes every one from a sample.
+        std::vector<uint32_t> restSlots;
     };
 
     bool StartState(std::string_view stateName, float speed, bool restart);
