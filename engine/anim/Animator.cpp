@@ -117,6 +117,9 @@ void Animator::Bind() {
         cb.clip = clip.get();
         cb.structureVersion = clip->structureVersion();
         cb.targets.reserve(clip->tracks().size());
+        // A clip keyed by hand (not through a builder) works out its spans here, as the model
+        // is bound, rather than at its first sample in open play (which allocates).
+        clip->FinishKeys();
         for (size_t t = 0; t < clip->tracks().size(); ++t) {
             const BoneTrack& tr = clip->tracks()[t];
             Transform* bone = root->Find(tr.path);
@@ -160,11 +163,19 @@ void Animator::Bind() {
             const BoneTrack& tr = cb.clip->tracks()[target.track];
             keyed[target.pose] |= channels(tr.HasRotation(), tr.HasPosition(), tr.HasScale());
         }
+        // Marked in place (0xff), then gathered into a list of the exact size.
+        size_t count = 0;
         for (size_t s = 0; s < slots_.size(); ++s) {
             const uint8_t written =
                 channels(slots_[s].writesRotation, slots_[s].writesPosition, slots_[s].writesScale);
-            if ((keyed[s] & written) != written) cb.restSlots.push_back(static_cast<uint32_t>(s));
+            if ((keyed[s] & written) != written) {
+                keyed[s] = 0xff;
+                ++count;
+            }
         }
+        cb.restSlots.reserve(count);
+        for (size_t s = 0; s < slots_.size(); ++s)
+            if (keyed[s] == 0xff) cb.restSlots.push_back(static_cast<uint32_t>(s));
     }
     if (missing > 0)
         Log::Warn("animator on '", gameObject()->name(), "': ", missing, " track(s) of controller '",
