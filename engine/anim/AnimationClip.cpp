@@ -25,6 +25,8 @@ void InsertKey(std::vector<float>& times, std::vector<T>& values, float time, co
 // Rotations slerp through their key's prepared span (the same bits as slerping the two keys).
 struct RotationKeys {
     const BoneTrack& track;
+    // Between() gives one value wherever it is asked: no need to find the keys.
+    bool Constant() const { return track.rotationConstant; }
     Quat operator()(size_t i) const { return track.rotations[i]; }
     Quat Between(size_t i, size_t j, float u) const {
         (void)j;
@@ -34,15 +36,19 @@ struct RotationKeys {
 };
 struct VectorKeys {
     const std::vector<Vec3>& values;
+    static constexpr bool Constant() { return false; }
     Vec3 operator()(size_t i) const { return values[i]; }
     Vec3 Between(size_t i, size_t j, float u) const { return Vec3::LerpUnclamped(values[i], values[j], u); }
 };
 
 // The key i with times[i] <= t < times[i + 1], for t strictly inside the keys (times rise
 // strictly): the hint's segment or the next one, else a search. The very index the search gives.
-size_t FindSegment(const std::vector<float>& times, float t, uint32_t& hint) {
+inline size_t FindSegment(const std::vector<float>& times, float t, uint32_t& hint) {
     const size_t n = times.size();
-    for (size_t i = hint; i < hint + 2u && i + 1 < n; ++i)
+    // Played forward a frame at a time, the last segment is nearly always the one.
+    if (const size_t h = hint; h + 1 < n && times[h] <= t && t < times[h + 1]) [[likely]]
+        return h;
+    for (size_t i = hint + 1u; i < hint + 2u && i + 1 < n; ++i)
         if (times[i] <= t && t < times[i + 1]) {
             hint = static_cast<uint32_t>(i);
             return i;
@@ -67,12 +73,14 @@ auto SampleKeys(const std::vector<float>& times, const Keys& values, float t, fl
         const float since = t >= last ? t - last : t + length - last;
         return values.Between(n - 1, 0, std::clamp(since / seam, 0.f, 1.f));
     }
+    if (values.Constant()) return values.Between(0, 1, 0.f);
     const size_t i = FindSegment(times, t, hint);
     const float span = times[i + 1] - times[i];
     return values.Between(i, i + 1, span > 0.f ? (t - times[i]) / span : 0.f);
 }
 
-void PrepareSpans(BoneTrack& t) {
+void PrepareSpans(const BoneTrack& t) {
+    t.rotationSpansStale = false;
     const size_t n = t.rotations.size();
     t.rotationSpans.resize(n);
     for (size_t i = 0; i < n; ++i)
@@ -111,20 +119,28 @@ const BoneTrack* AnimationClip::FindTrack(std::string_view path) const {
 
 void AnimationClip::AddRotationKey(std::string_view path, float time, const Quat& rotation) {
     BoneTrack& t = TrackFor(path);
+    ++keyVersion_;
     // A channel gaining its first key changes what the animator writes for the bone.
     if (t.rotations.empty()) ++structureVersion_;
     InsertKey(t.rotationTimes, t.rotations, time, rotation.Normalized());
-    PrepareSpans(t);
+    t.rotationSpansStale = true;
+}
+
+void AnimationClip::FinishKeys() const {
+    for (const BoneTrack& t : tracks_)
+        if (t.rotationSpansStale) PrepareSpans(t);
 }
 
 void AnimationClip::AddPositionKey(std::string_view path, float time, const Vec3& position) {
     BoneTrack& t = TrackFor(path);
+    ++keyVersion_;
     if (t.positions.empty()) ++structureVersion_;
     InsertKey(t.positionTimes, t.positions, time, position);
 }
 
 void AnimationClip::AddScaleKey(std::string_view path, float time, const Vec3& scale) {
     BoneTrack& t = TrackFor(path);
+    ++keyVersion_;
     if (t.scales.empty()) ++structureVersion_;
     InsertKey(t.scaleTimes, t.scales, time, scale);
 }
@@ -155,8 +171,20 @@ void AnimationClip::SampleTrack(size_t index, float time, BonePose& out) const {
 }
 
 void AnimationClip::SampleTrack(size_t index, float time, BonePose& out, KeyCursor& cursor) const {
-    const BoneTrack& tr = tracks_[index];
+    SampleWrapped(tracks_[index], WrapTime(time), out, cursor);
+}
+
+void AnimationClip::SampleTracks(float time, TrackTarget* targets, size_t count, BonePose* poses) const {
     const float t = WrapTime(time);
+    for (size_t i = 0; i < count; ++i) {
+        TrackTarget& target = targets[i];
+        SampleWrapped(tracks_[target.track], t, poses[target.pose], target.cursor);
+    }
+}
+
+inline void AnimationClip::SampleWrapped(const BoneTrack& tr, float t, BonePose& out,
+                                         KeyCursor& cursor) const {
+    if (tr.rotationSpansStale) PrepareSpans(tr);
     if (!tr.rotations.empty())
         out.rotation = SampleKeys(tr.rotationTimes, RotationKeys{tr}, t, length_, loop_, cursor.rotation);
     if (!tr.positions.empty())

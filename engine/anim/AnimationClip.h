@@ -33,12 +33,15 @@ struct BoneTrack {
     std::vector<float> rotationTimes;
     std::vector<Quat> rotations;
     // Span i slerps from key i to key i + 1; the last one from the last key to the first (a
-    // looping clip's seam). Kept by the clip as keys are added.
-    std::vector<Quat::SlerpSpan> rotationSpans;
+    // looping clip's seam). Worked out by the clip when the track is first sampled after its
+    // keys changed (FinishKeys), not per key added: that was quadratic in a track's keys.
+    // Read them only through the clip.
+    mutable std::vector<Quat::SlerpSpan> rotationSpans;
+    mutable bool rotationSpansStale = false;
     // Every rotation key the same, bit for bit (a third of the tracks played in a match): then
     // every slerp between two keys gives this one value, worked out once.
-    bool rotationConstant = false;
-    Quat rotationBetweenKeys;
+    mutable bool rotationConstant = false;
+    mutable Quat rotationBetweenKeys;
     std::vector<float> positionTimes;
     std::vector<Vec3> positions;
     std::vector<float> scaleTimes;
@@ -75,6 +78,13 @@ public:
     const BoneTrack* FindTrack(std::string_view path) const;
     // Changes whenever a track is added, so animators know to bind again.
     uint32_t structureVersion() const { return structureVersion_; }
+    // Changes whenever any key is added or replaced: a sample kept from before is stale.
+    uint32_t keyVersion() const { return keyVersion_; }
+    // Works out what sampling needs from the keys added since (the rotation spans). Sampling
+    // does it by itself on first need; a clip made on one thread and played on another must
+    // be finished by its maker (ClipBuilder::Build does), since sampling is otherwise read-only
+    // and two threads sampling a clip that still has it to do would both write it.
+    void FinishKeys() const;
 
     // --- events ------------------------------------------------------------------------------
     // Kept in time order. An event identical to one already there (same time, method and
@@ -99,12 +109,22 @@ public:
         uint32_t rotation = 0, position = 0, scale = 0;
     };
     void SampleTrack(size_t index, float time, BonePose& out, KeyCursor& cursor) const;
+    // A model's whole frame at once (the animator's): track `track` into poses[pose] for each
+    // target, with its own cursor. The same values as SampleTrack one track at a time, with the
+    // time wrapped once.
+    struct TrackTarget {
+        uint32_t track = 0, pose = 0;
+        KeyCursor cursor;
+    };
+    void SampleTracks(float time, TrackTarget* targets, size_t count, BonePose* poses) const;
     // Poses a model directly, finding bones by path on every call: for tools, pictures and
     // tests, not for per-frame use (the animator binds once).
     void SampleInto(Transform& root, float time) const;
 
 private:
     BoneTrack& TrackFor(std::string_view path);
+    // `t` already wrapped.
+    void SampleWrapped(const BoneTrack& tr, float t, BonePose& out, KeyCursor& cursor) const;
     float WrapTime(float t) const;
 
     std::string name_;
@@ -113,6 +133,7 @@ private:
     std::vector<BoneTrack> tracks_;
     std::vector<AnimationEvent> events_;
     uint32_t structureVersion_ = 0;
+    uint32_t keyVersion_ = 0;
     mutable int firing_ = 0;
 };
 

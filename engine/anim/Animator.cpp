@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Log.h"
@@ -115,8 +116,10 @@ void Animator::Bind() {
         ClipBinding cb;
         cb.clip = clip.get();
         cb.structureVersion = clip->structureVersion();
-        cb.trackSlot.assign(clip->tracks().size(), -1);
-        cb.cursors.assign(clip->tracks().size(), {});
+        cb.targets.reserve(clip->tracks().size());
+        // A clip keyed by hand (not through a builder) works out its spans here, as the model
+        // is bound, rather than at its first sample in open play (which allocates).
+        clip->FinishKeys();
         for (size_t t = 0; t < clip->tracks().size(); ++t) {
             const BoneTrack& tr = clip->tracks()[t];
             Transform* bone = root->Find(tr.path);
@@ -142,9 +145,37 @@ void Animator::Bind() {
             slot.writesRotation |= tr.HasRotation();
             slot.writesPosition |= tr.HasPosition();
             slot.writesScale |= tr.HasScale();
-            cb.trackSlot[t] = static_cast<int>(s);
+            AnimationClip::TrackTarget target;
+            target.track = static_cast<uint32_t>(t);
+            target.pose = static_cast<uint32_t>(s);
+            cb.targets.push_back(target);
         }
         bindings_.push_back(std::move(cb));
+    }
+    // Which channels each slot writes is known only now, after every clip.
+    std::vector<uint8_t> keyed;
+    auto channels = [](bool rotation, bool position, bool scale) {
+        return static_cast<uint8_t>((rotation ? 1 : 0) | (position ? 2 : 0) | (scale ? 4 : 0));
+    };
+    for (ClipBinding& cb : bindings_) {
+        keyed.assign(slots_.size(), 0);
+        for (const AnimationClip::TrackTarget& target : cb.targets) {
+            const BoneTrack& tr = cb.clip->tracks()[target.track];
+            keyed[target.pose] |= channels(tr.HasRotation(), tr.HasPosition(), tr.HasScale());
+        }
+        // Marked in place (0xff), then gathered into a list of the exact size.
+        size_t count = 0;
+        for (size_t s = 0; s < slots_.size(); ++s) {
+            const uint8_t written =
+                channels(slots_[s].writesRotation, slots_[s].writesPosition, slots_[s].writesScale);
+            if ((keyed[s] & written) != written) {
+                keyed[s] = 0xff;
+                ++count;
+            }
+        }
+        cb.restSlots.reserve(count);
+        for (size_t s = 0; s < slots_.size(); ++s)
+            if (keyed[s] == 0xff) cb.restSlots.push_back(static_cast<uint32_t>(s));
     }
     if (missing > 0)
         Log::Warn("animator on '", gameObject()->name(), "': ", missing, " track(s) of controller '",
@@ -153,6 +184,7 @@ void Animator::Bind() {
     for (size_t s = 0; s < slots_.size(); ++s) pose_[s] = slots_[s].rest;
     fadeFrom_ = pose_;
     fading_ = false;  // the old pose's slots no longer line up
+    poseIsSample_ = false;
     boundControllerVersion_ = controller_->version();
     bindingValid_ = true;
 }
@@ -250,19 +282,27 @@ bool Animator::FireRange(const AnimationClip& clip, float from, float to, bool i
 }
 
 void Animator::WritePose(const AnimationClip& clip, float fadeDt) {
-    ClipBinding& b =
-        bindings_[static_cast<size_t>(controller_->states()[static_cast<size_t>(state_)].clipIndex)];
+    const int clipIndex = controller_->states()[static_cast<size_t>(state_)].clipIndex;
+    ClipBinding& b = bindings_[static_cast<size_t>(clipIndex)];
     const size_t n = slots_.size();
-    for (size_t s = 0; s < n; ++s) pose_[s] = slots_[s].rest;
-    for (size_t t = 0; t < b.trackSlot.size(); ++t)
-        if (b.trackSlot[t] >= 0)
-            clip.SampleTrack(t, time_, pose_[static_cast<size_t>(b.trackSlot[t])], b.cursors[t]);
+    // Bit for bit: a -0 and a +0 play head need not wrap alike.
+    const bool held = poseIsSample_ && sampledClip_ == clipIndex && sampledKeys_ == clip.keyVersion() &&
+                      std::memcmp(&sampledTime_, &time_, sizeof time_) == 0;
+    if (!held) {
+        for (uint32_t s : b.restSlots) pose_[s] = slots_[s].rest;
+        clip.SampleTracks(time_, b.targets.data(), b.targets.size(), pose_.data());
+        poseIsSample_ = true;
+        sampledClip_ = clipIndex;
+        sampledTime_ = time_;
+        sampledKeys_ = clip.keyVersion();
+    }
     if (fading_) {
         fadeElapsed_ += fadeDt;
         const float w = crossFade_ > 0.f ? fadeElapsed_ / crossFade_ : 1.f;
         if (w >= 1.f) {
             fading_ = false;
         } else {
+            poseIsSample_ = false;  // blended below
             for (size_t s = 0; s < n; ++s) {
                 BonePose& p = pose_[s];
                 const BonePose& f = fadeFrom_[s];

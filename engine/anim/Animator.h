@@ -90,8 +90,11 @@ private:
     struct ClipBinding {
         const AnimationClip* clip = nullptr;
         uint32_t structureVersion = 0;
-        std::vector<int> trackSlot;  // per track; -1 when the bone is missing
-        std::vector<AnimationClip::KeyCursor> cursors;  // per track
+        // The tracks that found their bone, in track order, each with the slot it writes.
+        std::vector<AnimationClip::TrackTarget> targets;
+        // The slots that start a frame at rest: those with a channel written that no track here
+        // keys. A slot whose written channels are all keyed takes every one from a sample.
+        std::vector<uint32_t> restSlots;
     };
 
     bool StartState(std::string_view stateName, float speed, bool restart);
@@ -131,6 +134,14 @@ private:
     std::vector<Slot> slots_;
     std::vector<ClipBinding> bindings_;
     std::vector<BonePose> pose_, fadeFrom_;
+    // pose_ holds just what clip `sampledClip_` (a binding index) gave at `sampledTime_` with
+    // keys `sampledKeys_`: a held pose (a finished clip, a state at speed 0; a fifth of a
+    // match's evaluations) is then not sampled again. Sampling is a pure function of the clip
+    // and the time, so the kept pose has the very bits a new sample would.
+    bool poseIsSample_ = false;
+    int sampledClip_ = -1;
+    float sampledTime_ = 0.f;
+    uint32_t sampledKeys_ = 0;
     std::string lastMissingState_;
 };
 

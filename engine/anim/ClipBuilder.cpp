@@ -136,6 +136,8 @@ std::shared_ptr<AnimationClip> ClipBuilder::Build() {
     for (auto& u : unknown_)
         Log::Warn("clip '", clip_->name(), "': no bone named '", u, "'; its keys are skipped");
     unknown_.clear();
+    // Clips are built on worker threads at start-up and played on the main one.
+    clip_->FinishKeys();
     return clip_;
 }
 

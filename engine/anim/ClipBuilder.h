@@ -84,7 +84,8 @@ public:
     ClipBuilder& Key(float time, const Pose& pose);
     ClipBuilder& Event(float time, std::string method, MessageArg arg = {});
 
-    // The clip. A pose naming a bone the map does not know is logged and that key skipped.
+    // The clip, ready to be sampled from any thread. A pose naming a bone the map does not know
+    // is logged and that key skipped.
     std::shared_ptr<AnimationClip> Build();
     // Bones named by poses that the map did not know, so far.
     const std::vector<std::string>& unknownBones() const { return unknown_; }

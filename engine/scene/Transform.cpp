@@ -6,14 +6,8 @@
 
 namespace rr {
 
-void Transform::MarkDirty() {
-    // Stop at a subtree that is already dirty: everything below it is dirty too.
-    if (dirty_) {
-        ++version_;
-        return;
-    }
+void Transform::MarkSubtreeDirty() {
     dirty_ = true;
-    ++version_;
     for (Transform* c : children_) c->MarkDirty();
 }
 
@@ -42,24 +36,6 @@ const Mat4& Transform::worldToLocalMatrix() const {
         inverseValid_ = true;
     }
     return inverse_;
-}
-
-void Transform::SetLocalPosition(const Vec3& p) {
-    localPos_ = p;
-    MarkDirty();
-}
-void Transform::SetLocalRotation(const Quat& q) {
-    localRot_ = q.Normalized();
-    MarkDirty();
-}
-void Transform::SetLocalScale(const Vec3& s) {
-    localScale_ = s;
-    MarkDirty();
-}
-void Transform::SetLocalPositionAndRotation(const Vec3& p, const Quat& q) {
-    localPos_ = p;
-    localRot_ = q.Normalized();
-    MarkDirty();
 }
 
 void Transform::RestoreLocalPose(const Vec3& p, const Quat& q) {

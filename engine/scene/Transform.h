@@ -24,12 +24,27 @@ public:
     const Vec3& localPosition() const { return localPos_; }
     const Quat& localRotation() const { return localRot_; }
     const Vec3& localScale() const { return localScale_; }
-    void SetLocalPosition(const Vec3& p);
-    void SetLocalRotation(const Quat& q);
-    void SetLocalScale(const Vec3& s);
+    // Inline, with the dirtying's common case: an animator writes every bone of every model
+    // each frame, and the calls were a tenth of its writes' instructions.
+    void SetLocalPosition(const Vec3& p) {
+        localPos_ = p;
+        MarkDirty();
+    }
+    void SetLocalRotation(const Quat& q) {
+        localRot_ = q.Normalized();
+        MarkDirty();
+    }
+    void SetLocalScale(const Vec3& s) {
+        localScale_ = s;
+        MarkDirty();
+    }
     Vec3 localEulerAngles() const { return localRot_.EulerAngles(); }
     void SetLocalEulerAngles(const Vec3& e) { SetLocalRotation(Quat::Euler(e)); }
-    void SetLocalPositionAndRotation(const Vec3& p, const Quat& q);
+    void SetLocalPositionAndRotation(const Vec3& p, const Quat& q) {
+        localPos_ = p;
+        localRot_ = q.Normalized();
+        MarkDirty();
+    }
     // Puts back a local pose read earlier from localPosition() / localRotation(), bit for bit
     // (the setters normalise the rotation, which may change its last bits): for a move that
     // must leave no trace, such as the physics world's render poses.
@@ -89,7 +104,12 @@ public:
 
 private:
     friend class Scene;
-    void MarkDirty();
+    void MarkDirty() {
+        ++version_;
+        // Stop at a subtree that is already dirty: everything below it is dirty too.
+        if (!dirty_) MarkSubtreeDirty();
+    }
+    void MarkSubtreeDirty();
     void UpdateWorld() const;
 
     GameObject* owner_;

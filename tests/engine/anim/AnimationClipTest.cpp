@@ -120,6 +120,68 @@ TEST(AnimationClip, ACursorSamplesWhatAFreshSearchDoes) {
     }
 }
 
+// Spans are worked out on first sample, not per key: a key added (or replaced) after the track
+// was sampled, or a clip finished before sampling, must sample the slerp of its keys as they are now.
+TEST(AnimationClip, KeysAddedAfterASampleOrAFinishAreSampledAsTheyAreNow) {
+    struct Case {
+        float time;
+        float yaw;
+        bool finishFirst;
+    } cases[] = {
+        {0.5f, 10.f, false},  // a new key between the two
+        {0.5f, 10.f, true},
+        {1.f, 120.f, false},  // the last key replaced
+        {0.f, -40.f, true},   // a key before the first one
+    };
+    for (const Case& c : cases) {
+        AnimationClip clip("late", 1.f, false);
+        clip.AddRotationKey("Hips", 0.25f, Quat::Identity());
+        clip.AddRotationKey("Hips", 1.f, Quat::Euler(0, 90, 0));
+        if (c.finishFirst) clip.FinishKeys();
+        BonePose p;
+        clip.SampleTrack(0, 0.6f, p);
+        clip.AddRotationKey("Hips", c.time, Quat::Euler(0, c.yaw, 0));
+        const BoneTrack& tr = clip.tracks()[0];
+        for (float t = 0.f; t <= 1.f; t += 0.0625f) {
+            clip.SampleTrack(0, t, p);
+            const size_t n = tr.rotationTimes.size();
+            Quat want = t <= tr.rotationTimes[0] ? tr.rotations[0] : tr.rotations[n - 1];
+            for (size_t i = 0; i + 1 < n; ++i)
+                if (tr.rotationTimes[i] <= t && t < tr.rotationTimes[i + 1])
+                    want = Quat::Slerp(
+                        tr.rotations[i], tr.rotations[i + 1],
+                        (t - tr.rotationTimes[i]) / (tr.rotationTimes[i + 1] - tr.rotationTimes[i]));
+            EXPECT_EQ(std::memcmp(&p.rotation, &want, sizeof want), 0) << "key at " << c.time << " t " << t;
+        }
+    }
+}
+
+// A frame sampled at once (wrapped once, the tracks in the targets' order, each with its own
+// cursor) is what sampling the tracks one by one gives, looping or not.
+TEST(AnimationClip, SamplingAFrameAtOnceGivesTheTracksSampledOneByOne) {
+    for (bool loop : {false, true}) {
+        AnimationClip clip("dribble", 0.9f, loop);
+        for (int k = 0; k < 7; ++k) {
+            const float t = k * 0.13f;
+            clip.AddRotationKey("Hips", t, Quat::Euler(k * 11.f, k * 5.f, 1));
+            clip.AddRotationKey("Hips/Hand", t * 0.5f + 0.2f, Quat::Euler(0, 0, k * 17.f));
+            clip.AddPositionKey("Ball", t, {static_cast<float>(k), 1, 0});
+            clip.AddScaleKey("Hips/Hand", 0.4f, {1, 2, 1});
+        }
+        // The hand's track twice into one pose, the later one winning, as the animator binds.
+        AnimationClip::TrackTarget targets[] = {{0, 1, {}}, {2, 0, {}}, {1, 2, {}}, {0, 2, {}}};
+        for (float time : {0.f, 0.05f, 0.31f, 0.32f, 0.88f, 0.9f, 1.37f, 0.1f, 2.5f}) {
+            BonePose batch[3], single[3];
+            clip.SampleTracks(time, targets, std::size(targets), batch);
+            for (const auto& t : targets) clip.SampleTrack(t.track, time, single[t.pose]);
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_EQ(std::memcmp(&batch[i], &single[i], sizeof(BonePose)), 0)
+                    << "loop " << loop << " t " << time << " pose " << i;
+            }
+        }
+    }
+}
+
 TEST(AnimationClip, AChannelWithoutKeysIsLeftAloneAndAKeyAtTheSameTimeReplaces) {
     AnimationClip clip("turn", 1.f, false);
     clip.AddRotationKey("Hips", 0.f, Quat::Identity());

@@ -2,6 +2,7 @@
 // end of a clip that does not loop, shared controllers, rest poses and receivers that interfere.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -260,6 +261,74 @@ TEST_F(AnimatorTest, TheSystemPicksUpAnimatorsMadeBeforeItAndDropsDisabledOnes) 
     EXPECT_EQ(system->AnimatorCount(), 0u);
     m.root->SetActive(true);
     EXPECT_EQ(system->AnimatorCount(), 1u);
+}
+
+// A held pose (a finished clip) is written every frame: a bone moved by someone else in between
+// (a ragdoll letting go, a script) is put back, world values and all, to the very bits.
+TEST_F(AnimatorTest, ABoneMovedBetweenFramesOfAHeldPoseIsWrittenAgain) {
+    struct Case {
+        const char* what;
+        void (*move)(Model&);
+    } cases[] = {
+        {"hips turned", [](Model& m) { m.hips->SetLocalRotation(Quat::Euler(0, -30, 0)); }},
+        {"hips moved",
+         [](Model& m) {
+             m.hips->SetLocalPosition({1, 2, 3});
+         }},
+        {"arm moved (a bone at rest)",
+         [](Model& m) {
+             m.arm->SetLocalPosition({-7, 0, 0});
+         }},
+        {"arm moved bit-close",
+         [](Model& m) {
+             m.arm->SetLocalPosition({2, -0.f, 0});
+         }},
+    };
+    for (const Case& c : cases) {
+        Model m = MakeModel(family);
+        PlayFrames(m.animator, "run01", 2, 0.1f);   // the arm is bound and keyed here
+        PlayFrames(m.animator, "dunk07", 8, 0.1f);  // finished: the last pose is held
+        ASSERT_TRUE(m.animator->IsFinished()) << c.what;
+        const Quat hipsRot = m.hips->localRotation();
+        const Vec3 hipsPos = m.hips->localPosition(), armPos = m.arm->localPosition();
+        const Vec3 armWorld = m.arm->position();
+        c.move(m);
+        (void)m.arm->position();  // the world values cached from the moved pose
+        PlayFrames(m.animator, "dunk07", 1, 0.1f);
+        EXPECT_EQ(std::memcmp(&hipsRot, &m.hips->localRotation(), sizeof hipsRot), 0) << c.what;
+        EXPECT_EQ(std::memcmp(&hipsPos, &m.hips->localPosition(), sizeof hipsPos), 0) << c.what;
+        EXPECT_EQ(std::memcmp(&armPos, &m.arm->localPosition(), sizeof armPos), 0) << c.what;
+        EXPECT_EQ(m.arm->position(), armWorld) << c.what;
+        GameObject::Destroy(m.root);
+    }
+}
+
+// A held pose is kept rather than sampled again, but only while it would sample the same: another
+// state at the same play head, or keys changed under it, show at once. (The last case changes the
+// shared dunk clip, so it comes last.)
+TEST_F(AnimatorTest, AHeldPoseFollowsAnotherStateAtTheSamePlayHeadAndChangedKeys) {
+    struct Case {
+        const char* what;
+        float dunkSpeed;  // 0: held at its start; 1: played to its end and held there
+        void (*change)(AnimationClip& dunk, Model&);
+        float yaw, hipsY;
+    } cases[] = {
+        {"the run at the same play head", 0.f,
+         [](AnimationClip&, Model& m) { m.animator->PlayFromStart("run01", 0.f); }, 0.f, 10.f},
+        {"the dunk's last key replaced", 1.f,
+         [](AnimationClip& d, Model&) { d.AddRotationKey("Hips", 0.5f, Quat::Euler(0, 20, 0)); }, 20.f, 20.f},
+    };
+    for (const Case& c : cases) {
+        Model m = MakeModel(family);
+        PlayFrames(m.animator, "dunk07", 8, 0.1f, c.dunkSpeed);
+        ASSERT_NEAR(m.hips->localPosition().y, 20.f, 1e-4) << c.what;
+        c.change(*dunk, m);
+        Step(2, 0.1f);
+        EXPECT_NEAR(Yaw(m.hips), c.yaw, 1e-3) << c.what;
+        EXPECT_NEAR(m.hips->localPosition().y, c.hipsY, 1e-4) << c.what;
+        GameObject::Destroy(m.root);
+        Step(1, 0.1f);
+    }
 }
 
 }  // namespace
