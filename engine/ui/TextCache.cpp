@@ -68,7 +68,7 @@ struct TextCache::Impl {
     size_t bytes = 0, keyedCount = 0, pinnedCount = 0;
     uint32_t face = 0;
     Stats counts;
-    const Image empty;
+    const Image empty{};
 
     size_t Mask() const { return slots.size() - 1; }
 
