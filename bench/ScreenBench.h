@@ -3,10 +3,13 @@
 // templates registered and the shell built as the game builds it, the atlases laid out (not
 // drawn), text rendered through the system font. `beforeBoot` runs once the saved data is fresh
 // and before anything reads it (a pinned clock, say); the shell then settles for `settleFrames`.
+#include <benchmark/benchmark.h>
+
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "AllocCounter.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -100,5 +103,48 @@ struct ScreenBench {
         Frames(1);
     }
 };
+
+using OpenScreen = std::function<void(ShellManager*)>;
+
+// Times opening a dialog (made, set up, shown, one frame run) on a fresh `Fixture`; every dialog
+// is closed again outside the timing, and `beforeEach` (if any) runs there too.
+template <typename Fixture>
+void TimeOpening(benchmark::State& state, const OpenScreen& open,
+                 const std::function<void()>& beforeEach = {}) {
+    Fixture b;
+    if (!b.fonts) {
+        state.SkipWithError("no font to render the labels with");
+        return;
+    }
+    for (auto _ : state) {
+        if (beforeEach) {
+            state.PauseTiming();
+            beforeEach();
+            state.ResumeTiming();
+        }
+        open(b.shell);
+        b.Frames(1);
+        state.PauseTiming();
+        b.CloseAll();
+        state.ResumeTiming();
+    }
+}
+
+// A frame of a dialog standing idle, `settleFrames` after it opened (past its pop-in, its delayed
+// buttons, any glide): the time and the heap allocations per frame (the aim is none).
+template <typename Fixture>
+void TimeIdleFrames(benchmark::State& state, const OpenScreen& open, int settleFrames = 60 * 8) {
+    Fixture b;
+    if (!b.fonts) {
+        state.SkipWithError("no font to render the labels with");
+        return;
+    }
+    open(b.shell);
+    b.Frames(settleFrames);
+    const size_t before = Allocations();
+    for (auto _ : state) b.Frames(1);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(Allocations() - before) / static_cast<double>(state.iterations());
+}
 
 }  // namespace rr::bench

@@ -107,50 +107,17 @@ void JumpToPlayer(rr::DialogRank* d) {
 }
 
 void BM_OpenLeagueDialog(benchmark::State& state, const Open& open) {
-    LeagueBench b;
-    if (!b.fonts) {
-        state.SkipWithError("no font to render the labels with");
-        return;
-    }
-    for (auto _ : state) {
-        open(b.shell);
-        b.Frames(1);
-        state.PauseTiming();
-        b.CloseAll();
-        state.ResumeTiming();
-    }
+    rr::bench::TimeOpening<LeagueBench>(state, open);
 }
 
+// The same with the text cache emptied before each: the dialog's texts rendered afresh, as at its
+// first opening of a run.
 void BM_OpenLeagueDialogFirstTime(benchmark::State& state, const Open& open) {
-    LeagueBench b;
-    if (!b.fonts) {
-        state.SkipWithError("no font to render the labels with");
-        return;
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
-        rr::TextCache::Shared().Clear();  // the pictures nobody shows: the dialog's texts among them
-        state.ResumeTiming();
-        open(b.shell);
-        b.Frames(1);
-        state.PauseTiming();
-        b.CloseAll();
-        state.ResumeTiming();
-    }
+    rr::bench::TimeOpening<LeagueBench>(state, open, [] { rr::TextCache::Shared().Clear(); });
 }
 
 void BM_IdleLeagueDialog(benchmark::State& state, const Open& open) {
-    LeagueBench b;
-    if (!b.fonts) {
-        state.SkipWithError("no font to render the labels with");
-        return;
-    }
-    open(b.shell);
-    b.Frames(60 * 8);  // past its opening, its glide, its delayed buttons
-    const size_t before = rr::bench::Allocations();
-    for (auto _ : state) b.Frames(1);
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(rr::bench::Allocations() - before) / static_cast<double>(state.iterations());
+    rr::bench::TimeIdleFrames<LeagueBench>(state, open);
 }
 
 const Open kLeagueTable = [](rr::ShellManager* s) { s->ShowDialogRankLeague(); };

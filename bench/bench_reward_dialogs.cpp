@@ -50,32 +50,11 @@ struct RewardBench : rr::bench::ScreenBench {
 };
 
 void BM_OpenRewardDialog(benchmark::State& state, const Open& open) {
-    RewardBench b;
-    if (!b.fonts) {
-        state.SkipWithError("no font to render the labels with");
-        return;
-    }
-    for (auto _ : state) {
-        open(b.shell);
-        b.Frames(1);
-        state.PauseTiming();
-        b.CloseAll();
-        state.ResumeTiming();
-    }
+    rr::bench::TimeOpening<RewardBench>(state, open);
 }
 
 void BM_IdleRewardDialog(benchmark::State& state, const Open& open) {
-    RewardBench b;
-    if (!b.fonts) {
-        state.SkipWithError("no font to render the labels with");
-        return;
-    }
-    open(b.shell);
-    b.Frames(60 * 8);  // past its opening, its delayed buttons and any wobble
-    const size_t before = rr::bench::Allocations();
-    for (auto _ : state) b.Frames(1);
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(rr::bench::Allocations() - before) / static_cast<double>(state.iterations());
+    rr::bench::TimeIdleFrames<RewardBench>(state, open);
 }
 
 const Open kRoad = [](rr::ShellManager* s) { s->ShowDialogOpenBoxNew(0, 5, 5); };
