@@ -27,8 +27,7 @@ void ParticleSystem::SetMaxParticles(int n) {
 
 void ParticleSystem::OnEnable() {
     RenderComponent::OnEnable();
-    const Renderer* renderer = gameObject()->scene()->FindService<Renderer>();
-    moves_ = !renderer || renderer->hasGpu();
+    moves_ = gameObject()->scene()->seen();
     if (playOnAwake) {
         Clear(false);
         Play(false);

@@ -10,7 +10,7 @@
 // activating them). Game time by default (SetClock(Clock::Real) for effects that keep their
 // speed through slow motion); Simulate advances by a given time.
 //
-// In a scene whose renderer has no GPU (a headless run) nobody sees a particle: a system then
+// In a scene that is not seen (Scene::seen(), a headless run) nobody sees a particle: a system then
 // keeps its particles' ages and counts exactly as it would (the same spawns from the same draws
 // of its generator, the same deaths, the same end of play) but does not move them or work out
 // their bounds, which was most of its cost.

@@ -117,6 +117,7 @@ struct Renderer::Impl {
 
 Renderer::Renderer(Scene& scene, bool useGpu) : scene_(scene), impl_(std::make_unique<Impl>()) {
     impl_->gpu = useGpu;
+    scene.SetSeen(useGpu);
     impl_->particleDefault = std::make_shared<Material>("Particles/Additive", "DefaultParticles");
     impl_->particleDefault->SetMainTexture(BuiltinTextures::SoftDot());
     impl_->blobMaterial = std::make_shared<Material>("Particles/Alpha", "BlobShadow");

@@ -105,6 +105,15 @@ public:
     // Drops what was posted for the main thread and not yet run (process reset).
     static void DropMainThreadPosts();
 
+    // Whether what the scene shows is seen: a renderer draws its frames (the default, so a scene
+    // in a test works everything out). A headless run's renderer turns it off, and work done
+    // only for the look may then be skipped (bone poses nobody draws, a ragdoll's tumble, moving
+    // particles). Danger: nothing the simulation reads may be skipped, or a headless run and the
+    // window part ways; the same seed must give the same match either way. Set it before the
+    // scene's objects are made: components may read it once, when they are enabled.
+    bool seen() const { return seen_; }
+    void SetSeen(bool on) { seen_ = on; }
+
     // Tells apart scenes made one after another at the same address.
     uint64_t serial() const { return serial_; }
 
@@ -198,6 +207,7 @@ private:
     uint64_t nextSeq_ = 1;
     uint64_t nextStartOrder_ = 1;
     bool startsUnordered_ = false;
+    bool seen_ = true;
     uint64_t nextObjectId_ = 1;
     uint64_t serial_ = 0;
     std::vector<std::pair<const std::type_info*, Handle<Component>>> instances_;
