@@ -121,6 +121,7 @@ int RunAutoplay(const AutoplayOptions& o) {
     }
     GameOptions game;
     game.headless = !o.window;
+    game.workOutLook = o.workOutLook;
     game.seed = o.seed;
     game.dataDir = dataDir;
     Log::SetTerminalLevel(LogLevel::Warn);

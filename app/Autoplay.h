@@ -17,6 +17,7 @@ struct AutoplayOptions {
     std::string record;  // save the run's seed and input here
     std::string replay;  // play this recording back instead of the bot (its seed, its frames)
     bool window = false;      // play in a window (720 x 1280) instead of headless
+    bool workOutLook = false; // headless: work out what the window would show, draw nothing
     std::string screenshots;  // with window: save a PNG as each screen opens and at key moments
 };
 

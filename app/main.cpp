@@ -40,6 +40,8 @@ const char* kUsage =
     "                       or fractional, at most 100 years either way)\n"
     "  --headless           run without window, audio or GPU\n"
     "  --frames N           stop after N frames\n"
+    "  --work-out-look      with --headless: work out everything the window would show (bone\n"
+    "                       poses, ragdolls, particles) and draw nothing; the same lines come out\n"
     "  --autoplay           a bot plays league matches through the menus, one JSON line each\n"
     "                       (headless with --headless, else in a window)\n"
     "  --screenshots DIR    with --autoplay in a window: a PNG as each screen opens and at the\n"
@@ -65,6 +67,7 @@ struct Options {
     std::string dataDir;
     std::optional<uint64_t> seed;
     bool headless = false;
+    bool workOutLook = false;
     int frames = -1;
     bool showcase = false;
     std::string preview;
@@ -132,6 +135,8 @@ int Parse(int argc, char** argv, Options* o) {
             o->fullscreen = true;
         } else if (a == "--headless") {
             o->headless = true;
+        } else if (a == "--work-out-look") {
+            o->workOutLook = true;
         } else if (a == "--size") {
             const char* v = value("--size");
             if (!v) return UsageError("--size needs WxH", nullptr);
@@ -219,6 +224,7 @@ int main(int argc, char** argv) {
     const bool dumping = !opt.dumpAtlases.empty();
     const bool view = opt.showcase || !opt.preview.empty();
 
+    if (opt.workOutLook && !opt.headless) return UsageError("--work-out-look goes with --headless", nullptr);
     if (!opt.record.empty() && !opt.autoplay) return UsageError("--record goes with --autoplay", nullptr);
     if (!opt.screenshots.empty() && !opt.autoplay)
         return UsageError("--screenshots goes with --autoplay", nullptr);
@@ -235,6 +241,7 @@ int main(int argc, char** argv) {
         ao.record = opt.record;
         ao.replay = opt.replay;
         ao.window = !opt.headless;
+        ao.workOutLook = opt.workOutLook;
         ao.screenshots = opt.screenshots;
         return rr::RunAutoplay(ao);
     }
@@ -242,6 +249,7 @@ int main(int argc, char** argv) {
     // Every mode boots the same game; they differ in the window and in what the scene shows.
     rr::GameOptions game;
     game.headless = opt.headless || dumping;
+    game.workOutLook = opt.workOutLook;
     game.dataDir = opt.dataDir;
     game.startScreen = !view && !dumping;
     game.seed = opt.seed ? *opt.seed

@@ -220,6 +220,7 @@ void GameApp::Boot(Scene& scene, const GameOptions& opt, BootedGame* booted) {
 
     // Headless, the renderer keeps its maths and draws nothing.
     Renderer* renderer = scene.Own<Renderer>(!opt.headless);
+    if (opt.workOutLook) scene.SetSeen(true);
     scene.Own<PhysicsWorld>();
     scene.Own<AnimationSystem>();
     // The host bridge: the desktop stands in for the phone's activity (ads as placeholders,

@@ -14,6 +14,10 @@ class Scene;
 struct GameOptions {
     uint64_t seed = 0;
     bool headless = false;
+    // Headless, but work out everything the window would (bone poses, ragdolls' tumbles, moving
+    // particles) and only not draw it: what shows that a headless run and the window play the
+    // same match, which must hold (see Scene::seen).
+    bool workOutLook = false;
     std::string dataDir;  // empty: the XDG default
     // The game's own start screen (its backdrop, interface, sounds and the host's Platform).
     // Off: the same booted game (tables, templates, atlases, renderer, physics) with an empty
