@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The bot plays a fresh save's tutorial and a league match to the end, the same way twice for
-# one seed; a recording of the run plays back to the same lines, hashes included; a damaged
+# one seed, and the same when what only the window needs is worked out too; a recording of the run plays back to the same lines, hashes included; a damaged
 # recording is refused with its reason.
 set -euo pipefail
 bin="$1"
@@ -10,6 +10,10 @@ a=$("$bin" --headless --autoplay --matches 1 --seed 21 --record "$tmp/run.rrpl" 
 b=$("$bin" --headless --autoplay --matches 1 --seed 21 2>/dev/null)
 echo "$a"
 [ "$a" = "$b" ] || { echo "same seed, different matches:"; echo "$b"; exit 1; }
+# What only the window needs (bone poses, ragdolls' tumbles, moving particles) is skipped
+# headless; working it out anyway must not change a single match.
+c=$("$bin" --headless --work-out-look --autoplay --matches 1 --seed 21 2>/dev/null)
+[ "$a" = "$c" ] || { echo "working out the look changed the match:"; echo "$c"; exit 1; }
 [ "$(echo "$a" | grep -c '"mode": "tutorial"')" = 3 ] || { echo "a fresh save did not play the three tutorial steps"; exit 1; }
 echo "$a" | grep '"mode": "league"' | grep -q '"seconds": 6[0-9]' || { echo "the league match did not run its clock out"; exit 1; }
 echo "$a" | tail -n 1 | grep -q "^autoplay: 1 league matches" || { echo "no summary line"; exit 1; }
