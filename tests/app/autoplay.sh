@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The bot plays a fresh save's tutorial and a league match to the end, the same way twice for
-# one seed, and the same when what only the window needs is worked out too; a recording of the run plays back to the same lines, hashes included; a damaged
-# recording is refused with its reason.
+# one seed, and the same when what only the window needs is worked out too; a recording of the
+# run plays back to the same lines, hashes included; a damaged recording is refused with its
+# reason.
 set -euo pipefail
 bin="$1"
 tmp=$(mktemp -d)
