@@ -23,6 +23,7 @@ float EventTime(const AnimationEvent& e, float length) { return std::clamp(e.tim
 // --- playing --------------------------------------------------------------------------------------
 
 void Animator::SetController(std::shared_ptr<RuntimeAnimatorController> controller) {
+    SettleBones();
     controller_ = std::move(controller);
     state_ = -1;
     time_ = 0.f;
@@ -56,6 +57,9 @@ bool Animator::StartState(std::string_view stateName, float speed, bool restart)
         return false;
     }
     if (crossFade_ > 0.f && poseWritten_ && bindingValid_) {
+        // From the whole pose a seen animator shows, the slots nobody kept too: a reader may yet
+        // ask for the whole pose in the middle of this fade.
+        CompletePose();
         fadeFrom_ = pose_;  // same size: no allocation
         fadeElapsed_ = 0.f;
         fading_ = true;
@@ -114,7 +118,7 @@ void Animator::Bind() {
     const std::string* firstMissing = nullptr;
     for (auto& clip : controller_->animationClips()) {
         ClipBinding cb;
-        cb.clip = clip.get();
+        cb.clip = clip;
         cb.structureVersion = clip->structureVersion();
         cb.targets.reserve(clip->tracks().size());
         // A clip keyed by hand (not through a builder) works out its spans here, as the model
@@ -185,20 +189,146 @@ void Animator::Bind() {
     fadeFrom_ = pose_;
     fading_ = false;  // the old pose's slots no longer line up
     poseIsSample_ = false;
+    poseComplete_ = true;
+    samplePartial_ = false;
+    lastBlended_ = false;
+    slotOrder_.resize(slots_.size());
+    for (size_t s = 0; s < slots_.size(); ++s) slotOrder_[s] = static_cast<uint32_t>(s);
     boundControllerVersion_ = controller_->version();
     bindingValid_ = true;
+    MarkKept();
+}
+
+void Animator::Rebind() {
+    SettleBones();
+    bindingValid_ = false;
+}
+
+// --- who reads the pose ---------------------------------------------------------------------------
+
+bool Animator::Lazy() const {
+    if (!lookOnly_) return false;
+    const Scene* scene = gameObject()->scene();
+    return scene && !scene->seen();
+}
+
+void Animator::SetLookOnly(bool on) {
+    if (lookOnly_ && !on) {
+        lookOnly_ = false;
+        SettleBones();
+    }
+    lookOnly_ = on;
+}
+
+bool Animator::KeepCurrent(const Transform* bone) {
+    if (!bone || !bone->IsChildOf(transform())) return false;
+    for (Keep& k : keeps_)
+        if (k.bone == bone) {
+            ++k.count;
+            return true;
+        }
+    // Room for a few: a reader asking in open play (the dunk camera) does not allocate.
+    if (keeps_.capacity() < 4) keeps_.reserve(4);
+    keeps_.push_back(Keep{bone, 1});
+    if (!bindingValid_) return true;  // marked when bound
+    // The slots about to be kept were perhaps left out of the last evaluation: work them out
+    // first, while the lists still say which they were.
+    CompletePose();
+    MarkKept();
+    if (poseWritten_)
+        for (size_t i = 0; i < keptSlots_; ++i) WriteSlot(slotOrder_[i]);
+    return true;
+}
+
+void Animator::LetGo(const Transform* bone) {
+    auto it = std::find_if(keeps_.begin(), keeps_.end(), [bone](const Keep& k) { return k.bone == bone; });
+    if (it == keeps_.end() || --it->count > 0) return;
+    keeps_.erase(it);
+    // No pose to work out: a slot no longer kept was worked out by the last evaluation, and
+    // working it out again (a pure function of the clip, the time and fadeFrom_) gives its bits.
+    if (bindingValid_) MarkKept();
+}
+
+namespace {
+
+// Moves the entries `kept` says yes to before the others, each part in its old order, without
+// the buffer std::stable_partition takes (a keep asked for in open play must not allocate). The
+// lists are a model's bones: the quadratic worst case is a few hundred moves.
+template <typename T, typename Kept>
+size_t KeptFirst(std::vector<T>& v, Kept kept) {
+    size_t n = 0;
+    for (size_t i = 0; i < v.size(); ++i)
+        if (kept(v[i])) {
+            std::rotate(v.begin() + static_cast<std::ptrdiff_t>(n),
+                        v.begin() + static_cast<std::ptrdiff_t>(i),
+                        v.begin() + static_cast<std::ptrdiff_t>(i + 1));
+            ++n;
+        }
+    return n;
+}
+
+}  // namespace
+
+void Animator::MarkKept() {
+    for (Slot& slot : slots_) slot.kept = false;
+    const Transform* root = transform();
+    for (const Keep& k : keeps_)
+        for (const Transform* t = k.bone; t; t = t->parent()) {
+            for (Slot& slot : slots_)
+                if (slot.bone == t) slot.kept = true;
+            if (t == root) break;
+        }
+    auto keptSlot = [this](uint32_t s) { return slots_[s].kept; };
+    keptSlots_ = KeptFirst(slotOrder_, keptSlot);
+    for (ClipBinding& b : bindings_) {
+        b.keptTargets =
+            KeptFirst(b.targets, [this](const AnimationClip::TrackTarget& t) { return slots_[t.pose].kept; });
+        b.keptRest = KeptFirst(b.restSlots, keptSlot);
+    }
+}
+
+void Animator::CompletePose() {
+    if (poseComplete_) return;
+    poseComplete_ = true;
+    // An incomplete pose was sampled at (sampledClip_, sampledTime_) for the kept slots, then
+    // maybe blended by lastWeight_: the same for the others, through the same code.
+    ClipBinding& b = bindings_[static_cast<size_t>(sampledClip_)];
+    SampleOthers(b, sampledTime_);
+    if (lastBlended_) {
+        for (size_t i = keptSlots_; i < slotOrder_.size(); ++i) BlendSlot(slotOrder_[i], lastWeight_);
+    } else {
+        samplePartial_ = false;
+    }
+}
+
+void Animator::SettleBones() {
+    if (!bindingValid_ || poseComplete_) return;
+    CompletePose();
+    for (size_t i = keptSlots_; i < slotOrder_.size(); ++i) WriteSlot(slotOrder_[i]);
+}
+
+void Animator::WritePoseNow() {
+    if (!bindingValid_ || !poseWritten_) return;
+    CompletePose();
+    for (size_t s = 0; s < slots_.size(); ++s) WriteSlot(s);
 }
 
 void Animator::ForgetBone(const Transform* bone) {
     for (auto& s : slots_)
         if (s.bone == bone) s.bone = nullptr;
+    const size_t keeps = keeps_.size();
+    std::erase_if(keeps_, [bone](const Keep& k) { return k.bone == bone; });
+    if (keeps_.size() != keeps && bindingValid_) MarkKept();
 }
 
 // --- evaluation -----------------------------------------------------------------------------------
 
 void Animator::Evaluate(float dt) {
     if (!controller_) return;
-    if (!BindingCurrent()) Bind();
+    if (!BindingCurrent()) {
+        SettleBones();
+        Bind();
+    }
     if (state_ < 0) return;
     // Hold the clip: a receiver may swap the controller away while its events are being sent.
     std::shared_ptr<AnimationClip> clip = controller_->states()[static_cast<size_t>(state_)].clip;
@@ -284,18 +414,29 @@ bool Animator::FireRange(const AnimationClip& clip, float from, float to, bool i
 void Animator::WritePose(const AnimationClip& clip, float fadeDt) {
     const int clipIndex = controller_->states()[static_cast<size_t>(state_)].clipIndex;
     ClipBinding& b = bindings_[static_cast<size_t>(clipIndex)];
-    const size_t n = slots_.size();
+    const bool lazy = Lazy();
     // Bit for bit: a -0 and a +0 play head need not wrap alike.
     const bool held = poseIsSample_ && sampledClip_ == clipIndex && sampledKeys_ == clip.keyVersion() &&
                       std::memcmp(&sampledTime_, &time_, sizeof time_) == 0;
     if (!held) {
-        for (uint32_t s : b.restSlots) pose_[s] = slots_[s].rest;
-        clip.SampleTracks(time_, b.targets.data(), b.targets.size(), pose_.data());
+        if (lazy) {
+            for (size_t i = 0; i < b.keptRest; ++i) pose_[b.restSlots[i]] = slots_[b.restSlots[i]].rest;
+            clip.SampleTracks(time_, b.targets.data(), b.keptTargets, pose_.data());
+        } else {
+            for (uint32_t s : b.restSlots) pose_[s] = slots_[s].rest;
+            clip.SampleTracks(time_, b.targets.data(), b.targets.size(), pose_.data());
+        }
+        samplePartial_ = lazy;
         poseIsSample_ = true;
         sampledClip_ = clipIndex;
         sampledTime_ = time_;
         sampledKeys_ = clip.keyVersion();
+    } else if (samplePartial_ && !lazy) {
+        // Held since unseen evaluations that sampled the kept slots only: the rest now.
+        SampleOthers(b, time_);
+        samplePartial_ = false;
     }
+    lastBlended_ = false;
     if (fading_) {
         fadeElapsed_ += fadeDt;
         const float w = crossFade_ > 0.f ? fadeElapsed_ / crossFade_ : 1.f;
@@ -303,29 +444,51 @@ void Animator::WritePose(const AnimationClip& clip, float fadeDt) {
             fading_ = false;
         } else {
             poseIsSample_ = false;  // blended below
-            for (size_t s = 0; s < n; ++s) {
-                BonePose& p = pose_[s];
-                const BonePose& f = fadeFrom_[s];
-                p.position = Vec3::LerpUnclamped(f.position, p.position, w);
-                p.rotation = Quat::Lerp(f.rotation, p.rotation, w);
-                p.scale = Vec3::LerpUnclamped(f.scale, p.scale, w);
+            lastBlended_ = true;
+            lastWeight_ = w;
+            if (lazy) {
+                for (size_t i = 0; i < keptSlots_; ++i) BlendSlot(slotOrder_[i], w);
+            } else {
+                for (size_t s = 0; s < pose_.size(); ++s) BlendSlot(s, w);
             }
         }
     }
-    for (size_t s = 0; s < n; ++s) {
-        const Slot& slot = slots_[s];
-        if (!slot.bone) continue;
-        const BonePose& p = pose_[s];
-        if (slot.writesPosition && slot.writesRotation) {
-            slot.bone->SetLocalPositionAndRotation(p.position, p.rotation);
-        } else if (slot.writesRotation) {
-            slot.bone->SetLocalRotation(p.rotation);
-        } else if (slot.writesPosition) {
-            slot.bone->SetLocalPosition(p.position);
-        }
-        if (slot.writesScale) slot.bone->SetLocalScale(p.scale);
+    poseComplete_ = !lazy || (!lastBlended_ && !samplePartial_);
+    if (lazy) {
+        for (size_t i = 0; i < keptSlots_; ++i) WriteSlot(slotOrder_[i]);
+    } else {
+        for (size_t s = 0; s < slots_.size(); ++s) WriteSlot(s);
     }
     poseWritten_ = true;
+}
+
+void Animator::SampleOthers(ClipBinding& b, float time) {
+    for (size_t i = b.keptRest; i < b.restSlots.size(); ++i)
+        pose_[b.restSlots[i]] = slots_[b.restSlots[i]].rest;
+    b.clip->SampleTracks(time, b.targets.data() + b.keptTargets, b.targets.size() - b.keptTargets,
+                         pose_.data());
+}
+
+inline void Animator::BlendSlot(size_t s, float w) {
+    BonePose& p = pose_[s];
+    const BonePose& f = fadeFrom_[s];
+    p.position = Vec3::LerpUnclamped(f.position, p.position, w);
+    p.rotation = Quat::Lerp(f.rotation, p.rotation, w);
+    p.scale = Vec3::LerpUnclamped(f.scale, p.scale, w);
+}
+
+inline void Animator::WriteSlot(size_t s) const {
+    const Slot& slot = slots_[s];
+    if (!slot.bone) return;
+    const BonePose& p = pose_[s];
+    if (slot.writesPosition && slot.writesRotation) {
+        slot.bone->SetLocalPositionAndRotation(p.position, p.rotation);
+    } else if (slot.writesRotation) {
+        slot.bone->SetLocalRotation(p.rotation);
+    } else if (slot.writesPosition) {
+        slot.bone->SetLocalPosition(p.position);
+    }
+    if (slot.writesScale) slot.bone->SetLocalScale(p.scale);
 }
 
 // --- lifecycle ------------------------------------------------------------------------------------

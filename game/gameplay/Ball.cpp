@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -33,6 +34,19 @@ namespace rr {
 namespace {
 void SetActiveIfNeeded(GameObject* o, bool on) {
     if (o && o->activeSelf() != on) o->SetActive(on);
+}
+
+// Where the ball rides is the simulation's (the shot's start, the court's edge, the players'
+// eyes), and a headless run works out only the bones someone reads: the hand is asked for as the
+// ball goes into it (brought up at once: its place is read this very frame) and let go as the
+// ball leaves it.
+void KeepHand(Transform* hand, bool keep) {
+    Animator* animator = hand ? hand->gameObject()->GetComponentInParent<Animator>() : nullptr;
+    if (!animator) return;
+    if (keep)
+        animator->KeepCurrent(hand);
+    else
+        animator->LetGo(hand);
 }
 }  // namespace
 
@@ -92,6 +106,7 @@ void Ball::OnCollisionEnter(const Collision& c) {
 }
 
 void Ball::Detach() {
+    if (attached()) KeepHand(transform()->parent(), false);
     GameManager* gm = GameManager::Instance;
     transform()->SetParent(gm && gm->actorRoot ? gm->actorRoot : nullptr, true);
 }
@@ -136,6 +151,8 @@ void Ball::Update() {
             }
             // Keeping its world size: the hand bone carries the character's display scale (3), which
             // the ball must not take on (and keep after it is let go).
+            if (attached()) KeepHand(transform()->parent(), false);  // taken from another hand
+            KeepHand(bone, true);
             transform()->SetParent(bone, true);
             transform()->SetLocalPosition({0, 0, 0});
         } else if (bone && transform()->localPosition().SqrMagnitude() > 0.f) {

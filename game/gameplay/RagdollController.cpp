@@ -1,5 +1,6 @@
 #include "game/gameplay/RagdollController.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -101,6 +102,8 @@ bool RagdollController::TakePose(const GameObject* source) {
     transform()->SetPositionAndRotation(from->position(), from->rotation());
     auto* mine = gameObject()->GetComponentInChildren<SkinnedMeshRenderer>(true);
     auto* theirs = source->GetComponentInChildren<SkinnedMeshRenderer>(true);
+    // Unseen, the actor's animator wrote only the bones someone reads: the whole pose now.
+    if (auto* animator = source->GetComponentInChildren<Animator>(true)) animator->WritePoseNow();
     // One role's actor and ragdoll share their mesh; another rig's bone offsets would tear this
     // one apart.
     if (!mine || !theirs || mine->sharedMesh != theirs->sharedMesh ||

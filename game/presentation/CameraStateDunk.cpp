@@ -1,5 +1,6 @@
 #include "game/presentation/CameraStateDunk.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -21,6 +22,13 @@ void CameraStateDunk::Activate(Actor* actor) {
     teamType = actor ? actor->teamType : E_TeamType::None;
     Transform* head = actor ? HelpUtil::FindDeepChild(actor->transform(), "Bip001 Head") : nullptr;
     headTs = head ? head->gameObject() : nullptr;
+    // The camera's place follows the head, and the joystick turns by the camera: a headless
+    // run must read the head where the window does, so its pose is kept worked out.
+    LetGoOfHead();
+    if (head)
+        if (auto* animator = head->gameObject()->GetComponentInParent<Animator>();
+            animator && animator->KeepCurrent(head))
+            keptHead_ = head->gameObject();
     lens = nullptr;
     dunk = nullptr;
     currentTime = 0;
@@ -34,7 +42,17 @@ void CameraStateDunk::Activate(Actor* actor) {
     }
 }
 
-void CameraStateDunk::Deactivate() { SetFieldOfView(90); }
+void CameraStateDunk::Deactivate() {
+    SetFieldOfView(90);
+    LetGoOfHead();
+}
+
+void CameraStateDunk::LetGoOfHead() {
+    GameObject* head = keptHead_.Get();
+    keptHead_ = nullptr;
+    if (!head) return;
+    if (auto* animator = head->GetComponentInParent<Animator>()) animator->LetGo(head->transform());
+}
 
 bool CameraStateDunk::ReadDunk(Actor* dunker) {
     dunkId = dunker->dunkId;

@@ -47,7 +47,10 @@ private:
     // The dunk's rows and key frames; false (said once in the log) when one is missing.
     bool ReadDunk(Actor* dunker);
     void ApplyPose(Actor* dunker, const Vec3& offset, const Vec3& angles);
+    // Hands the kept head back to its animator (see Activate).
+    void LetGoOfHead();
     bool failed_ = false;
+    ObjectHandle keptHead_;  // the head this camera asked its animator to keep worked out
 };
 
 }  // namespace rr

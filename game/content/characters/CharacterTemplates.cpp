@@ -165,6 +165,8 @@ GameObject* BuildActor(int roleId, Transform* parent) {
     Transform* model = rig.root->transform()->GetChild(0);
     auto* animator = model->gameObject()->AddComponent<Animator>(e->controller);
     animator->SetCrossFade(0.08f);
+    // The body is for the eye: unseen, only the bones a reader keeps are worked out.
+    animator->SetLookOnly(true);
     rig.root->SetLayerRecursively(GameLayers::kActor);
     return rig.root;
 }
