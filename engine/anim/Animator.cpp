@@ -116,6 +116,16 @@ void Animator::Bind() {
     Transform* root = transform();
     int missing = 0;
     const std::string* firstMissing = nullptr;
+    // The clips of a family key the same bones in the same order, mostly: track t of the clip
+    // before, when it has this path, found the bone already (a path look-up walks the model and
+    // compares names; a model's first binding did some nine hundred of them).
+    struct Found {
+        std::string_view path;
+        Transform* bone;
+        size_t slot;
+    };
+    std::vector<Found> byTrack;
+    bindings_.reserve(controller_->animationClips().size());
     for (auto& clip : controller_->animationClips()) {
         ClipBinding cb;
         cb.clip = clip;
@@ -126,13 +136,20 @@ void Animator::Bind() {
         clip->FinishKeys();
         for (size_t t = 0; t < clip->tracks().size(); ++t) {
             const BoneTrack& tr = clip->tracks()[t];
-            Transform* bone = root->Find(tr.path);
+            if (t == byTrack.size()) byTrack.push_back({});
+            Found& found = byTrack[t];
+            if (found.path.data() == nullptr || found.path != tr.path) {
+                found.path = tr.path;
+                found.bone = root->Find(tr.path);
+                found.slot = 0;
+                while (found.slot < slots_.size() && slots_[found.slot].bone != found.bone) ++found.slot;
+            }
+            Transform* bone = found.bone;
             if (!bone) {
                 if (missing++ == 0) firstMissing = &tr.path;
                 continue;
             }
-            size_t s = 0;
-            while (s < slots_.size() && slots_[s].bone != bone) ++s;
+            const size_t s = found.slot;
             if (s == slots_.size()) {
                 Slot slot;
                 slot.bone = bone;
@@ -330,20 +347,23 @@ void Animator::Evaluate(float dt) {
         Bind();
     }
     if (state_ < 0) return;
-    // Hold the clip: a receiver may swap the controller away while its events are being sent.
-    std::shared_ptr<AnimationClip> clip = controller_->states()[static_cast<size_t>(state_)].clip;
-    const float rate = controller_->states()[static_cast<size_t>(state_)].speed;
-    const float step = fresh_ ? 0.f : std::max(0.f, dt * speed_ * rate);
+    const AnimatorState& st = controller_->states()[static_cast<size_t>(state_)];
+    const AnimationClip& clip = *st.clip;
+    const float step = fresh_ ? 0.f : std::max(0.f, dt * speed_ * st.speed);
     fresh_ = false;
 
     const float from = time_;
     const bool includeFrom = atPassStart_;
     const bool wasFinished = finished_;
     const uint32_t serial = serial_;
-    Advance(*clip, from, includeFrom, step, false);
-    WritePose(*clip, std::max(0.f, dt));
-    if (!wasFinished && !clip->events().empty() && serial == serial_)
-        Advance(*clip, from, includeFrom, step, true);
+    Advance(clip, from, includeFrom, step, false);
+    WritePose(clip, std::max(0.f, dt));
+    if (!wasFinished && !clip.events().empty() && serial == serial_) {
+        // Held while its events are sent (a receiver may swap the controller away), and only
+        // then: a copy per evaluation is two atomic counts for nothing.
+        const std::shared_ptr<AnimationClip> hold = st.clip;
+        Advance(*hold, from, includeFrom, step, true);
+    }
 }
 
 void Animator::Advance(const AnimationClip& clip, float from, bool includeFrom, float step, bool fire) {
