@@ -1,5 +1,5 @@
 // Animation evaluation of a match's worth of characters: ten models of 20 bones each.
-// Goal: at most 20 us per frame, no allocations per frame.
+// Goal: at most 20 us per frame seen, a tenth of it unseen; no allocations per frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -93,9 +93,11 @@ struct Match {
     std::vector<rr::Animator*> animators;
     std::shared_ptr<rr::RuntimeAnimatorController> controller;
 
-    Match() {
+    // Unseen (a headless match): look-only models, one of them with the ball in its hand.
+    explicit Match(bool unseen = false) {
         rr::Time::Reset();
         scene.MakeCurrent();
+        scene.SetSeen(!unseen);
         system = std::make_unique<rr::AnimationSystem>(scene);
         for (int i = 0; i < 10; ++i) {
             GameObject* model = MakeCharacter();
@@ -103,9 +105,11 @@ struct Match {
             model->AddComponent<Receiver>();
             auto* a = model->AddComponent<rr::Animator>(controller);
             a->SetCrossFade(0.1f);
+            a->SetLookOnly(unseen);
             a->Play("runLeftDribble01");
             animators.push_back(a);
         }
+        if (unseen) animators[0]->KeepCurrent(animators[0]->transform()->FindDeep("BallHold"));
     }
     ~Match() { system.reset(); }
 };
@@ -124,9 +128,10 @@ void BM_AnimateTenCharacters(benchmark::State& state) {
 BENCHMARK(BM_AnimateTenCharacters)->Unit(benchmark::kMicrosecond);
 
 // The same with each character switching state every 20 frames, so a cross-fade is in progress
-// a good part of the time (the dearer path).
+// a good part of the time (the dearer path). Argument 1: unseen, as in a headless match, where
+// only the held ball's bone is written (and each fade's start works out the whole pose).
 void BM_AnimateTenCharactersWithCrossFades(benchmark::State& state) {
-    Match m;
+    Match m(state.range(0) != 0);
     rr::Time::unscaledDeltaTime = 1.f / 60.f;
     for (int i = 0; i < 60; ++i) m.system->Animate(1.f / 60.f);
     size_t before = rr::bench::Allocations();
@@ -141,6 +146,10 @@ void BM_AnimateTenCharactersWithCrossFades(benchmark::State& state) {
     state.counters["allocs_per_frame"] =
         static_cast<double>(rr::bench::Allocations() - before) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_AnimateTenCharactersWithCrossFades)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnimateTenCharactersWithCrossFades)
+    ->ArgName("unseen")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
