@@ -441,7 +441,8 @@ void Animator::WritePose(const AnimationClip& clip, float fadeDt) {
     if (!held) {
         if (lazy) {
             for (size_t i = 0; i < b.keptRest; ++i) pose_[b.restSlots[i]] = slots_[b.restSlots[i]].rest;
-            clip.SampleTracks(time_, b.targets.data(), b.keptTargets, pose_.data());
+            // Most models keep nothing: not even a call then.
+            if (b.keptTargets > 0) clip.SampleTracks(time_, b.targets.data(), b.keptTargets, pose_.data());
         } else {
             for (uint32_t s : b.restSlots) pose_[s] = slots_[s].rest;
             clip.SampleTracks(time_, b.targets.data(), b.targets.size(), pose_.data());
