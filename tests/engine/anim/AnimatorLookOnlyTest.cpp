@@ -192,8 +192,8 @@ TEST_F(AnimatorLookOnlyTest, UnseenItWritesTheKeptBonesAsTheTwinAndTheWholePoseW
 
 // A bone kept in the middle of play is brought up at once (a reader may read it in the same
 // frame), is written from then on, and stops being written when let go; a bone of another model
-// is refused. Seen again (or no longer look-only), every bone is the twin's.
-TEST_F(AnimatorLookOnlyTest, AKeepAskedForInPlayHoldsAtOnceUntilLetGoAndSeenItWritesAll) {
+// is refused. Bound again, seen again or no longer look-only, every bone is the twin's.
+TEST_F(AnimatorLookOnlyTest, AKeepAskedForInPlayHoldsAtOnceUntilLetGoAndARebindOrBeingSeenWritesAll) {
     scene->SetSeen(false);
     Model twin = MakeModel(false), lazy = MakeModel(true);
     const std::vector<Frame> script = Script();
@@ -225,11 +225,18 @@ TEST_F(AnimatorLookOnlyTest, AKeepAskedForInPlayHoldsAtOnceUntilLetGoAndSeenItWr
     EXPECT_TRUE(Local(lazy.Bone("Hips/Arm")) == left);
     EXPECT_FALSE(same("Hips/Arm"));
 
-    scene->SetSeen(true);
+    // Bound again (the hierarchy changed): first every bone where the twin has it.
+    lazy.animator->Rebind();
+    for (const char* b : kBones) EXPECT_TRUE(same(b)) << "rebound: " << b;
+    twin.animator->Rebind();
     step(25);
+    EXPECT_FALSE(same("Hips/Arm"));
+
+    scene->SetSeen(true);
+    step(26);
     for (const char* b : kBones) EXPECT_TRUE(same(b)) << "seen: " << b;
     scene->SetSeen(false);
-    for (size_t i = 26; i < 30; ++i) step(i);
+    for (size_t i = 27; i < 30; ++i) step(i);
     EXPECT_FALSE(same("Hips/Arm"));
     lazy.animator->SetLookOnly(false);
     for (const char* b : kBones) EXPECT_TRUE(same(b)) << "no longer look-only: " << b;
