@@ -111,6 +111,8 @@ void Basket(const CourtMood& mood, Transform* root, CourtView& view, int team) {
     netMat->SetMainTexture(LatticeTexture(Color4::Hex(0xF8F8F8), 4));
     net->AddComponent<MeshRenderer>(NetMesh(), netMat);
     auto* anim = basket->AddComponent<Animator>(BasketController());
+    // The reactions are for the eye: nothing in play reads the rim, the net or the frame.
+    anim->SetLookOnly(true);
     view.baskets[static_cast<size_t>(team)] = anim;
 }
 
