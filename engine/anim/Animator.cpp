@@ -209,6 +209,9 @@ void Animator::Bind() {
     poseComplete_ = true;
     samplePartial_ = false;
     lastBlended_ = false;
+    // Room for a few readers, now: they ask in open play (the ball's hand at a catch, the dunk
+    // camera's head), where nothing may allocate.
+    if (lookOnly_ && keeps_.capacity() < 4) keeps_.reserve(4);
     slotOrder_.resize(slots_.size());
     for (size_t s = 0; s < slots_.size(); ++s) slotOrder_[s] = static_cast<uint32_t>(s);
     boundControllerVersion_ = controller_->version();
@@ -244,8 +247,7 @@ bool Animator::KeepCurrent(const Transform* bone) {
             ++k.count;
             return true;
         }
-    // Room for a few: a reader asking in open play (the dunk camera) does not allocate.
-    if (keeps_.capacity() < 4) keeps_.reserve(4);
+    if (keeps_.capacity() < 4) keeps_.reserve(4);  // as at binding, for a keep asked before it
     keeps_.push_back(Keep{bone, 1});
     if (!bindingValid_) return true;  // marked when bound
     // The slots about to be kept were perhaps left out of the last evaluation: work them out
