@@ -41,6 +41,15 @@ struct PhysicsSettings {
     void SetLayerCollision(int a, int b, bool collide);
     bool LayersCollide(int a, int b) const;
 
+    // Bit b: layer b is for the look only (a knock-out ragdoll's bones). What a world does with
+    // such layers is in PhysicsWorld.h ("Look-only layers"): in short, their objects meet nothing
+    // but the static solid colliders of other layers, nobody hears of it, and in a scene nobody
+    // sees they are not simulated at all. Fixed for a world's life: set it in the project's
+    // settings, before the world is made.
+    uint32_t lookOnlyLayers = 0;
+    void SetLookOnly(int layer, bool on);
+    bool IsLookOnly(int layer) const;
+
     // What a new world starts from: the engine's defaults until SetProject.
     static const PhysicsSettings& Project();
     static void SetProject(const PhysicsSettings& settings);

@@ -62,8 +62,9 @@ public:
     // With no pose source it flies from where the pool left it, in its rest pose.
     GameObject* Throw(int id, const GameObject* poseSource, const Vec3& velocity);
 
-    // Folds the state of every shown ragdoll (its bodies' poses, velocities and spins, pool by
-    // pool in role order) into `hash`: for the match's state hash and replay checks.
+    // Folds what of the ragdolls is the match's into `hash` (for the match's state hash and
+    // replay checks): which copies are shown, pool by pool in role order, and when each goes
+    // away. Never their bodies: those are for the look only, and headless they do not move.
     uint64_t StateHash(uint64_t hash) const;
 
     // The flight of a player knocked flying along `bumpDir` (any length; only its direction
