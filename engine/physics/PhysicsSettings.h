@@ -18,8 +18,9 @@ namespace rr {
 struct PhysicsSettings {
     // Units per second squared.
     Vec3 gravity{0.f, -9.81f, 0.f};
-    // Passes of the contact and joint solver per step.
+    // Passes of the contact and joint solver per step; for look-only bodies (below) their own.
     int solverIterations = 10;
+    int lookOnlySolverIterations = 10;
     // Share of a joint's position error corrected each step.
     float jointErrorReduction = 0.2f;
     // Below this approach speed (units/s) a contact does not bounce.

@@ -82,6 +82,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
         pools.m_defaultMaxCollisionAlgorithmPoolSize = 128;
         impl_->look = std::make_unique<Bullet>(pools);
         SetUp(*impl_->look);
+        impl_->look->world.getSolverInfo().m_numIterations = settings_.lookOnlySolverIterations;
     }
     gCalculateCombinedRestitutionCallback = &CombineRestitution;
     gCalculateCombinedFrictionCallback = &CombineFriction;

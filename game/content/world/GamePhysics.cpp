@@ -63,6 +63,11 @@ PhysicsSettings GamePhysicsSettings() {
     // limbs out of the trunk, and bones that do meet sit next to a joint, where a contact fights
     // the joint's limit (jitter, and a ragdoll that takes longer to lie still).
     s.SetLookOnly(GameLayers::kRagdoll, true);
+    // Their own solver passes: three instead of four take about 5% off what two shown ragdolls
+    // add to a step (measured on the ragdoll benchmark), and a thrown one still holds together
+    // (worst joint gap under 3 units in flight) and lies on its back by the time it goes: the
+    // same tumble to the eye. Two were not tried.
+    s.lookOnlySolverIterations = 3;
     s.SetLayerCollision(GameLayers::kRagdoll, GameLayers::kRagdoll, false);
     return s;
 }
