@@ -27,10 +27,11 @@
 // - Nobody hears of its contacts: no OnCollisionEnter, no trigger callback, on either side.
 // - Queries (Raycast, OverlapSphere) never find it, whatever their layer mask.
 // - Look-only bodies are stepped in a Bullet world of their own (after the simulation's, with
-//   its own solver passes), with twins of the static solid colliders. Bullet's results hang on the order of its objects,
-//   pairs and manifolds, which any body coming, going or touching anything shuffles: in one
-//   world, a ragdoll merely lying on the floor would change the ball's bounces in the last bit.
-//   So the simulation's bodies move bit for bit alike with or without look-only bodies about.
+//   its own solver passes), with twins of the static solid colliders. Bullet's results hang on
+//   the order of its objects, pairs and manifolds, which any body coming, going or touching
+//   anything shuffles: in one world, a ragdoll merely lying on the floor would change the ball's
+//   bounces in the last bit. So the simulation's bodies move bit for bit alike with or without
+//   look-only bodies about.
 // - A joint joins a look-only body only to another one (or to the fixed world); one that ties
 //   the two sides waits outside both worlds.
 // - In a scene that is not seen, look-only bodies are kept out of the Bullet worlds: not
