@@ -75,6 +75,9 @@ PhysicsWorld::Bullet& PhysicsWorld::WorldOf(const Rigidbody* rb) const {
 PhysicsWorld::PhysicsWorld(Scene& scene)
     : scene_(&scene), impl_(std::make_unique<Impl>()), settings_(PhysicsSettings::Project()) {
     SetUp(*impl_);
+    // Room for a busy step's events from the start, as the tracker has for its pairs: the
+    // steady frames of a match allocate nothing, even the first busy one.
+    events_.reserve(ContactTracker::kReservedPairs);
     if (settings_.lookOnlyLayers != 0) {
         // A few ragdolls on a floor: small pools (Bullet allocates past them if ever it must).
         btDefaultCollisionConstructionInfo pools;
