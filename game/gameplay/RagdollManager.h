@@ -13,9 +13,15 @@
 //         actor->gameObject(),                            // the pose source, read at once
 //         RagdollManager::KnockVelocity(bumpDir));        // the flight
 //
-// Switch the actor's own collider off first and throw before he is put back on his spawn point:
-// the ragdoll copies the pose he has at the call, bone for bone inside his body, and a live
-// collider there would stop its legs dead in the first step.
+// Throw before he is put back on his spawn point: the ragdoll copies the pose he has at the
+// call, bone for bone inside his body.
+//
+// A ragdoll is the look of the knock and nothing more: its bones lie on a look-only layer
+// (GamePhysics.cpp), so it lands on the floor and passes through the players, the ball and the
+// walls' and the key's triggers, nobody hears of its contacts, and where nobody sees the match
+// (headless) its bodies are not simulated at all. Its life (taken from the pool, shown 2.5 s of
+// real time, put back at rest) runs the same either way; match code must never read where its
+// bodies are.
 #include <cstdint>
 #include <map>
 
