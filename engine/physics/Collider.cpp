@@ -67,12 +67,14 @@ void Collider::SetTrigger(bool trigger) {
 void Collider::SetFriction(float f) {
     friction_ = std::max(0.f, f);
     if (object_) object_->setFriction(friction_);
+    if (twin_) twin_->setFriction(friction_);
     if (owner_ && partIndex_ == 0) owner_->body_->setFriction(friction_);
 }
 
 void Collider::SetBounciness(float b) {
     bounciness_ = Mathf::Clamp01(b);
     if (object_) object_->setRestitution(bounciness_);
+    if (twin_) twin_->setRestitution(bounciness_);
     if (owner_ && partIndex_ == 0) owner_->body_->setRestitution(bounciness_);
 }
 

@@ -71,6 +71,9 @@ private:
     Rigidbody* owner_ = nullptr;
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> object_;  // own object, for a static or trigger collider
+    // A static solid collider's twin in the look's Bullet world (look-only bodies land on it).
+    std::unique_ptr<btCollisionObject> twin_;
+    bool twinInWorld_ = false;
     Vec3 shapeScale_{0, 0, 0};
     Vec3 partPos_{};  // placement within the owner's object frame (compound parts)
     Quat partRot_{};

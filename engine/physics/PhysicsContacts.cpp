@@ -29,6 +29,13 @@ bool PhysicsWorld::ShouldPair(const void* objA, const void* objB) const {
     if (a.layer < 0 || b.layer < 0) return false;
     if (a.body && a.body == b.body) return false;  // a body and its own trigger
     if ((settings_.layerCollisions[a.layer] & (1u << b.layer)) == 0) return false;
+    const bool lookA = LookOnly(a.layer), lookB = LookOnly(b.layer);
+    if (lookA || lookB) {
+        // For the look only: solid against the court's static solid geometry, nothing else.
+        if (lookA && lookB) return false;
+        const Side& other = lookA ? b : a;
+        return !a.trigger && !b.trigger && !other.body && (a.dynamic || b.dynamic);
+    }
     if (!a.trigger && !b.trigger) return a.dynamic || b.dynamic;  // something must move for real
     return a.body || b.body;                                      // a trigger needs something with a body
 }
@@ -59,6 +66,7 @@ Vec3 PhysicsWorld::VelocityOf(const Collider* c) const {
 
 void PhysicsWorld::CollectContacts() {
     contacts_.BeginStep();
+    // The simulation's world only: nobody hears of the look's contacts.
     btCollisionDispatcher& d = impl_->dispatcher;
     const int n = d.getNumManifolds();
     for (int i = 0; i < n; ++i) {

@@ -13,6 +13,8 @@ namespace rr {
 bool PhysicsWorld::QueryAccepts(const void* obj, uint32_t layerMask, bool hitTriggers) const {
     Side s = Classify(obj);
     if (s.layer < 0 || (layerMask & (1u << s.layer)) == 0) return false;
+    // Never a look-only object: unseen it is not where the window has it.
+    if (LookOnly(s.layer)) return false;
     return hitTriggers || !s.trigger;
 }
 

@@ -20,6 +20,16 @@ bool PhysicsSettings::LayersCollide(int a, int b) const {
     return InRange(a) && InRange(b) && (layerCollisions[a] & (1u << b)) != 0;
 }
 
+void PhysicsSettings::SetLookOnly(int layer, bool on) {
+    if (!InRange(layer)) return;
+    const uint32_t bit = 1u << layer;
+    lookOnlyLayers = on ? (lookOnlyLayers | bit) : (lookOnlyLayers & ~bit);
+}
+
+bool PhysicsSettings::IsLookOnly(int layer) const {
+    return InRange(layer) && (lookOnlyLayers & (1u << layer)) != 0;
+}
+
 const PhysicsSettings& PhysicsSettings::Project() { return ProjectSlot(); }
 
 void PhysicsSettings::SetProject(const PhysicsSettings& settings) { ProjectSlot() = settings; }

@@ -18,8 +18,9 @@ namespace rr {
 struct PhysicsSettings {
     // Units per second squared.
     Vec3 gravity{0.f, -9.81f, 0.f};
-    // Passes of the contact and joint solver per step.
+    // Passes of the contact and joint solver per step; for look-only bodies (below) their own.
     int solverIterations = 10;
+    int lookOnlySolverIterations = 10;
     // Share of a joint's position error corrected each step.
     float jointErrorReduction = 0.2f;
     // Below this approach speed (units/s) a contact does not bounce.
@@ -40,6 +41,15 @@ struct PhysicsSettings {
     // Both ways at once; layers outside 0..31 are ignored (false when asked).
     void SetLayerCollision(int a, int b, bool collide);
     bool LayersCollide(int a, int b) const;
+
+    // Bit b: layer b is for the look only (a knock-out ragdoll's bones). What a world does with
+    // such layers is in PhysicsWorld.h ("Look-only layers"): in short, their objects meet nothing
+    // but the static solid colliders of other layers, nobody hears of it, and in a scene nobody
+    // sees they are not simulated at all. Fixed for a world's life: set it in the project's
+    // settings, before the world is made.
+    uint32_t lookOnlyLayers = 0;
+    void SetLookOnly(int layer, bool on);
+    bool IsLookOnly(int layer) const;
 
     // What a new world starts from: the engine's defaults until SetProject.
     static const PhysicsSettings& Project();

@@ -53,20 +53,40 @@ bool NearlyIdentity(const Quat& q) { return std::fabs(q.w) > 1.f - 1e-6f; }
 
 // --- life -----------------------------------------------------------------------------------------
 
-PhysicsWorld::PhysicsWorld(Scene& scene)
-    : scene_(&scene), impl_(std::make_unique<Impl>()), settings_(PhysicsSettings::Project()) {
-    impl_->filter.world = this;
-    btDiscreteDynamicsWorld& w = impl_->world;
+void PhysicsWorld::SetUp(Bullet& b) {
+    b.filter.world = this;
+    btDiscreteDynamicsWorld& w = b.world;
     w.setGravity(bt::To(settings_.gravity));
-    w.getPairCache()->setOverlapFilterCallback(&impl_->filter);
+    w.getPairCache()->setOverlapFilterCallback(&b.filter);
     w.setForceUpdateAllAabbs(false);  // static objects are updated when they move
     // Pairs are found once per step over the whole tree rather than each time a moving body
     // leaves its (tiny, 0.05 unit) margin, which at a game's scale is every step for every body.
-    impl_->broadphase.m_deferedcollide = true;
+    b.broadphase.m_deferedcollide = true;
     btContactSolverInfo& info = w.getSolverInfo();
     info.m_numIterations = settings_.solverIterations;
     info.m_erp = settings_.jointErrorReduction;
     info.m_restitutionVelocityThreshold = settings_.restitutionThreshold;
+}
+
+PhysicsWorld::Bullet& PhysicsWorld::WorldOf(const Rigidbody* rb) const {
+    return rb->inLook_ ? *impl_->look : *impl_;
+}
+
+PhysicsWorld::PhysicsWorld(Scene& scene)
+    : scene_(&scene), impl_(std::make_unique<Impl>()), settings_(PhysicsSettings::Project()) {
+    SetUp(*impl_);
+    // Room for a busy step's events from the start, as the tracker has for its pairs: the
+    // steady frames of a match allocate nothing, even the first busy one.
+    events_.reserve(ContactTracker::kReservedPairs);
+    if (settings_.lookOnlyLayers != 0) {
+        // A few ragdolls on a floor: small pools (Bullet allocates past them if ever it must).
+        btDefaultCollisionConstructionInfo pools;
+        pools.m_defaultMaxPersistentManifoldPoolSize = 128;
+        pools.m_defaultMaxCollisionAlgorithmPoolSize = 128;
+        impl_->look = std::make_unique<Bullet>(pools);
+        SetUp(*impl_->look);
+        impl_->look->world.getSolverInfo().m_numIterations = settings_.lookOnlySolverIterations;
+    }
     gCalculateCombinedRestitutionCallback = &CombineRestitution;
     gCalculateCombinedFrictionCallback = &CombineFriction;
 
@@ -113,6 +133,7 @@ PhysicsWorld* PhysicsWorld::Of(const Scene* scene) {
 void PhysicsWorld::SetGravity(const Vec3& g) {
     settings_.gravity = g;
     impl_->world.setGravity(bt::To(g));
+    if (impl_->look) impl_->look->world.setGravity(bt::To(g));
     // Bullet only tells awake bodies; sleeping ones would fall with the old value once woken.
     for (Rigidbody* rb : bodies_) {
         rb->Configure();
@@ -280,21 +301,39 @@ void PhysicsWorld::RebuildStructure() {
             c->shapeScale_ = scale;
             c->shapeDirty_ = false;
             if (c->object_) c->object_->setCollisionShape(c->shape_.get());
+            if (c->twin_) c->twin_->setCollisionShape(c->shape_.get());
         }
         ResolveOwner(c);
     }
+    lookSimulated_ = scene_->seen();
     for (Rigidbody* rb : bodies_) {
+        if (!Simulated(rb)) {
+            if (rb->inWorld_) RemoveBody(rb);  // and its joints: they wait outside with it
+            continue;
+        }
         if (rb->shapeDirty_) BuildBodyShape(rb);
         if (!rb->inWorld_) AddBody(rb);
     }
+    // A trigger on a look-only body could meet nothing: it stays out of both worlds (in the
+    // simulation's, its moves would still reshape the broadphase the ball's pairs come from).
     for (Collider* c : colliders_)
-        if (!c->inWorld_ && (!c->owner_ || c->isTrigger_)) AddColliderObject(c);
+        if (!c->inWorld_ && (!c->owner_ || (c->isTrigger_ && !LookOnly(LayerOf(c->owner_->gameObject())))))
+            AddColliderObject(c);
     for (Joint* j : joints_) TryAddJoint(j);
     writeOrder_.clear();
     for (Rigidbody* rb : bodies_)
         if (rb->inWorld_ && !rb->kinematic_) writeOrder_.push_back(rb);
     // Rebuilding may have marked things again (an owner found late); they are settled now.
     structureDirty_ = false;
+}
+
+bool PhysicsWorld::Simulated(const Rigidbody* rb) const {
+    return lookSimulated_ || !LookOnly(LayerOf(rb->gameObject()));
+}
+
+size_t PhysicsWorld::simulatedBodies() const {
+    return static_cast<size_t>(
+        std::count_if(bodies_.begin(), bodies_.end(), [](const Rigidbody* rb) { return rb->inWorld_; }));
 }
 
 void PhysicsWorld::BuildBodyShape(Rigidbody* rb) {
@@ -357,7 +396,9 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
     ReadBodyPose(rb, true);
     rb->Configure();
     rb->cachedLayer_ = LayerOf(rb->gameObject());  // the broadphase filter reads it while adding
-    impl_->world.addRigidBody(rb->body_.get(), -1, -1);
+    rb->inLook_ = impl_->look && LookOnly(rb->cachedLayer_);
+    WorldOf(rb).world.addRigidBody(rb->body_.get(), -1, -1);
+    if (rb->inLook_) ++impl_->lookBodies;
     if (rb->kinematic_) {
         rb->body_->forceActivationState(DISABLE_DEACTIVATION);
     } else {
@@ -370,7 +411,8 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
 void PhysicsWorld::RemoveBody(Rigidbody* rb) {
     for (Joint* j : joints_)
         if (j->body_ == rb || j->connected_ == rb) RemoveJoint(j);
-    impl_->world.removeRigidBody(rb->body_.get());
+    WorldOf(rb).world.removeRigidBody(rb->body_.get());
+    if (rb->inLook_) --impl_->lookBodies;
     rb->inWorld_ = false;
     std::erase(writeOrder_, rb);
     structureDirty_ = true;
@@ -401,16 +443,37 @@ void PhysicsWorld::AddColliderObject(Collider* c) {
     o.forceActivationState(c->owner_ ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     c->inWorld_ = true;
     c->lastVersion_ = t->version();
+    if (impl_->look && !c->owner_ && !c->isTrigger_) {
+        if (!c->twin_) {
+            c->twin_ = std::make_unique<btCollisionObject>();
+            c->twin_->setUserIndex(bt::kTagCollider);
+            c->twin_->setUserPointer(c);
+        }
+        btCollisionObject& twin = *c->twin_;
+        twin.setCollisionShape(c->shape_.get());
+        twin.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+        twin.setFriction(c->friction_);
+        twin.setRestitution(c->bounciness_);
+        twin.setWorldTransform(pose);
+        twin.setInterpolationWorldTransform(pose);
+        impl_->look->world.addCollisionObject(&twin, -1, -1);
+        twin.forceActivationState(ISLAND_SLEEPING);
+        c->twinInWorld_ = true;
+    }
 }
 
 void PhysicsWorld::RemoveColliderObject(Collider* c) {
     impl_->world.removeCollisionObject(c->object_.get());
     c->inWorld_ = false;
+    if (c->twinInWorld_) {
+        impl_->look->world.removeCollisionObject(c->twin_.get());
+        c->twinInWorld_ = false;
+    }
 }
 
 void PhysicsWorld::RemoveJoint(Joint* j) {
     if (!j->constraint_) return;
-    impl_->world.removeConstraint(j->constraint_);
+    WorldOf(j->body_).world.removeConstraint(j->constraint_);
     delete j->constraint_;
     j->constraint_ = nullptr;
 }
@@ -419,8 +482,11 @@ void PhysicsWorld::TryAddJoint(Joint* j) {
     if (j->constraint_ || j->connectedLost_ || !j->isActiveAndEnabled()) return;
     Rigidbody* a = j->gameObject()->GetComponent<Rigidbody>();
     Rigidbody* b = j->connected_;
-    if (!a || a == b || a->world_ != this || !a->inWorld_) return;
-    if (b && (b->world_ != this || !b->inWorld_)) return;
+    if (!a || a == b || a->world_ != this) return;
+    if (b && b->world_ != this) return;
+    // The frames are taken where the bodies stand as the joint first meets them registered, even
+    // when they are kept out of the Bullet world (look-only bodies of an unseen scene): the
+    // joint's rest must not depend on whether anyone watched.
     if (!j->framesBuilt_) {
         const Transform* ta = a->transform();
         Vec3 anchor = ta->TransformPoint(j->anchor_);
@@ -439,13 +505,17 @@ void PhysicsWorld::TryAddJoint(Joint* j) {
         }
         j->framesBuilt_ = true;
     }
+    if (!a->inWorld_ || (b && !b->inWorld_)) return;
+    // A joint from a look-only body to one of the simulation would tie the two worlds together:
+    // it waits outside until both are on the same side.
+    if (b && b->inLook_ != a->inLook_) return;
     btTransform fa = bt::Pose(j->frameAPos_ - a->comOffset_, j->frameARot_);
     btTransform fb = bt::Pose(b ? j->frameBPos_ - b->comOffset_ : j->frameBPos_, j->frameBRot_);
     btRigidBody& rbB = b ? *b->body_ : btTypedConstraint::getFixedBody();
     j->constraint_ = j->Create(*a->body_, rbB, fa, fb);
     j->ApplyLimits(*j->constraint_);
     j->body_ = a;
-    impl_->world.addConstraint(j->constraint_, !j->enableCollision_);
+    WorldOf(a).world.addConstraint(j->constraint_, !j->enableCollision_);
 }
 
 // --- the step -------------------------------------------------------------------------------------
@@ -466,7 +536,7 @@ void PhysicsWorld::ReadBodyPose(Rigidbody* rb, bool firstTime) {
         if (!rb->kinematic_ && !firstTime) b.activate(true);
     }
     rb->lastVersion_ = t->version();
-    aabbsStale_ = true;
+    if (!rb->inLook_) aabbsStale_ = true;  // the queries' world
     // Placed from outside the step: drawn here, and blended from here after its next step.
     rb->lastPos_ = p;
     rb->lastRot_ = q;
@@ -475,8 +545,11 @@ void PhysicsWorld::ReadBodyPose(Rigidbody* rb, bool firstTime) {
 
 void PhysicsWorld::RefreshAllProxies() {
     layersChanged_ = false;
-    btCollisionObjectArray& objs = impl_->world.getCollisionObjectArray();
-    for (int i = 0; i < objs.size(); ++i) impl_->world.refreshBroadphaseProxy(objs[i]);
+    for (Bullet* b : {static_cast<Bullet*>(impl_.get()), impl_->look.get()}) {
+        if (!b) continue;
+        btCollisionObjectArray& objs = b->world.getCollisionObjectArray();
+        for (int i = 0; i < objs.size(); ++i) b->world.refreshBroadphaseProxy(objs[i]);
+    }
 }
 
 void PhysicsWorld::WakeAll() {
@@ -487,6 +560,7 @@ void PhysicsWorld::WakeAll() {
 
 void PhysicsWorld::SyncTransforms() {
     bool wake = false;
+    if (settings_.lookOnlyLayers != 0 && scene_->seen() != lookSimulated_) structureDirty_ = true;
     if (structureDirty_) RebuildStructure();
     for (size_t i = 0; i < colliders_.size(); ++i) {
         Collider* c = colliders_[i];
@@ -518,6 +592,11 @@ void PhysicsWorld::SyncTransforms() {
                 c->object_->setWorldTransform(pose);
                 c->object_->setInterpolationWorldTransform(pose);
                 impl_->world.updateSingleAabb(c->object_.get());
+                if (c->twinInWorld_) {
+                    c->twin_->setWorldTransform(pose);
+                    c->twin_->setInterpolationWorldTransform(pose);
+                    impl_->look->world.updateSingleAabb(c->twin_.get());
+                }
             }
         }
         if (c->inWorld_) {
@@ -525,22 +604,32 @@ void PhysicsWorld::SyncTransforms() {
             if (layer != c->cachedLayer_) {
                 c->cachedLayer_ = layer;
                 impl_->world.refreshBroadphaseProxy(c->object_.get());
+                if (c->twinInWorld_) impl_->look->world.refreshBroadphaseProxy(c->twin_.get());
                 wake = true;
             }
         }
     }
+    // Unseen, a body that moved onto or off a look-only layer goes out of or into the world.
+    if (!lookSimulated_ && !structureDirty_)
+        for (Rigidbody* rb : bodies_)
+            if (rb->inWorld_ != Simulated(rb)) structureDirty_ = true;
     if (structureDirty_) RebuildStructure();
     for (Rigidbody* rb : bodies_) {
         if (!rb->inWorld_) continue;
         if (rb->transform()->version() != rb->lastVersion_) ReadBodyPose(rb, false);
         int layer = LayerOf(rb->gameObject());
         if (layer != rb->cachedLayer_) {
-            rb->cachedLayer_ = layer;
-            impl_->world.refreshBroadphaseProxy(rb->body_.get());
             wake = true;
+            if (impl_->look && LookOnly(layer) != rb->inLook_) {
+                Invalidate(rb, false);  // over to the other world at the rebuild below
+                continue;
+            }
+            rb->cachedLayer_ = layer;
+            WorldOf(rb).world.refreshBroadphaseProxy(rb->body_.get());
         }
         if (!rb->kinematic_) rb->preStepVelocity_ = bt::From(rb->body_->getLinearVelocity());
     }
+    if (structureDirty_) RebuildStructure();
     if (layersChanged_) {
         RefreshAllProxies();
         wake = true;
@@ -552,6 +641,8 @@ void PhysicsWorld::FixedStep(float dt) {
     if (dt <= 0.f) return;
     SyncTransforms();
     impl_->world.stepSimulation(dt, 0, dt);
+    // The look's world after the simulation's, which never reads it.
+    if (impl_->lookBodies > 0) impl_->look->world.stepSimulation(dt, 0, dt);
     aabbsStale_ = false;
     ++steps_;
     WriteBack();

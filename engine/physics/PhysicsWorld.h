@@ -15,6 +15,32 @@
 //
 // Determinism: a fresh world fed the same scene and inputs gives bit-identical results. Bodies,
 // colliders and joints are handled in the order they came into the world, never by address.
+//
+// Look-only layers (PhysicsSettings::lookOnlyLayers): what lies on them is there for the eye (a
+// knock-out ragdoll's bones), and nothing the simulation reads may depend on it, because in a
+// scene nobody sees (Scene::seen(), a headless run) it is not simulated at all. So the world
+// holds, whatever the layer matrix says (it can only take more pairs away):
+// - A body on a look-only layer (a body is on its own object's layer; its parts on children go
+//   with it) meets only static solid colliders (no body, not a trigger) on layers that are not
+//   look-only: the floor and what stands fixed on the court. Never a dynamic or kinematic body,
+//   never a trigger, never another look-only body. A trigger on such a body is in no world.
+// - Nobody hears of its contacts: no OnCollisionEnter, no trigger callback, on either side.
+// - Queries (Raycast, OverlapSphere) never find it, whatever their layer mask.
+// - Look-only bodies are stepped in a Bullet world of their own (after the simulation's, with
+//   its own solver passes), with twins of the static solid colliders. Bullet's results hang on
+//   the order of its objects, pairs and manifolds, which any body coming, going or touching
+//   anything shuffles: in one world, a ragdoll merely lying on the floor would change the ball's
+//   bounces in the last bit. So the simulation's bodies move bit for bit alike with or without
+//   look-only bodies about.
+// - A joint joins a look-only body only to another one (or to the fixed world); one that ties
+//   the two sides waits outside both worlds.
+// - In a scene that is not seen, look-only bodies are kept out of the Bullet worlds: not
+//   stepped, their transforms stay where code put them, the velocities set on them are kept
+//   (and read back), and their joints wait outside (their frames are still taken as they first
+//   meet their bodies). They are taken in at the next sync once the scene is seen or the body
+//   leaves the layer.
+// Where the danger is: code that reads a look-only body's pose or velocity to decide anything of
+// the match reads a frozen body headless and a tumbling one in the window; only the look may.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -110,11 +136,14 @@ public:
     size_t jointCount() const { return joints_.size(); }
     size_t touchingPairs() const { return contacts_.touchingPairs(); }
     uint64_t stepCount() const { return steps_; }
+    // Bodies in the Bullet world after the last sync (look-only bodies of an unseen scene are not).
+    size_t simulatedBodies() const;
 
 private:
     friend class Collider;
     friend class Rigidbody;
     friend class Joint;
+    struct Bullet;
     struct Impl;
 
     // Called by the components: Register on enable, Unregister on disable, Forget on destroy
@@ -158,6 +187,11 @@ private:
     Vec3 VelocityOf(const Collider* c) const;
     void RefreshAllProxies();
     void WakeAll();
+    bool LookOnly(int layer) const { return (settings_.lookOnlyLayers >> layer & 1u) != 0; }  // 0..31
+    void SetUp(Bullet& b);
+    Bullet& WorldOf(const Rigidbody* rb) const;
+    // Whether the body belongs in the Bullet world now (see "Look-only layers").
+    bool Simulated(const Rigidbody* rb) const;
 
     Scene* scene_;
     std::unique_ptr<Impl> impl_;
@@ -175,6 +209,7 @@ private:
     bool aabbsStale_ = false;
     bool layersChanged_ = false;
     bool posesShown_ = false;
+    bool lookSimulated_ = true;  // the scene was seen at the last rebuild
 };
 
 // Shows the render poses of a scene's physics world, if it has one, for the scope's life.

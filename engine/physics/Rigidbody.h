@@ -11,6 +11,12 @@
 //
 // Deactivating the object takes the body out of the world and keeps its velocity for when it
 // comes back.
+//
+// A body on a look-only layer (PhysicsSettings::lookOnlyLayers) is for the eye alone: it meets
+// only static solid colliders, nobody hears of its contacts, queries never find it, and in a scene
+// nobody sees it is not simulated: it stays where its transform was put, keeping the velocity and
+// spin set on it, and position() is its transform's. Code of the match must never read it (see
+// PhysicsWorld.h, "Look-only layers").
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -119,6 +125,7 @@ private:
     int depth_ = 0;
     uint64_t order_ = 0;
     bool inWorld_ = false;
+    bool inLook_ = false;  // in the look's Bullet world (as of its last AddBody)
     bool shapeDirty_ = true;
     bool awake_ = false;  // was active after the last step (its pose must be written once more)
 

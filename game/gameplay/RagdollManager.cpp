@@ -4,7 +4,6 @@
 
 #include "engine/core/Hash.h"
 #include "engine/core/Log.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "game/data/CsvUtils.h"
 #include "game/gameplay/HelpUtil.h"
@@ -60,19 +59,14 @@ GameObject* RagdollManager::Throw(int id, const GameObject* poseSource, const Ve
 
 uint64_t RagdollManager::StateHash(uint64_t hash) const {
     Fnv1a d{hash};
-    auto vec = [&d](const Vec3& v) { d.Float(v.x), d.Float(v.y), d.Float(v.z); };
     for (const auto& [id, pool] : ragdollCache) {
-        pool.ForEachInScene([&d, &vec](GameObject* ragdoll) {
+        d.Int(id);
+        pool.ForEachInScene([&d](GameObject* ragdoll) {
             if (!ragdoll->activeSelf()) return;
-            auto* controller = ragdoll->GetComponent<RagdollController>();
+            const auto* controller = ragdoll->GetComponent<RagdollController>();
             if (!controller) return;
-            for (const Handle<Rigidbody>& h : controller->rigidboys) {
-                const Rigidbody* rb = h.Get();
-                if (!rb) continue;
-                const Quat q = rb->rotation();
-                vec(rb->position()), vec(rb->velocity()), vec(rb->angularVelocity());
-                d.Float(q.x), d.Float(q.y), d.Float(q.z), d.Float(q.w);
-            }
+            const double putAwayAt = controller->time;
+            d.Bytes(&putAwayAt, sizeof putAwayAt);
         });
     }
     return d.value;

@@ -13,9 +13,15 @@
 //         actor->gameObject(),                            // the pose source, read at once
 //         RagdollManager::KnockVelocity(bumpDir));        // the flight
 //
-// Switch the actor's own collider off first and throw before he is put back on his spawn point:
-// the ragdoll copies the pose he has at the call, bone for bone inside his body, and a live
-// collider there would stop its legs dead in the first step.
+// Throw before he is put back on his spawn point: the ragdoll copies the pose he has at the
+// call, bone for bone inside his body.
+//
+// A ragdoll is the look of the knock and nothing more: its bones lie on a look-only layer
+// (GamePhysics.cpp), so it lands on the floor and passes through the players, the ball and the
+// walls' and the key's triggers, nobody hears of its contacts, and where nobody sees the match
+// (headless) its bodies are not simulated at all. Its life (taken from the pool, shown 2.5 s of
+// real time, put back at rest) runs the same either way; match code must never read where its
+// bodies are.
 #include <cstdint>
 #include <map>
 
@@ -62,8 +68,9 @@ public:
     // With no pose source it flies from where the pool left it, in its rest pose.
     GameObject* Throw(int id, const GameObject* poseSource, const Vec3& velocity);
 
-    // Folds the state of every shown ragdoll (its bodies' poses, velocities and spins, pool by
-    // pool in role order) into `hash`: for the match's state hash and replay checks.
+    // Folds what of the ragdolls is the match's into `hash` (for the match's state hash and
+    // replay checks): which copies are shown, pool by pool in role order, and when each goes
+    // away. Never their bodies: those are for the look only, and headless they do not move.
     uint64_t StateHash(uint64_t hash) const;
 
     // The flight of a player knocked flying along `bumpDir` (any length; only its direction

@@ -366,8 +366,9 @@ GameObject* BuildRagdoll(int roleId, Transform* parent) {
     skin->rootBone = rig.bones[static_cast<size_t>(ToIndex(BoneId::Pelvis))];
     skin->localBounds = {{0, 0.5f, 0}, {7.f, 7.f, 7.f}};
     rig.root->SetLayerRecursively(GameLayers::kActor);
-    // The bodies go on the ragdoll layer, whose bones do not collide with each other (see
-    // GamePhysicsSettings); the skin stays on the actors' layer for the cameras.
+    // The bodies go on the ragdoll layer, for the look only (see GamePhysicsSettings): they land
+    // on the floor and meet nothing else, not even each other; the skin stays on the actors'
+    // layer for the cameras.
     for (Rigidbody* rb : bodies)
         if (rb) rb->gameObject()->SetLayer(GameLayers::kRagdoll);
     return rig.root;

@@ -5,7 +5,8 @@ namespace rr::GameLayers {
 
 // Characters: the skin, the bones and the body the bumps move.
 inline constexpr int kActor = 8;
-// The bodies of a ragdoll's bones while it flies; its skin stays on kActor for the cameras.
+// The bodies of a ragdoll's bones while it flies; its skin stays on kActor for the cameras. For
+// the look only (GamePhysics.cpp): they meet the court's static geometry and nothing else.
 inline constexpr int kRagdoll = 9;
 inline constexpr int kBall = 10;
 

@@ -1,6 +1,7 @@
 // Knock-out ragdolls: the pools of a match's two roles under the actor root; a ragdoll taken
 // from its pool takes the actor's pose, flies and lands, is shown for 2.5 s of real time (also
-// in slow motion) and comes back to its pool in its rest pose; a thrown ragdoll replays exactly.
+// in slow motion, and also where nobody sees it fly) and comes back to its pool in its rest pose;
+// a thrown ragdoll replays exactly, and the match's hash of it is the same seen or not.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Hash.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
@@ -143,10 +145,17 @@ TEST_F(RagdollTest, AThrownRagdollTakesTheActorsPoseAndPlace) {
 }
 
 // The ragdoll is shown for 2.5 s of real time whatever the time scale (the dunk's slow motion
-// is 0.2), and is put back in its pool, still, in its rest pose.
-class RagdollLifetime : public RagdollTest, public ::testing::WithParamInterface<float> {};
+// is 0.2), and is put back in its pool, still, in its rest pose; in a scene nobody sees it does
+// not fly (its bodies are for the look only) and lives just the same.
+struct Lifetime {
+    float timeScale;
+    bool seen;
+};
+
+class RagdollLifetime : public RagdollTest, public ::testing::WithParamInterface<Lifetime> {};
 
 TEST_P(RagdollLifetime, ShownForTwoAndAHalfRealSecondsThenBackInItsPoolAtRest) {
+    scene->SetSeen(GetParam().seen);
     manager->Init(1, 3);
     GameObject* actor = Actor(1, {0, 0, 0}, 0);
     // The pose of a ragdoll that never flew, as the template makes it.
@@ -155,7 +164,7 @@ TEST_P(RagdollLifetime, ShownForTwoAndAHalfRealSecondsThenBackInItsPoolAtRest) {
     for (Transform* b : Bones(fresh)) rest.emplace_back(b->localPosition(), b->localRotation());
     GameObject::Destroy(fresh);
 
-    Time::timeScale = GetParam();
+    Time::timeScale = GetParam().timeScale;
     ResourceCache& pool = manager->ragdollCache.at(1);
     GameObject* r = manager->Throw(1, actor, RagdollManager::KnockVelocity({0, 0, 1}));
     ASSERT_NE(r, nullptr);
@@ -163,7 +172,10 @@ TEST_P(RagdollLifetime, ShownForTwoAndAHalfRealSecondsThenBackInItsPoolAtRest) {
     const Vec3 start = Pelvis(r)->transform()->position();
     StepReal(2.4f);
     EXPECT_TRUE(r->activeSelf()) << "still shown at 2.4 s";
-    EXPECT_GT(Vec3::Distance(Pelvis(r)->transform()->position(), start), 5.f) << "it flew";
+    if (GetParam().seen)
+        EXPECT_GT(Vec3::Distance(Pelvis(r)->transform()->position(), start), 5.f) << "it flew";
+    else
+        EXPECT_EQ(Pelvis(r)->transform()->position(), start) << "nobody saw it: it stayed put";
     StepReal(0.2f);
     EXPECT_FALSE(r->activeSelf()) << "put away by 2.6 s";
     EXPECT_TRUE(pool.IsReady(r));
@@ -183,7 +195,13 @@ TEST_P(RagdollLifetime, ShownForTwoAndAHalfRealSecondsThenBackInItsPoolAtRest) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(TimeScales, RagdollLifetime, ::testing::Values(1.f, 0.2f));
+INSTANTIATE_TEST_SUITE_P(TimeScales, RagdollLifetime,
+                         ::testing::Values(Lifetime{1.f, true}, Lifetime{0.2f, true}, Lifetime{1.f, false},
+                                           Lifetime{0.2f, false}),
+                         [](const auto& info) {
+                             return std::string(info.param.timeScale == 1.f ? "Normal" : "Slowed") +
+                                    (info.param.seen ? "Seen" : "Unseen");
+                         });
 
 TEST_F(RagdollTest, ATakenAgainRagdollStartsFromItsRestPoseNotWhereItWasPutAway) {
     manager->Init(1, 3);
@@ -255,10 +273,16 @@ TEST_P(RagdollFlight, AKnockedPlayerFliesLandsAndLiesStillWithinItsTime) {
 
 INSTANTIATE_TEST_SUITE_P(SizeClasses, RagdollFlight, ::testing::Values(1, 3));
 
-// The same throw in a fresh scene gives the same state, step for step; another knock does not.
-uint64_t ThrowAndHash(const Vec3& knock) {
+// The same throw in a fresh scene gives the same bodies' state, step for step; another knock does
+// not. The match's hash of the ragdolls leaves their bodies out: it is the same seen or not.
+struct ThrowHashes {
+    uint64_t bodies, match;
+};
+
+ThrowHashes ThrowAndHash(const Vec3& knock, bool seen = true) {
     test::ResetProcessState();
     Scene scene;
+    scene.SetSeen(seen);
     scene.MakeCurrent();
     scene.Service<PhysicsWorld>();
     GameObject* floor = GameObject::Create("Floor");
@@ -278,21 +302,31 @@ uint64_t ThrowAndHash(const Vec3& knock) {
         actor->GetComponent<Collider>()->SetEnabled(false);
         manager->Throw(role, actor, RagdollManager::KnockVelocity(role == 1 ? knock : knock * -1.f));
     }
-    uint64_t hash = 1469598103934665603ull;
+    Fnv1a bodies;
+    uint64_t match = Fnv1a::kOffset;
     for (int i = 0; i < 120; ++i) {
         scene.Frame(1.f / 60.f);
-        hash = manager->StateHash(hash);
+        for (const Rigidbody* rb : root->GetComponentsInChildren<Rigidbody>()) {
+            const Vec3 p = rb->position(), v = rb->velocity(), w = rb->angularVelocity();
+            const Quat q = rb->rotation();
+            for (float f : {p.x, p.y, p.z, v.x, v.y, v.z, w.x, w.y, w.z, q.x, q.y, q.z, q.w}) bodies.Float(f);
+        }
+        match = manager->StateHash(match);
     }
-    return hash;
+    return {bodies.value, match};
 }
 
 TEST_F(RagdollTest, AThrownRagdollReplaysExactly) {
     scene.reset();  // each run makes its own
-    const uint64_t a = ThrowAndHash({1, 0, 0.5f});
-    const uint64_t b = ThrowAndHash({1, 0, 0.5f});
-    const uint64_t c = ThrowAndHash({1, 0, 0.6f});
-    EXPECT_EQ(a, b);
-    EXPECT_NE(a, c);
+    const ThrowHashes a = ThrowAndHash({1, 0, 0.5f});
+    const ThrowHashes b = ThrowAndHash({1, 0, 0.5f});
+    const ThrowHashes c = ThrowAndHash({1, 0, 0.6f});
+    const ThrowHashes unseen = ThrowAndHash({1, 0, 0.5f}, false);
+    EXPECT_EQ(a.bodies, b.bodies);
+    EXPECT_NE(a.bodies, c.bodies);
+    EXPECT_NE(a.bodies, unseen.bodies) << "unseen, they do not fly";
+    EXPECT_EQ(a.match, b.match);
+    EXPECT_EQ(a.match, unseen.match) << "the match's hash does not depend on anyone watching";
 }
 
 }  // namespace
