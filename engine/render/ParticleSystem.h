@@ -11,9 +11,10 @@
 // speed through slow motion); Simulate advances by a given time.
 //
 // In a scene that is not seen (Scene::seen(), a headless run) nobody sees a particle: a system then
-// keeps its particles' ages and counts exactly as it would (the same spawns from the same draws
-// of its generator, the same deaths, the same end of play) but does not move them or work out
-// their bounds, which was most of its cost.
+// keeps its particles' ages, lifetimes and counts exactly as it would (the same spawns from the
+// same draws of its generator, the same deaths, the same end of play) but does not move them,
+// work out their bounds, or give them a place, speed, size or colour (the draws for those are
+// made and dropped), which was most of its cost.
 #include <cstdint>
 #include <vector>
 
@@ -51,8 +52,8 @@ public:
     MinMax startLifetime{1.f};
     MinMax startSpeed{5.f};
     MinMax startSize{1.f};
-    MinMax startRotation{0.f};   // degrees
-    MinMax rotationSpeed{0.f};   // degrees per second
+    MinMax startRotation{0.f};  // degrees
+    MinMax rotationSpeed{0.f};  // degrees per second
     Color4 startColor = Color4::White();
     Color4 startColor2 = Color4::White();  // each particle takes a random mix of the two
     float gravityModifier = 0.f;           // times ParticleSystem::gravity
@@ -61,13 +62,13 @@ public:
     std::vector<ParticleBurst> bursts;     // within each cycle of `duration`
     ParticleShape shape = ParticleShape::Sphere;
     float shapeRadius = 1.f;
-    float coneAngle = 25.f;                // degrees, around the transform's up (+y)
+    float coneAngle = 25.f;  // degrees, around the transform's up (+y)
     ParticleSpace simulationSpace = ParticleSpace::World;
     ParticleRenderMode renderMode = ParticleRenderMode::Billboard;
-    float lengthScale = 2.f;               // stretched: length in sizes
-    float velocityScale = 0.f;             // stretched: extra length per unit of speed
-    Curve sizeOverLifetime;                // multiplier over normalised age; empty: 1
-    ColorGradient colorOverLifetime;       // multiplier; empty: white
+    float lengthScale = 2.f;          // stretched: length in sizes
+    float velocityScale = 0.f;        // stretched: extra length per unit of speed
+    Curve sizeOverLifetime;           // multiplier over normalised age; empty: 1
+    ColorGradient colorOverLifetime;  // multiplier; empty: white
 
     // The project's gravity for particles, in units per second squared: metres by default. A game
     // whose units are not metres sets its own at boot, before its effects first play.
@@ -115,9 +116,13 @@ private:
     bool moves_ = true;  // false where nothing is drawn (set as the system is enabled)
     void Advance(float dt);
     void Spawn();
+    void SpawnUnseen(Particle& p);  // Spawn where nothing is drawn: the same draws, the lifetime
+    Vec3 RandomUnit();
+    void SkipDraws(int n);
     float Rand01();
     float Range(const MinMax& m) { return m.min + (m.max - m.min) * Rand01(); }
-    template <typename F> void ForSelfAndChildren(bool withChildren, F&& f);
+    template <typename F>
+    void ForSelfAndChildren(bool withChildren, F&& f);
 
     std::vector<Particle> pool_;
     int alive_ = 0;
