@@ -215,17 +215,22 @@ void ParticleSystem::Advance(float dt) {
     } else {
         // Ages and deaths only, in the same order, so the counts and the end of play match; the
         // last particle fills a gap with the only two values it has.
-        for (int i = 0; i < alive_;) {
-            Particle& p = pool_[static_cast<size_t>(i)];
+        // The count and the pool in locals: the stores to the particles would otherwise make the
+        // compiler load both again on every turn (this loop is most of what an unseen system costs).
+        Particle* const pool = pool_.data();
+        int alive = alive_;
+        for (int i = 0; i < alive;) {
+            Particle& p = pool[i];
             p.age += dt;
             if (p.age >= p.lifetime) {
-                const Particle& last = pool_[static_cast<size_t>(--alive_)];
+                const Particle& last = pool[--alive];
                 p.age = last.age;
                 p.lifetime = last.lifetime;
                 continue;
             }
             ++i;
         }
+        alive_ = alive;
     }
     if (playing_ && emitting_) {
         const float cycle = std::max(duration, 1e-3f);

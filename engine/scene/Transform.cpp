@@ -44,17 +44,14 @@ void Transform::RestoreLocalPose(const Vec3& p, const Quat& q) {
     MarkDirty();
 }
 
-Vec3 Transform::position() const {
-    UpdateWorld();
-    return worldPos_;
+Vec3 Transform::StalePosition() const {
+    return parent_ ? parent_->localToWorldMatrix().MultiplyPoint3x4(localPos_) : localPos_;
 }
-Quat Transform::rotation() const {
-    UpdateWorld();
-    return worldRot_;
+Quat Transform::StaleRotation() const {
+    return parent_ ? (parent_->rotation() * localRot_).Normalized() : localRot_;
 }
-Vec3 Transform::lossyScale() const {
-    UpdateWorld();
-    return worldScale_;
+Vec3 Transform::StaleScale() const {
+    return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 const Mat4& Transform::localToWorldMatrix() const {
     UpdateWorld();

@@ -50,10 +50,13 @@ public:
     // must leave no trace, such as the physics world's render poses.
     void RestoreLocalPose(const Vec3& p, const Quat& q);
 
-    // World
-    Vec3 position() const;
-    Quat rotation() const;
-    Vec3 lossyScale() const;
+    // World. Inline where nothing moved since the last look; after a move each is worked out
+    // alone, as UpdateWorld would work it out (the same bits), without building the matrices:
+    // a player moved in every physics step is asked his place and heading far more often than
+    // anything needs his matrix.
+    Vec3 position() const { return dirty_ ? StalePosition() : worldPos_; }
+    Quat rotation() const { return dirty_ ? StaleRotation() : worldRot_; }
+    Vec3 lossyScale() const { return dirty_ ? StaleScale() : worldScale_; }
     void SetPosition(const Vec3& p);
     void SetRotation(const Quat& q);
     void SetPositionAndRotation(const Vec3& p, const Quat& q);
@@ -111,6 +114,11 @@ private:
     }
     void MarkSubtreeDirty();
     void UpdateWorld() const;
+    // Danger: each must stay UpdateWorld's formula for its value, operation for operation, or a
+    // value read before the matrices are built differs from one read after.
+    Vec3 StalePosition() const;
+    Quat StaleRotation() const;
+    Vec3 StaleScale() const;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
