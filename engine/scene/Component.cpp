@@ -5,7 +5,8 @@
 
 namespace rr {
 
-Component::Component() : slot_(detail::ComponentSlots().Acquire(this)) {}
+// Not resolvable until attached (GameObject::Attach points the slot at it).
+Component::Component() : slot_(detail::ComponentSlots().Acquire(nullptr)) {}
 
 Component::~Component() { detail::ComponentSlots().Release(slot_); }
 
@@ -34,7 +35,9 @@ void Component::InvokeRepeating(const char* name, float delaySeconds, float inte
 
 void Component::CancelInvoke() { gameObject_->scene_->CancelInvokes(this, {}, true); }
 void Component::CancelInvoke(std::string_view name) { gameObject_->scene_->CancelInvokes(this, name, false); }
-bool Component::IsInvoking(std::string_view name) const { return gameObject_->scene_->HasInvoke(this, name, false); }
+bool Component::IsInvoking(std::string_view name) const {
+    return gameObject_->scene_->HasInvoke(this, name, false);
+}
 bool Component::IsInvoking() const { return gameObject_->scene_->HasInvoke(this, {}, true); }
 
 RoutineId Component::StartRoutine(Routine routine) {

@@ -19,7 +19,8 @@ std::vector<std::function<void()>>& MainPosts() {
     return v;
 }
 
-template <typename T> void EraseValue(std::vector<T>& v, const T& x) {
+template <typename T>
+void EraseValue(std::vector<T>& v, const T& x) {
     v.erase(std::remove(v.begin(), v.end(), x), v.end());
 }
 }  // namespace
@@ -62,6 +63,10 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
     return raw;
 }
 
+void Scene::ForgetComponents(GameObject* obj) {
+    for (auto& c : obj->components_) detail::ComponentSlots().Set(c->slot_, nullptr);
+}
+
 void Scene::Destroy(GameObject* obj, float delaySeconds) {
     if (!obj || obj->destroyPending_) return;
     if (delaySeconds > 0.f) {
@@ -77,6 +82,7 @@ void Scene::Destroy(GameObject* obj, float delaySeconds) {
         GameObject* o = destroyScratchTree_[i];
         if (o->destroyPending_ && o != obj) continue;
         o->destroyPending_ = true;
+        ForgetComponents(o);
         destroyQueue_.push_back(o->slot_);
         for (Transform* ch : o->transform_.children()) destroyScratchTree_.push_back(ch->gameObject());
     }
@@ -86,6 +92,7 @@ void Scene::Destroy(GameObject* obj, float delaySeconds) {
 void Scene::Destroy(Component* comp) {
     if (!comp || comp->destroyed_ || comp->destroyNotified_) return;
     comp->destroyNotified_ = true;
+    detail::ComponentSlots().Set(comp->slot_, nullptr);
     compDestroyQueue_.push_back(comp);
 }
 
@@ -268,8 +275,9 @@ void Scene::RunDelayedCalls() {
             if (DelayedCall* again = find(); again && !again->cancelled) again->fn = std::move(fn);
         }
     }
-    delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(), [](const DelayedCall& d) { return d.cancelled; }),
-                   delayed_.end());
+    delayed_.erase(
+        std::remove_if(delayed_.begin(), delayed_.end(), [](const DelayedCall& d) { return d.cancelled; }),
+        delayed_.end());
 }
 
 // --- routines -----------------------------------------------------------------------------------
@@ -332,10 +340,18 @@ void Scene::RunRoutines() {
         if (e->stopRequested) continue;
         bool ready = false;
         switch (e->kind) {
-            case detail::WaitKind::None: ready = true; break;
-            case detail::WaitKind::NextFrame: ready = Time::frameCount > e->frameSet; break;
-            case detail::WaitKind::Clocked: ready = Time::Now(e->clock) >= e->until; break;
-            case detail::WaitKind::Until: ready = e->predicate && e->predicate(); break;
+            case detail::WaitKind::None:
+                ready = true;
+                break;
+            case detail::WaitKind::NextFrame:
+                ready = Time::frameCount > e->frameSet;
+                break;
+            case detail::WaitKind::Clocked:
+                ready = Time::Now(e->clock) >= e->until;
+                break;
+            case detail::WaitKind::Until:
+                ready = e->predicate && e->predicate();
+                break;
         }
         if (ready && !e->stopRequested) ResumeRoutine(e);
     }
@@ -494,7 +510,8 @@ void Scene::RunDestroys() {
         // Raw resolve: these are pending by design. One already freed with an earlier entry's
         // subtree resolves to nothing.
         for (auto key : destroyScratch_)
-            if (auto* o = static_cast<GameObject*>(detail::ObjectSlots().Resolve(key)); o && o->scene_ == this)
+            if (auto* o = static_cast<GameObject*>(detail::ObjectSlots().Resolve(key));
+                o && o->scene_ == this)
                 DestroyNow(o);
     }
 }
@@ -527,7 +544,10 @@ void Scene::DestroyNow(GameObject* root) {
     tree.push_back(root);
     for (size_t i = 0; i < tree.size(); ++i)
         for (Transform* ch : tree[i]->transform_.children()) tree.push_back(ch->gameObject());
-    for (GameObject* o : tree) o->destroyPending_ = true;
+    for (GameObject* o : tree) {
+        o->destroyPending_ = true;
+        ForgetComponents(o);
+    }
     for (GameObject* o : tree)
         for (size_t i = 0; i < o->components_.size(); ++i) SetLive(o->components_[i].get(), false);
     for (GameObject* o : tree)
