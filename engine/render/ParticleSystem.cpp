@@ -34,8 +34,7 @@ void ParticleSystem::OnEnable() {
     }
 }
 
-template <typename F>
-void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& f) {
+template <typename F> void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& f) {
     f(this);
     if (!withChildren) return;
     std::vector<ParticleSystem*> kids;
@@ -87,7 +86,9 @@ void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
     });
 }
 
-void ParticleSystem::Update() { Advance(Time::Delta(clock_)); }
+void ParticleSystem::Update() {
+    Advance(Time::Delta(clock_));
+}
 
 float ParticleSystem::Rand01() {
     // xorshift32: cheap, and ours alone.

@@ -52,8 +52,8 @@ public:
     MinMax startLifetime{1.f};
     MinMax startSpeed{5.f};
     MinMax startSize{1.f};
-    MinMax startRotation{0.f};  // degrees
-    MinMax rotationSpeed{0.f};  // degrees per second
+    MinMax startRotation{0.f};   // degrees
+    MinMax rotationSpeed{0.f};   // degrees per second
     Color4 startColor = Color4::White();
     Color4 startColor2 = Color4::White();  // each particle takes a random mix of the two
     float gravityModifier = 0.f;           // times ParticleSystem::gravity
@@ -62,13 +62,13 @@ public:
     std::vector<ParticleBurst> bursts;     // within each cycle of `duration`
     ParticleShape shape = ParticleShape::Sphere;
     float shapeRadius = 1.f;
-    float coneAngle = 25.f;  // degrees, around the transform's up (+y)
+    float coneAngle = 25.f;                // degrees, around the transform's up (+y)
     ParticleSpace simulationSpace = ParticleSpace::World;
     ParticleRenderMode renderMode = ParticleRenderMode::Billboard;
-    float lengthScale = 2.f;          // stretched: length in sizes
-    float velocityScale = 0.f;        // stretched: extra length per unit of speed
-    Curve sizeOverLifetime;           // multiplier over normalised age; empty: 1
-    ColorGradient colorOverLifetime;  // multiplier; empty: white
+    float lengthScale = 2.f;               // stretched: length in sizes
+    float velocityScale = 0.f;             // stretched: extra length per unit of speed
+    Curve sizeOverLifetime;                // multiplier over normalised age; empty: 1
+    ColorGradient colorOverLifetime;       // multiplier; empty: white
 
     // The project's gravity for particles, in units per second squared: metres by default. A game
     // whose units are not metres sets its own at boot, before its effects first play.
@@ -121,8 +121,7 @@ private:
     void SkipDraws(int n);
     float Rand01();
     float Range(const MinMax& m) { return m.min + (m.max - m.min) * Rand01(); }
-    template <typename F>
-    void ForSelfAndChildren(bool withChildren, F&& f);
+    template <typename F> void ForSelfAndChildren(bool withChildren, F&& f);
 
     std::vector<Particle> pool_;
     int alive_ = 0;

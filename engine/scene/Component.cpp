@@ -35,9 +35,7 @@ void Component::InvokeRepeating(const char* name, float delaySeconds, float inte
 
 void Component::CancelInvoke() { gameObject_->scene_->CancelInvokes(this, {}, true); }
 void Component::CancelInvoke(std::string_view name) { gameObject_->scene_->CancelInvokes(this, name, false); }
-bool Component::IsInvoking(std::string_view name) const {
-    return gameObject_->scene_->HasInvoke(this, name, false);
-}
+bool Component::IsInvoking(std::string_view name) const { return gameObject_->scene_->HasInvoke(this, name, false); }
 bool Component::IsInvoking() const { return gameObject_->scene_->HasInvoke(this, {}, true); }
 
 RoutineId Component::StartRoutine(Routine routine) {

@@ -42,8 +42,7 @@ public:
             slots_[k.index].ptr = p;
     }
     void* Resolve(Key k) const {
-        return k.index < slots_.size() && slots_[k.index].generation == k.generation ? slots_[k.index].ptr
-                                                                                     : nullptr;
+        return k.index < slots_.size() && slots_[k.index].generation == k.generation ? slots_[k.index].ptr : nullptr;
     }
     size_t live() const { return live_; }
 
@@ -83,8 +82,7 @@ SlotTable::Key KeyOf(const Component* c);
 
 }  // namespace detail
 
-template <typename T>
-class Handle {
+template <typename T> class Handle {
     static constexpr bool kIsObject = std::is_same_v<std::remove_const_t<T>, GameObject>;
 
 public:

@@ -19,8 +19,7 @@ std::vector<std::function<void()>>& MainPosts() {
     return v;
 }
 
-template <typename T>
-void EraseValue(std::vector<T>& v, const T& x) {
+template <typename T> void EraseValue(std::vector<T>& v, const T& x) {
     v.erase(std::remove(v.begin(), v.end(), x), v.end());
 }
 }  // namespace
@@ -275,9 +274,8 @@ void Scene::RunDelayedCalls() {
             if (DelayedCall* again = find(); again && !again->cancelled) again->fn = std::move(fn);
         }
     }
-    delayed_.erase(
-        std::remove_if(delayed_.begin(), delayed_.end(), [](const DelayedCall& d) { return d.cancelled; }),
-        delayed_.end());
+    delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(), [](const DelayedCall& d) { return d.cancelled; }),
+                   delayed_.end());
 }
 
 // --- routines -----------------------------------------------------------------------------------
@@ -340,18 +338,10 @@ void Scene::RunRoutines() {
         if (e->stopRequested) continue;
         bool ready = false;
         switch (e->kind) {
-            case detail::WaitKind::None:
-                ready = true;
-                break;
-            case detail::WaitKind::NextFrame:
-                ready = Time::frameCount > e->frameSet;
-                break;
-            case detail::WaitKind::Clocked:
-                ready = Time::Now(e->clock) >= e->until;
-                break;
-            case detail::WaitKind::Until:
-                ready = e->predicate && e->predicate();
-                break;
+            case detail::WaitKind::None: ready = true; break;
+            case detail::WaitKind::NextFrame: ready = Time::frameCount > e->frameSet; break;
+            case detail::WaitKind::Clocked: ready = Time::Now(e->clock) >= e->until; break;
+            case detail::WaitKind::Until: ready = e->predicate && e->predicate(); break;
         }
         if (ready && !e->stopRequested) ResumeRoutine(e);
     }
@@ -510,8 +500,7 @@ void Scene::RunDestroys() {
         // Raw resolve: these are pending by design. One already freed with an earlier entry's
         // subtree resolves to nothing.
         for (auto key : destroyScratch_)
-            if (auto* o = static_cast<GameObject*>(detail::ObjectSlots().Resolve(key));
-                o && o->scene_ == this)
+            if (auto* o = static_cast<GameObject*>(detail::ObjectSlots().Resolve(key)); o && o->scene_ == this)
                 DestroyNow(o);
     }
 }

@@ -33,10 +33,10 @@ namespace rr {
 class SceneSystem {
 public:
     virtual ~SceneSystem() = default;
-    virtual void FixedStep(float /*dt*/) {}  // after FixedUpdate of all; deliver contacts here
-    virtual void Update(float /*dt*/) {}     // after Start of new components, before Update of all
-    virtual void Animate(float /*dt*/) {}    // the animation slot, after Update and routines
-    virtual void Render() {}                 // after deferred destroys
+    virtual void FixedStep(float /*dt*/) {}   // after FixedUpdate of all; deliver contacts here
+    virtual void Update(float /*dt*/) {}      // after Start of new components, before Update of all
+    virtual void Animate(float /*dt*/) {}     // the animation slot, after Update and routines
+    virtual void Render() {}                  // after deferred destroys
     virtual void OnObjectDestroyed(GameObject* /*obj*/) {}
     // The scene is going away and the system is not one it owns: forget the scene now, it must
     // not be touched again (not even to remove the system from it).
@@ -62,8 +62,7 @@ public:
     // a thousand objects each time).
     GameObject* Find(std::string_view name) const;  // active objects only
     size_t ObjectCount() const { return objects_.size(); }
-    template <typename F>
-    void ForEachObject(F&& f) const {
+    template <typename F> void ForEachObject(F&& f) const {
         for (auto& o : objects_) f(o.get());
     }
 
@@ -75,8 +74,7 @@ public:
     void AddSystem(SceneSystem* s);
     // A system the scene keeps and destroys with itself, after its objects are gone. The
     // system's constructor takes the scene (and may register itself).
-    template <typename T, typename... Args>
-    T* Own(Args&&... args) {
+    template <typename T, typename... Args> T* Own(Args&&... args) {
         auto p = std::make_unique<T>(*this, std::forward<Args>(args)...);
         T* raw = p.get();
         owned_.push_back(std::move(p));
@@ -88,13 +86,11 @@ public:
 
     // The system of type T that this scene owns, made on first use (a per-scene service such
     // as the tween runner). Find only looks.
-    template <typename T>
-    T* Service() {
+    template <typename T> T* Service() {
         if (T* s = FindService<T>()) return s;
         return Own<T>();
     }
-    template <typename T>
-    T* FindService() const {
+    template <typename T> T* FindService() const {
         for (auto& s : owned_)
             if (auto* t = dynamic_cast<T*>(s.get())) return t;
         return nullptr;
@@ -140,8 +136,8 @@ private:
     struct DelayedCall {
         Handle<Component> owner;
         const char* name;
-        double due;      // on `clock`
-        float interval;  // < 0: once
+        double due;       // on `clock`
+        float interval;   // < 0: once
         std::function<void()> fn;
         uint64_t seq;
         Clock clock;
@@ -160,8 +156,8 @@ private:
     void Wake(Component* c);
     void SetLive(Component* c, bool live);
     void OnActiveChanged(GameObject* obj, bool active);
-    void ScheduleInvoke(Component* owner, const char* name, float delay, float interval,
-                        std::function<void()> fn, Clock clock);
+    void ScheduleInvoke(Component* owner, const char* name, float delay, float interval, std::function<void()> fn,
+                        Clock clock);
     void CancelInvokes(const Component* owner, std::string_view name, bool all);
     bool HasInvoke(const Component* owner, std::string_view name, bool all) const;
     RoutineId StartRoutine(Component* owner, Routine r);

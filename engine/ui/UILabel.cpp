@@ -107,9 +107,7 @@ void UILabel::Fill(UIDrawList& out, float a, const UIRect& clip) {
     UIRect r = localRect();
     // The picture keeps its own proportions inside the box, aligned like the text.
     float w = std::min(printed_.x, r.x1 - r.x0 + 0.5f), h = printed_.y;
-    float x0 = alignment == Alignment::Left     ? r.x0
-               : alignment == Alignment::Center ? (r.x0 + r.x1 - w) * 0.5f
-                                                : r.x1 - w;
+    float x0 = alignment == Alignment::Left ? r.x0 : alignment == Alignment::Center ? (r.x0 + r.x1 - w) * 0.5f : r.x1 - w;
     float y0 = (r.y0 + r.y1 - h) * 0.5f;
     float u1 = printed_.x > 0 ? w / printed_.x : 1.f;
     float v1 = 1.f;

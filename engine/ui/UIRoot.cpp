@@ -43,8 +43,7 @@ UIRoot* UIRoot::First() {
 UIRoot::LayoutSize UIRoot::layout() const {
     LayoutSize l = ComputeLayout(Input::screenWidth(), Input::screenHeight(), manualWidth, manualHeight);
     if (overrideHeight > 0) {
-        int w = Input::screenHeight() > 0 ? overrideHeight * Input::screenWidth() / Input::screenHeight()
-                                          : l.width;
+        int w = Input::screenHeight() > 0 ? overrideHeight * Input::screenWidth() / Input::screenHeight() : l.width;
         l = {w, overrideHeight};
     }
     return l;
@@ -52,8 +51,7 @@ UIRoot::LayoutSize UIRoot::layout() const {
 
 float UIRoot::pixelsPerUnit() const {
     LayoutSize l = layout();
-    return l.height > 0 && Input::screenHeight() > 0 ? static_cast<float>(Input::screenHeight()) / l.height
-                                                     : 1.f;
+    return l.height > 0 && Input::screenHeight() > 0 ? static_cast<float>(Input::screenHeight()) / l.height : 1.f;
 }
 
 Vec2 UIRoot::ScreenToLayout(Vec2 px) const {

@@ -22,8 +22,7 @@ public:
     struct LayoutSize {
         int width, height;
     };
-    static LayoutSize ComputeLayout(int screenW, int screenH, int mw = kReferenceWidth,
-                                    int mh = kReferenceHeight);
+    static LayoutSize ComputeLayout(int screenW, int screenH, int mw = kReferenceWidth, int mh = kReferenceHeight);
 
     int manualWidth = kReferenceWidth;
     int manualHeight = kReferenceHeight;

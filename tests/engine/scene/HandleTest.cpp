@@ -113,8 +113,7 @@ TEST_F(HandleTest, ADelayedCallOfADestroyedOwnerNeverRuns) {
 TEST_F(HandleTest, ADelayedCallInRealTimeIsNotStretchedBySlowMotion) {
     auto* p = GameObject::Create("p")->AddComponent<Probe>();
     Time::timeScale = 0.0001f;
-    p->Invoke(
-        "Real", 0.5f, [&] { ++p->calls; }, Clock::Real);
+    p->Invoke("Real", 0.5f, [&] { ++p->calls; }, Clock::Real);
     p->Invoke("Game", 0.5f, [&] { p->calls += 10; });
     Step(29);
     EXPECT_EQ(p->calls, 0);

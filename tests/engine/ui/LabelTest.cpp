@@ -131,8 +131,7 @@ TEST_F(LabelTest, OutlinesOfNeighbouringPiecesBlendWhereTheyMeet) {
 TEST(Fonts, AnotherFaceMeasuresWithItsOwnGlyphs) {
     const char* regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     const char* bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-    if (!std::filesystem::exists(regular) || !std::filesystem::exists(bold))
-        GTEST_SKIP() << "needs both DejaVu faces";
+    if (!std::filesystem::exists(regular) || !std::filesystem::exists(bold)) GTEST_SKIP() << "needs both DejaVu faces";
     const char* before = std::getenv("RR_FONT");
     const std::string kept = before ? before : "";
     auto open = [](const char* face) {
@@ -151,10 +150,8 @@ TEST(Fonts, AnotherFaceMeasuresWithItsOwnGlyphs) {
     EXPECT_LT(FontLibrary::Measure("WWWW", st).x, b.x);
     EXPECT_LT(FontLibrary::Measure("WWWW", wrapped).x, bw.x);
     FontLibrary::Shutdown();
-    if (before)
-        setenv("RR_FONT", kept.c_str(), 1);
-    else
-        unsetenv("RR_FONT");
+    if (before) setenv("RR_FONT", kept.c_str(), 1);
+    else unsetenv("RR_FONT");
 }
 
 // Headless labels take their size from PictureSize instead of a rendered picture: a size that
