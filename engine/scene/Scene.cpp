@@ -7,7 +7,6 @@
 
 namespace rr {
 namespace {
-Scene* g_current = nullptr;
 uint64_t g_nextSerial = 1;
 
 std::mutex& MainPostMutex() {
@@ -25,7 +24,7 @@ template <typename T> void EraseValue(std::vector<T>& v, const T& x) {
 }  // namespace
 
 Scene::Scene() : serial_(g_nextSerial++) {
-    if (!g_current) g_current = this;
+    if (!current_) current_ = this;
     updates_.reserve(1024);
     fixedUpdates_.reserve(256);
     lateUpdates_.reserve(256);
@@ -43,11 +42,10 @@ Scene::~Scene() {
     std::vector<SceneSystem*> rest;
     rest.swap(systems_);
     for (SceneSystem* s : rest) s->OnSceneDestroyed(this);
-    if (g_current == this) g_current = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
-Scene* Scene::Current() { return g_current; }
-void Scene::MakeCurrent() { g_current = this; }
+void Scene::MakeCurrent() { current_ = this; }
 
 // --- objects --------------------------------------------------------------------------------------
 

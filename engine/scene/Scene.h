@@ -51,7 +51,8 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     // The scene new objects go into. The first scene made becomes current.
-    static Scene* Current();
+    // Inline: every manager's Instance asks it, many times a frame.
+    static Scene* Current() { return current_; }
     void MakeCurrent();
 
     GameObject* CreateObject(std::string name, Transform* parent = nullptr);
@@ -178,6 +179,7 @@ private:
     void ReleaseDead();
     void Compact();
 
+    static inline Scene* current_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> objects_;
     struct NameHash {
         using is_transparent = void;
