@@ -14,7 +14,9 @@ class UILabel;
 
 class UILabelList : public SceneSystem {
 public:
-    explicit UILabelList(Scene&) {}
+    // Room for every label of the game's screens at once: a label shown in open play (a score
+    // card's) must not be the one that grows the list there.
+    explicit UILabelList(Scene&) { labels_.reserve(512); }
     // Enabled labels join, disabled or destroyed ones leave (UILabel's OnEnable / OnDisable).
     void Add(UILabel* label);
     void Remove(UILabel* label);
