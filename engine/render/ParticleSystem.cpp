@@ -216,22 +216,22 @@ void ParticleSystem::Advance(float dt) {
     } else {
         // Ages and deaths only, in the same order, so the counts and the end of play match; the
         // last particle fills a gap with the only two values it has.
-        // The count and the pool in locals: the stores to the particles would otherwise make the
-        // compiler load both again on every turn (this loop is most of what an unseen system costs).
-        Particle* const pool = pool_.data();
-        int alive = alive_;
-        for (int i = 0; i < alive;) {
-            Particle& p = pool[i];
-            p.age += dt;
-            if (p.age >= p.lifetime) {
-                const Particle& last = pool[--alive];
-                p.age = last.age;
-                p.lifetime = last.lifetime;
+        // By pointer, the end in a local: the stores to the particles would otherwise make the
+        // compiler load the count and the pool again on every turn, and an index costs a multiply
+        // (this loop is most of what an unseen system costs).
+        Particle* p = pool_.data();
+        Particle* end = p + alive_;
+        while (p < end) {
+            p->age += dt;
+            if (p->age >= p->lifetime) {
+                --end;
+                p->age = end->age;
+                p->lifetime = end->lifetime;
                 continue;
             }
-            ++i;
+            ++p;
         }
-        alive_ = alive;
+        alive_ = static_cast<int>(end - pool_.data());
     }
     if (playing_ && emitting_) {
         const float cycle = std::max(duration, 1e-3f);
