@@ -98,23 +98,66 @@ float ParticleSystem::Rand01() {
     return static_cast<float>(rng_ >> 8) * (1.f / 16777216.f);
 }
 
+void ParticleSystem::SkipDraws(int n) {
+    for (int i = 0; i < n; ++i) {
+        rng_ ^= rng_ << 13;
+        rng_ ^= rng_ >> 17;
+        rng_ ^= rng_ << 5;
+    }
+}
+
+Vec3 ParticleSystem::RandomUnit() {
+    // Tries until a point falls inside the ball: how many draws it takes depends on the draws.
+    for (int i = 0; i < 8; ++i) {
+        Vec3 v{Rand01() * 2.f - 1.f, Rand01() * 2.f - 1.f, Rand01() * 2.f - 1.f};
+        float m = v.SqrMagnitude();
+        if (m > 1e-4f && m <= 1.f) return v / std::sqrt(m);
+    }
+    return Vec3::Up();
+}
+
+void ParticleSystem::SpawnUnseen(Particle& p) {
+    // Spawn's draws, one for one and in its order, with only the lifetime kept: the draws that
+    // follow (the next particle's, the next burst's) must come out as they would on screen.
+    // Danger: a draw added to Spawn must be added here.
+    switch (shape) {
+        case ParticleShape::Point:
+            RandomUnit();
+            break;
+        case ParticleShape::Sphere:
+        case ParticleShape::Hemisphere:
+            RandomUnit();
+            SkipDraws(1);  // the radius
+            break;
+        case ParticleShape::Cone:
+            SkipDraws(4);
+            break;  // angle, radius, tilt, turn
+        case ParticleShape::Circle:
+            SkipDraws(2);
+            break;  // angle, radius
+    }
+    SkipDraws(1);  // the speed
+    p.age = 0.f;
+    p.lifetime = std::max(1e-3f, Range(startLifetime));
+    SkipDraws(4);  // size, rotation, spin, colour
+}
+
 void ParticleSystem::Spawn() {
     if (alive_ >= static_cast<int>(pool_.size())) return;  // the pool is full: drop, never grow
     Particle& p = pool_[static_cast<size_t>(alive_++)];
-    auto randomUnit = [this] {
-        for (int i = 0; i < 8; ++i) {
-            Vec3 v{Rand01() * 2.f - 1.f, Rand01() * 2.f - 1.f, Rand01() * 2.f - 1.f};
-            float m = v.SqrMagnitude();
-            if (m > 1e-4f && m <= 1.f) return v / std::sqrt(m);
-        }
-        return Vec3::Up();
-    };
+    if (!moves_) {
+        SpawnUnseen(p);
+        return;
+    }
+    // Danger: SpawnUnseen makes these draws too, one for one; a draw added here goes there.
     Vec3 pos{}, dir = Vec3::Up();
     switch (shape) {
-        case ParticleShape::Point: dir = randomUnit(); break;
+        case ParticleShape::Point:
+            dir = RandomUnit();
+            break;
         case ParticleShape::Sphere:
         case ParticleShape::Hemisphere: {
-            dir = randomUnit();
+            dir = RandomUnit();
             if (shape == ParticleShape::Hemisphere) dir.y = std::fabs(dir.y);
             pos = dir * (shapeRadius * std::cbrt(Rand01()));
             break;
@@ -135,7 +178,7 @@ void ParticleSystem::Spawn() {
         }
     }
     Vec3 vel = dir * Range(startSpeed);
-    if (simulationSpace == ParticleSpace::World && moves_) {
+    if (simulationSpace == ParticleSpace::World) {
         const Transform* t = transform();
         pos = t->TransformPoint(pos);
         vel = t->TransformDirection(vel);
@@ -171,16 +214,24 @@ void ParticleSystem::Advance(float dt) {
             ++i;
         }
     } else {
-        // Ages and deaths only, in the same order, so the counts and the end of play match.
-        for (int i = 0; i < alive_;) {
-            Particle& p = pool_[static_cast<size_t>(i)];
-            p.age += dt;
-            if (p.age >= p.lifetime) {
-                p = pool_[static_cast<size_t>(--alive_)];
+        // Ages and deaths only, in the same order, so the counts and the end of play match; the
+        // last particle fills a gap with the only two values it has.
+        // By pointer, the end in a local: the stores to the particles would otherwise make the
+        // compiler load the count and the pool again on every turn, and an index costs a multiply
+        // (this loop is most of what an unseen system costs).
+        Particle* p = pool_.data();
+        Particle* end = p + alive_;
+        while (p < end) {
+            p->age += dt;
+            if (p->age >= p->lifetime) {
+                --end;
+                p->age = end->age;
+                p->lifetime = end->lifetime;
                 continue;
             }
-            ++i;
+            ++p;
         }
+        alive_ = static_cast<int>(end - pool_.data());
     }
     if (playing_ && emitting_) {
         const float cycle = std::max(duration, 1e-3f);

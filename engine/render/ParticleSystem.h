@@ -11,9 +11,10 @@
 // speed through slow motion); Simulate advances by a given time.
 //
 // In a scene that is not seen (Scene::seen(), a headless run) nobody sees a particle: a system then
-// keeps its particles' ages and counts exactly as it would (the same spawns from the same draws
-// of its generator, the same deaths, the same end of play) but does not move them or work out
-// their bounds, which was most of its cost.
+// keeps its particles' ages, lifetimes and counts exactly as it would (the same spawns from the
+// same draws of its generator, the same deaths, the same end of play) but does not move them,
+// work out their bounds, or give them a place, speed, size or colour (the draws for those are
+// made and dropped), which was most of its cost.
 #include <cstdint>
 #include <vector>
 
@@ -115,6 +116,9 @@ private:
     bool moves_ = true;  // false where nothing is drawn (set as the system is enabled)
     void Advance(float dt);
     void Spawn();
+    void SpawnUnseen(Particle& p);  // Spawn where nothing is drawn: the same draws, the lifetime
+    Vec3 RandomUnit();
+    void SkipDraws(int n);
     float Rand01();
     float Range(const MinMax& m) { return m.min + (m.max - m.min) * Rand01(); }
     template <typename F> void ForSelfAndChildren(bool withChildren, F&& f);

@@ -5,7 +5,8 @@
 
 namespace rr {
 
-Component::Component() : slot_(detail::ComponentSlots().Acquire(this)) {}
+// Not resolvable until attached (GameObject::Attach points the slot at it).
+Component::Component() : slot_(detail::ComponentSlots().Acquire(nullptr)) {}
 
 Component::~Component() { detail::ComponentSlots().Release(slot_); }
 

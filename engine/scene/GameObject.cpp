@@ -49,6 +49,8 @@ GameObject* GameObject::Find(std::string_view name) {
 Component* GameObject::Attach(std::unique_ptr<Component> c, uint8_t hooks) {
     Component* raw = c.get();
     raw->gameObject_ = this;
+    // Handles find it from now on, unless its object is already on its way out.
+    if (!destroyPending_) detail::ComponentSlots().Set(raw->slot_, raw);
     raw->hooks_ = hooks;
     components_.push_back(std::move(c));
     scene_->Register(raw, hooks);

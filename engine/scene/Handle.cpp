@@ -29,24 +29,9 @@ void SlotTable::Release(Key k) {
     --live_;
 }
 
-SlotTable& ObjectSlots() {
-    static SlotTable t;
-    return t;
-}
-
-SlotTable& ComponentSlots() {
-    static SlotTable t;
-    return t;
-}
-
 GameObject* ResolveObject(SlotTable::Key k) {
     auto* o = static_cast<GameObject*>(ObjectSlots().Resolve(k));
     return o && !o->destroyPending() ? o : nullptr;
-}
-
-Component* ResolveComponent(SlotTable::Key k) {
-    auto* c = static_cast<Component*>(ComponentSlots().Resolve(k));
-    return c && !c->destroyPending() ? c : nullptr;
 }
 
 SlotTable::Key KeyOf(const GameObject* o) { return o->slot_; }

@@ -36,6 +36,11 @@ public:
     };
     Key Acquire(void* p);
     void Release(Key k);
+    // Points a live slot at p (nothing: the slot resolves to nothing until pointed again).
+    void Set(Key k, void* p) {
+        if (k.generation != 0 && k.index < slots_.size() && slots_[k.index].generation == k.generation)
+            slots_[k.index].ptr = p;
+    }
     void* Resolve(Key k) const {
         return k.index < slots_.size() && slots_[k.index].generation == k.generation ? slots_[k.index].ptr : nullptr;
     }
@@ -52,13 +57,26 @@ private:
     size_t live_ = 0;
 };
 
-SlotTable& ObjectSlots();
-SlotTable& ComponentSlots();
+// Inline: a match resolves handles a few hundred times a frame (every opponent of every player
+// in every physics step), and the calls were most of the cost.
+inline SlotTable& ObjectSlots() {
+    static SlotTable t;
+    return t;
+}
+// A component's slot points at it only while it is attached, not destroyed and not pending a
+// destroy (of its own or of its object): the scene clears it the moment either is asked for
+// (Scene::Destroy, DestroyNow), so resolving needs no look at the component. Danger: whatever
+// makes Component::destroyPending() true must clear the slot too.
+inline SlotTable& ComponentSlots() {
+    static SlotTable t;
+    return t;
+}
 
-// Defined where GameObject and Component are complete (Handle.cpp): alive and not pending a
-// destroy.
+// Defined where GameObject is complete (Handle.cpp): alive and not pending a destroy.
 GameObject* ResolveObject(SlotTable::Key k);
-Component* ResolveComponent(SlotTable::Key k);
+inline Component* ResolveComponent(SlotTable::Key k) {
+    return static_cast<Component*>(ComponentSlots().Resolve(k));
+}
 SlotTable::Key KeyOf(const GameObject* o);
 SlotTable::Key KeyOf(const Component* c);
 

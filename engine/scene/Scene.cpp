@@ -7,7 +7,6 @@
 
 namespace rr {
 namespace {
-Scene* g_current = nullptr;
 uint64_t g_nextSerial = 1;
 
 std::mutex& MainPostMutex() {
@@ -25,7 +24,7 @@ template <typename T> void EraseValue(std::vector<T>& v, const T& x) {
 }  // namespace
 
 Scene::Scene() : serial_(g_nextSerial++) {
-    if (!g_current) g_current = this;
+    if (!current_) current_ = this;
     updates_.reserve(1024);
     fixedUpdates_.reserve(256);
     lateUpdates_.reserve(256);
@@ -43,11 +42,10 @@ Scene::~Scene() {
     std::vector<SceneSystem*> rest;
     rest.swap(systems_);
     for (SceneSystem* s : rest) s->OnSceneDestroyed(this);
-    if (g_current == this) g_current = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
-Scene* Scene::Current() { return g_current; }
-void Scene::MakeCurrent() { g_current = this; }
+void Scene::MakeCurrent() { current_ = this; }
 
 // --- objects --------------------------------------------------------------------------------------
 
@@ -60,6 +58,10 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
     IndexName(raw);
     if (parent) raw->transform_.SetParent(parent, false);
     return raw;
+}
+
+void Scene::ForgetComponents(GameObject* obj) {
+    for (auto& c : obj->components_) detail::ComponentSlots().Set(c->slot_, nullptr);
 }
 
 void Scene::Destroy(GameObject* obj, float delaySeconds) {
@@ -77,6 +79,7 @@ void Scene::Destroy(GameObject* obj, float delaySeconds) {
         GameObject* o = destroyScratchTree_[i];
         if (o->destroyPending_ && o != obj) continue;
         o->destroyPending_ = true;
+        ForgetComponents(o);
         destroyQueue_.push_back(o->slot_);
         for (Transform* ch : o->transform_.children()) destroyScratchTree_.push_back(ch->gameObject());
     }
@@ -86,6 +89,7 @@ void Scene::Destroy(GameObject* obj, float delaySeconds) {
 void Scene::Destroy(Component* comp) {
     if (!comp || comp->destroyed_ || comp->destroyNotified_) return;
     comp->destroyNotified_ = true;
+    detail::ComponentSlots().Set(comp->slot_, nullptr);
     compDestroyQueue_.push_back(comp);
 }
 
@@ -527,7 +531,10 @@ void Scene::DestroyNow(GameObject* root) {
     tree.push_back(root);
     for (size_t i = 0; i < tree.size(); ++i)
         for (Transform* ch : tree[i]->transform_.children()) tree.push_back(ch->gameObject());
-    for (GameObject* o : tree) o->destroyPending_ = true;
+    for (GameObject* o : tree) {
+        o->destroyPending_ = true;
+        ForgetComponents(o);
+    }
     for (GameObject* o : tree)
         for (size_t i = 0; i < o->components_.size(); ++i) SetLive(o->components_[i].get(), false);
     for (GameObject* o : tree)

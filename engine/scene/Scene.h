@@ -51,7 +51,8 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     // The scene new objects go into. The first scene made becomes current.
-    static Scene* Current();
+    // Inline: every manager's Instance asks it, many times a frame.
+    static Scene* Current() { return current_; }
     void MakeCurrent();
 
     GameObject* CreateObject(std::string name, Transform* parent = nullptr);
@@ -149,6 +150,8 @@ private:
     };
 
     void Register(Component* c, uint8_t hooks);
+    // Handles to the object's components resolve to nothing from now on (it is pending a destroy).
+    static void ForgetComponents(GameObject* obj);
     void IndexName(GameObject* obj);
     void UnindexName(GameObject* obj);
     void Wake(Component* c);
@@ -176,6 +179,7 @@ private:
     void ReleaseDead();
     void Compact();
 
+    static inline Scene* current_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> objects_;
     struct NameHash {
         using is_transparent = void;

@@ -44,17 +44,43 @@ void Transform::RestoreLocalPose(const Vec3& p, const Quat& q) {
     MarkDirty();
 }
 
-Vec3 Transform::position() const {
-    UpdateWorld();
-    return worldPos_;
+void Transform::RefreshStale() const {
+    // A parent marked since would have bumped this version too (marking a clean parent marks its
+    // children); its own version is checked as well, as the cheap belt to those braces.
+    if (staleVersion_ == version_ && staleParentVersion_ == parent_->version_) return;
+    stalePos_ = parent_->world_.MultiplyPoint3x4(localPos_);
+    staleRot_ = (parent_->worldRot_ * localRot_).Normalized();
+    staleVersion_ = version_;
+    staleParentVersion_ = parent_->version_;
 }
-Quat Transform::rotation() const {
-    UpdateWorld();
-    return worldRot_;
+
+// A parent that moved too: the whole chain is brought up to date at once, as before, so that a
+// deep chain (a bone) asked again and again pays once.
+Vec3 Transform::StalePosition() const {
+    if (!parent_) return localPos_;
+    if (parent_->dirty_) {
+        UpdateWorld();
+        return worldPos_;
+    }
+    RefreshStale();
+    return stalePos_;
 }
-Vec3 Transform::lossyScale() const {
-    UpdateWorld();
-    return worldScale_;
+Quat Transform::StaleRotation() const {
+    if (!parent_) return localRot_;
+    if (parent_->dirty_) {
+        UpdateWorld();
+        return worldRot_;
+    }
+    RefreshStale();
+    return staleRot_;
+}
+Vec3 Transform::StaleScale() const {
+    if (!parent_) return localScale_;
+    if (parent_->dirty_) {
+        UpdateWorld();
+        return worldScale_;
+    }
+    return Vec3::Scale(parent_->worldScale_, localScale_);
 }
 const Mat4& Transform::localToWorldMatrix() const {
     UpdateWorld();

@@ -50,10 +50,14 @@ public:
     // must leave no trace, such as the physics world's render poses.
     void RestoreLocalPose(const Vec3& p, const Quat& q);
 
-    // World
-    Vec3 position() const;
-    Quat rotation() const;
-    Vec3 lossyScale() const;
+    // World. Inline where nothing moved since the last look. After a move of this object alone
+    // (its parent's values are current) the place and heading are worked out as UpdateWorld
+    // would work them out (the same bits) without building the matrices, and kept until this
+    // object or its parent moves again: a player moved in every physics step is asked his place
+    // and heading by every other player far more often than anything needs his matrix.
+    Vec3 position() const { return dirty_ ? StalePosition() : worldPos_; }
+    Quat rotation() const { return dirty_ ? StaleRotation() : worldRot_; }
+    Vec3 lossyScale() const { return dirty_ ? StaleScale() : worldScale_; }
     void SetPosition(const Vec3& p);
     void SetRotation(const Quat& q);
     void SetPositionAndRotation(const Vec3& p, const Quat& q);
@@ -111,6 +115,13 @@ private:
     }
     void MarkSubtreeDirty();
     void UpdateWorld() const;
+    // Danger: each must stay UpdateWorld's formula for its value, operation for operation, or a
+    // value read before the matrices are built differs from one read after.
+    Vec3 StalePosition() const;
+    Quat StaleRotation() const;
+    Vec3 StaleScale() const;
+    // Place and heading under a parent whose values are current, kept by the two versions.
+    void RefreshStale() const;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -126,6 +137,11 @@ private:
     mutable Vec3 worldPos_{};
     mutable Quat worldRot_{};
     mutable Vec3 worldScale_{1, 1, 1};
+    // RefreshStale's values, good while version_ and the parent's version_ are still these
+    // (a parent that moved was marked, so its version moved too).
+    mutable Vec3 stalePos_{};
+    mutable Quat staleRot_{};
+    mutable unsigned staleVersion_ = ~0u, staleParentVersion_ = 0;
     unsigned version_ = 0;
 };
 

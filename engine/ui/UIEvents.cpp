@@ -32,8 +32,17 @@ UIEventListener* UIEventListener::Get(GameObject* obj) {
 }
 
 UIEventSystem* UIEventSystem::Current() {
+    // Kept by the scene's serial: the player's steering asks every frame, and the look-up casts
+    // each of the scene's systems. A scene keeps its systems until it goes, and a scene made
+    // later (even at the same address) has another serial; none found is looked for again.
+    static UIEventSystem* cached = nullptr;
+    static uint64_t cachedSerial = 0;
     Scene* s = Scene::Current();
-    return s ? s->FindService<UIEventSystem>() : nullptr;
+    if (!s) return nullptr;
+    if (cached && cachedSerial == s->serial()) return cached;
+    cached = s->FindService<UIEventSystem>();
+    cachedSerial = s->serial();
+    return cached;
 }
 
 void UIEventSystem::AddRoot(UIRoot* root) {

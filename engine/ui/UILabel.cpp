@@ -3,15 +3,40 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UILabelList.h"
+
 namespace rr {
 namespace {
 float g_scale = 1.f;
 bool g_pictures = true;
+// Render at screen resolution, at least one pixel per unit so headless layout is sane.
+float CurrentScale() { return std::max(1.f, g_scale); }
 }  // namespace
 
 void UILabel::SetRenderScale(float pixelsPerUnit) { g_scale = pixelsPerUnit > 0 ? pixelsPerUnit : 1.f; }
 void UILabel::SetRenderPictures(bool on) { g_pictures = on; }
 bool UILabel::renderPictures() { return g_pictures; }
+
+bool UILabel::needsLayout() const {
+    // Rebuild's own test for "nothing changed", kept beside it.
+    return dirty_ || builtScale_ != CurrentScale() || builtFont_ != fontSize || builtWidth_ != width ||
+           builtPictures_ != g_pictures;
+}
+
+void UILabel::OnEnable() {
+    list_ = gameObject()->scene()->Service<UILabelList>();
+    list_->Add(this);
+}
+
+void UILabel::OnDisable() {
+    if (list_) list_->Remove(this);
+    list_ = nullptr;
+}
+
+UILabel::~UILabel() {
+    if (list_) list_->Remove(this);
+}
 
 void UILabel::SetText(std::string t) {
     if (t == text_) return;
@@ -20,11 +45,8 @@ void UILabel::SetText(std::string t) {
 }
 
 void UILabel::Rebuild() {
-    // Render at screen resolution, at least one pixel per unit so headless layout is sane.
-    const float scale = std::max(1.f, g_scale);
-    if (!dirty_ && builtScale_ == scale && builtFont_ == fontSize && builtWidth_ == width &&
-        builtPictures_ == g_pictures)
-        return;
+    if (!needsLayout()) return;
+    const float scale = CurrentScale();
     dirty_ = false;
     builtPictures_ = g_pictures;
     builtScale_ = scale;

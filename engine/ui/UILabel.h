@@ -10,6 +10,8 @@
 
 namespace rr {
 
+class UILabelList;
+
 class UILabel : public UIWidget {
 public:
     enum class Overflow { ShrinkContent, ClampContent, ResizeFreely, ResizeHeight };
@@ -38,9 +40,20 @@ public:
 
     void Fill(UIDrawList& out, float a, const UIRect& clip) override;
     void Layout() override { Rebuild(); }
+    // Whether Layout would do anything: the text, font size, width or scale changed since the
+    // label last took its size (or it never has). Checked for every live label of an undrawn
+    // frame, so it stays a handful of compares. What is not watched here (alignment, height,
+    // effect...) takes MarkAsChanged, as for drawing.
+    bool needsLayout() const;
     const Image& image() const { return picture_.image(); }
 
+    // The scene's list of live labels (UILabelList) is kept from here.
+    void OnEnable() override;
+    void OnDisable() override;
+    ~UILabel() override;
+
 private:
+    friend class UILabelList;
     void Rebuild();
     std::string text_;
     TextPicture picture_;  // pinned in the cache while the label holds it
@@ -50,6 +63,8 @@ private:
     float builtWidth_ = 0;
     bool builtPictures_ = true;
     Vec2 printed_{};
+    UILabelList* list_ = nullptr;  // the scene's, while the label is in it
+    int listIndex_ = -1;
 };
 
 }  // namespace rr

@@ -7,6 +7,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UILabelList.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UITraverse.h"
 
 namespace rr {
@@ -28,7 +30,10 @@ UIRoot::LayoutSize UIRoot::ComputeLayout(int w, int h, int mw, int mh) {
     return {static_cast<int>(static_cast<long long>(mh) * w / h), mh};
 }
 
-void UIRoot::Awake() { gameObject()->scene()->Service<UIEventSystem>()->AddRoot(this); }
+void UIRoot::Awake() {
+    gameObject()->scene()->Service<UIEventSystem>()->AddRoot(this);
+    labels_ = gameObject()->scene()->Service<UILabelList>();
+}
 
 UIRoot* UIRoot::First() {
     UIEventSystem* events = UIEventSystem::Current();
@@ -83,10 +88,49 @@ void UIRoot::BuildDrawList(UIDrawList& out) {
 }
 
 void UIRoot::LayOut() {
-    // Tree order rather than draw order: a widget's layout does not depend on another's.
-    UITraverse(gameObject(), [](const UIVisit& v) {
-        if (v.widget && v.alpha > 0.001f && !v.clip.Empty()) v.widget->Layout();
-    });
+    if (!labels_) return;
+    // In the list's order rather than the tree's: a label's layout does not depend on another's.
+    // By index: nothing below adds or removes labels, but a list must not be walked by iterator
+    // across calls it does not control.
+    for (size_t i = 0; i < labels_->size(); ++i) {
+        UILabel* l = (*labels_)[i];
+        if (l->needsLayout() && Shows(l)) l->Layout();
+    }
+}
+
+bool UIRoot::Shows(const UILabel* label) {
+    // The label's object up to this root; a label under another root (or none) is not ours.
+    path_.clear();
+    GameObject* o = label->gameObject();
+    if (!o->activeInHierarchy() || !label->isActiveAndEnabled()) return false;
+    for (Transform* t = o->transform(); t; t = t->parent()) {
+        path_.push_back(t->gameObject());
+        if (t->gameObject() == gameObject()) break;
+        if (!t->parent()) return false;
+    }
+    // Then down again, as UITraverseRec works it out: the first enabled widget and panel of each
+    // object, alpha multiplied in the same order (the same bits at the threshold), the clip of
+    // the nearest clipping panel.
+    float alpha = 1.f;
+    UIRect clip = UIRect::Infinite();
+    UIWidget* widget = nullptr;
+    for (size_t i = path_.size(); i-- > 0;) {
+        widget = nullptr;
+        UIPanel* panel = nullptr;
+        for (auto& c : path_[i]->components()) {
+            if (c->destroyed() || !c->enabled()) continue;
+            const uint8_t kind = c->kindBits();
+            if (!widget && (kind & kUIWidgetKind)) widget = static_cast<UIWidget*>(c.get());
+            if (!panel && (kind & kUIPanelKind)) panel = static_cast<UIPanel*>(c.get());
+        }
+        if (panel) {
+            alpha *= panel->alpha;
+            if (panel->clipping == UIPanel::Clipping::Clip) clip = panel->worldClip();
+        }
+        if (widget) alpha *= widget->alpha;
+    }
+    // Another widget ahead of the label on its object is the one the walk lays out.
+    return widget == label && alpha > 0.001f && !clip.Empty();
 }
 
 void UIRoot::LateUpdate() {

@@ -48,7 +48,9 @@ public:
     // Appends this widget's quads; `a` is the final alpha, `clip` the panel's clip in layout space.
     virtual void Fill(UIDrawList& out, float a, const UIRect& clip) { (void)out, (void)a, (void)clip; }
     // What Fill does to the widget itself, without the quads: a frame that nobody draws still
-    // gives a shown widget the size it takes as it is drawn (a label's text).
+    // gives a shown widget the size it takes as it is drawn (a label's text). Danger: an undrawn
+    // frame calls it on labels only (UIRoot::LayOut keeps to the scene's live labels rather than
+    // walking the tree): a widget of another kind that takes a layout must be listed likewise.
     virtual void Layout() {}
 
 protected:

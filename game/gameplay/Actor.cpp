@@ -55,6 +55,9 @@ void Actor::Awake() {
 void Actor::SetMoveType(E_MoveType v) {
     // A holder keeps Hold until something takes the ball or knocks him.
     if ((v == E_MoveType::Runing || v == E_MoveType::Sprinting) && moveType_ == E_MoveType::Hold) return;
+    // The animation driver sets the move type it finds every frame, nearly always the one
+    // already set: no handler acts on an unchanged value (each compares), so none is called.
+    if (v == moveType_) return;
     OnStateChange.Invoke(v);  // the old value is still stored: handlers compare
     moveType_ = v;
 }

@@ -6,7 +6,7 @@
 // writes) and the extras of one player: sprint and run effects, blob shadow, the white flash.
 //
 // Setting MoveType raises OnStateChange(new) while the old value is still stored, so handlers
-// see both; the value is stored after them. Handlers: the bump component first (speeds, turning,
+// see both; the value is stored after them. Setting the value it already has raises nothing. Handlers: the bump component first (speeds, turning,
 // whether he may move, turn and collide), then the movement component (dropping the ball and
 // the recovery of a knock). None of them sets MoveType again.
 #include <array>

@@ -41,6 +41,7 @@ void FSMSystem::SetState(FSMState* s) { currentState = s ? s : idle_.get(); }
 
 void FSMSystem::Init(Actor* actor) {
     States.clear();
+    byId_.fill(nullptr);
     currentState = idle_.get();
     if (!actor) return;
     const RoleActionAttri* attri = actor->roleActionAttri;
@@ -63,6 +64,7 @@ void FSMSystem::Init(Actor* actor) {
     States[StateID::DefendShot] = std::make_unique<DefendShot>(actor, *attri);
     States[StateID::ToBall] = std::make_unique<ToBall>(actor, *attri);
     States[StateID::GoAndDodge] = std::make_unique<GoAndDodge>(actor, *attri, me);
+    for (auto& [id, s] : States) byId_[static_cast<size_t>(id)] = s.get();
 }
 
 void FSMSystem::Reset() {
@@ -70,8 +72,8 @@ void FSMSystem::Reset() {
 }
 
 FSMState* FSMSystem::Find(StateID id) const {
-    auto it = States.find(id);
-    return it == States.end() ? nullptr : it->second.get();
+    const auto i = static_cast<size_t>(id);
+    return i < byId_.size() ? byId_[i] : nullptr;
 }
 
 }  // namespace rr

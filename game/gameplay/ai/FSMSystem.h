@@ -47,6 +47,8 @@ public:
 private:
     std::unique_ptr<FSMState> idle_;
     FSMState* currentState = nullptr;
+    // States by id, filled with States by Init: Find runs for every computer player every frame.
+    std::array<FSMState*, 16> byId_{};
 };
 
 }  // namespace rr

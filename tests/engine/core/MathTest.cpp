@@ -154,6 +154,42 @@ TEST(Math, AffineProductsHaveTheBitsOfTheFullProduct) {
     }
 }
 
+// A world value read while the matrices are stale is worked out (and kept) without them: it must
+// have the bits of the one read after the matrices are built, whoever in the chain moved since.
+TEST(Math, AWorldValueReadBeforeTheMatricesHasTheirBits) {
+    struct Chain {
+        Transform grand{nullptr}, parent{nullptr}, child{nullptr};
+        Chain() {
+            parent.SetParent(&grand, false);
+            child.SetParent(&parent, false);
+        }
+    } lazy, built;
+    Random::Seed(11);
+    auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (int n = 0; n < 600; ++n) {
+        const int who = Random::Range(0, 4);  // 3: nobody moves, the kept values are read again
+        const Vec3 p{Random::Range(-50.f, 50.f), Random::Range(-5.f, 5.f), Random::Range(-50.f, 50.f)};
+        const Quat q = Quat::Euler(Random::Range(-30.f, 30.f), Random::Range(-180.f, 180.f), 0.f);
+        const Vec3 s{Random::Range(0.5f, 2.f), 1.f, 1.f};
+        for (Chain* c : {&lazy, &built}) {
+            Transform* t = who == 0 ? &c->grand : who == 1 ? &c->parent : who == 2 ? &c->child : nullptr;
+            if (!t) continue;
+            t->SetLocalPositionAndRotation(p, q);
+            if (n % 7 == 0) t->SetLocalScale(s);
+        }
+        // Now and then the parent alone is brought up to date first: the child's own move is
+        // then worked out from its parent's kept values.
+        if (n % 3 == 0) {
+            lazy.parent.localToWorldMatrix();
+            built.parent.localToWorldMatrix();
+        }
+        built.child.localToWorldMatrix();
+        ASSERT_TRUE(same(lazy.child.position(), built.child.position())) << "step " << n;
+        ASSERT_TRUE(same(lazy.child.rotation(), built.child.rotation())) << "step " << n;
+        ASSERT_TRUE(same(lazy.child.lossyScale(), built.child.lossyScale())) << "step " << n;
+    }
+}
+
 TEST(Math, AMovedTransformIsInvertedAfresh) {
     Transform parent(nullptr), child(nullptr);
     child.SetParent(&parent, false);

@@ -94,7 +94,10 @@ TEST_F(Effects, UnscaledParticlesKeepMovingInSlowMotion) {
 
 // Where nothing is drawn particles are not moved, but they must live and die as they would on
 // screen: the same counts, ages and end of play, frame by frame.
-TEST_F(Effects, UndrawnParticlesLiveAndDieAsDrawnOnes) {
+// Each shape draws its own number of randoms per particle (a sphere's as many as its tries take).
+class UndrawnParticles : public Effects, public ::testing::WithParamInterface<ParticleShape> {};
+
+TEST_P(UndrawnParticles, LiveAndDieAsDrawnOnes) {
     Scene unseen;
     unseen.Own<Renderer>(false);
     auto make = [](Scene& s) {
@@ -110,7 +113,7 @@ TEST_F(Effects, UndrawnParticlesLiveAndDieAsDrawnOnes) {
         ps->startLifetime = {0.1f, 0.9f};
         ps->startSpeed = {2.f, 9.f};
         ps->gravityModifier = 1.f;
-        ps->shape = ParticleShape::Cone;
+        ps->shape = GetParam();
         ps->Play();
         return ps;
     };
@@ -126,14 +129,21 @@ TEST_F(Effects, UndrawnParticlesLiveAndDieAsDrawnOnes) {
         }
         ASSERT_EQ(idle->particleCount(), drawn->particleCount()) << "frame " << frame;
         ASSERT_EQ(idle->IsAlive(), drawn->IsAlive()) << "frame " << frame;
-        for (int i = 0; i < drawn->particleCount(); ++i)
+        for (int i = 0; i < drawn->particleCount(); ++i) {
             ASSERT_EQ(idle->particles()[i].age, drawn->particles()[i].age) << "frame " << frame;
+            ASSERT_EQ(idle->particles()[i].lifetime, drawn->particles()[i].lifetime) << "frame " << frame;
+        }
         seen = std::max(seen, drawn->particleCount());
     }
     scene->MakeCurrent();
     EXPECT_GT(seen, 10);
     EXPECT_FALSE(drawn->IsAlive()) << "a one-shot system ends";
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, UndrawnParticles,
+                         ::testing::Values(ParticleShape::Point, ParticleShape::Sphere,
+                                           ParticleShape::Hemisphere, ParticleShape::Cone,
+                                           ParticleShape::Circle));
 
 TEST_F(Effects, TrailsDropByDistanceAgeOutAndRestartWhenShownAgain) {
     GameObject* go = GameObject::Create("ball");

@@ -58,6 +58,30 @@ TEST_F(HandleTest, AComponentDestroyedAloneGoesWhileItsObjectStays) {
     EXPECT_EQ(ho.Get(), o);
 }
 
+// Resolving looks at the slot alone: the scene clears it the moment a destroy is asked for, so
+// each way of asking must clear it, and nothing else may.
+TEST_F(HandleTest, EveryWayOfGoingClearsAComponentsHandleAndOnlyThen) {
+    GameObject* o = GameObject::Create("o");
+    Handle<Probe> delayed = o->AddComponent<Probe>();
+    GameObject::Destroy(o, 0.05f);
+    EXPECT_TRUE(delayed) << "a delayed destroy is not pending before it is due";
+    Step(6);
+    EXPECT_FALSE(delayed);
+
+    GameObject* going = GameObject::Create("going");
+    GameObject::Destroy(going);
+    Handle<Probe> late = going->AddComponent<Probe>();
+    EXPECT_FALSE(late) << "added to an object already on its way out";
+
+    GameObject* stays = GameObject::Create("stays");
+    Handle<Probe> kept = stays->AddComponent<Probe>();
+    stays->SetActive(false);
+    kept->SetEnabled(false);
+    EXPECT_TRUE(kept) << "inactive or disabled is not gone";
+    Step();
+    EXPECT_TRUE(kept);
+}
+
 TEST_F(HandleTest, AHandleOutlivesItsScene) {
     ObjectHandle h = GameObject::Create("o");
     scene.reset();

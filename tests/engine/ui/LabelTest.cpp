@@ -7,7 +7,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
 #include "support/SceneFixture.h"
 
 namespace rr {
@@ -244,6 +246,139 @@ TEST_F(LabelTest, AnUndrawnInterfaceSizesItsShownLabelsAndListsNothing) {
     Step();
     EXPECT_EQ(root->drawList().quads.size(), 1u);
 }
+
+// An undrawn frame looks at the scene's live labels, not the tree: what changes a label's size
+// must still reach it by the next frame, and a hidden one must not be sized before it shows.
+struct UndrawnRoot {
+    UndrawnRoot() {
+        Input::SetScreenSize(720, 1280);
+        obj = GameObject::Create("UI Root");
+        root = obj->AddComponent<UIRoot>();
+        UILabel::SetRenderPictures(false);
+    }
+    ~UndrawnRoot() { UILabel::SetRenderPictures(true); }
+    UILabel* Label(Transform* parent, UILabel::Overflow o = UILabel::Overflow::ResizeFreely) {
+        auto* l = GameObject::Create("label", parent)->AddComponent<UILabel>();
+        l->overflow = o;
+        l->SetText("Score 12 and a few more words");
+        return l;
+    }
+    GameObject* obj;
+    UIRoot* root;
+};
+
+enum class Change { Text, FontSize, Width };
+
+class UndrawnLabelChange : public LabelTest, public ::testing::WithParamInterface<Change> {};
+
+TEST_P(UndrawnLabelChange, TakesItsNewSizeTheNextFrame) {
+    std::string err;
+    ASSERT_TRUE(FontLibrary::Init(&err)) << err;
+    UndrawnRoot ui;
+    // A wrapping label: a narrower box gives more lines, so the width shows in its height too.
+    UILabel* l = ui.Label(ui.obj->transform(), UILabel::Overflow::ResizeHeight);
+    l->width = 600;
+    Step(2);
+    const float before = l->height;
+    ASSERT_GT(before, 10.f);
+    auto change = [](UILabel* x) {
+        switch (GetParam()) {
+            case Change::Text:
+                x->SetText("Score 12 and a few more words\nand a second line");
+                break;
+            case Change::FontSize:
+                x->fontSize = 48;
+                break;
+            case Change::Width:
+                x->width = 150;
+                break;
+        }
+    };
+    change(l);
+    Step();
+    // What a fresh label of the new settings measures, taken outside any tree.
+    UILabel* fresh = GameObject::Create("fresh")->AddComponent<UILabel>();
+    fresh->overflow = UILabel::Overflow::ResizeHeight;
+    fresh->width = 600;
+    fresh->SetText("Score 12 and a few more words");
+    change(fresh);
+    fresh->printedSize();
+    EXPECT_EQ(l->height, fresh->height);
+    EXPECT_GT(l->height, before);
+    EXPECT_TRUE(ui.root->drawList().quads.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, UndrawnLabelChange,
+                         ::testing::Values(Change::Text, Change::FontSize, Change::Width));
+
+enum class Hidden { InactiveParent, FadedPanel, ClippedAway, LabelDisabled, SecondWidget, OutsideTheRoot };
+
+class UndrawnHiddenLabel : public LabelTest, public ::testing::WithParamInterface<Hidden> {};
+
+TEST_P(UndrawnHiddenLabel, IsLeftAloneUntilItShowsThenLaidOutAtOnce) {
+    std::string err;
+    ASSERT_TRUE(FontLibrary::Init(&err)) << err;
+    UndrawnRoot ui;
+    GameObject* group = GameObject::Create("group", ui.obj->transform());
+    auto* panel = group->AddComponent<UIPanel>();
+    UILabel* l = ui.Label(group->transform());
+    UISprite* ahead = nullptr;
+    switch (GetParam()) {
+        case Hidden::InactiveParent:
+            group->SetActive(false);
+            break;
+        case Hidden::FadedPanel:
+            panel->alpha = 0.f;
+            break;
+        case Hidden::ClippedAway:
+            panel->clipping = UIPanel::Clipping::Clip;
+            panel->clipSize = {0, 0};
+            break;
+        case Hidden::LabelDisabled:
+            l->SetEnabled(false);
+            break;
+        case Hidden::SecondWidget: {
+            // The walk lays out the first widget of an object only.
+            GameObject* o = GameObject::Create("both", group->transform());
+            ahead = o->AddComponent<UISprite>();
+            l = o->AddComponent<UILabel>();
+            l->SetText("Score 12 and a few more words");
+            break;
+        }
+        case Hidden::OutsideTheRoot:
+            group->transform()->SetParent(nullptr);
+            break;
+    }
+    Step(3);
+    EXPECT_EQ(l->width, 100.f) << "not laid out while hidden";
+    switch (GetParam()) {
+        case Hidden::InactiveParent:
+            group->SetActive(true);
+            break;
+        case Hidden::FadedPanel:
+            panel->alpha = 1.f;
+            break;
+        case Hidden::ClippedAway:
+            panel->clipSize = {720, 1280};
+            break;
+        case Hidden::LabelDisabled:
+            l->SetEnabled(true);
+            break;
+        case Hidden::SecondWidget:
+            ahead->SetEnabled(false);
+            break;
+        case Hidden::OutsideTheRoot:
+            group->transform()->SetParent(ui.obj->transform());
+            break;
+    }
+    Step();
+    EXPECT_GT(l->width, 100.f) << "laid out the frame it shows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, UndrawnHiddenLabel,
+                         ::testing::Values(Hidden::InactiveParent, Hidden::FadedPanel, Hidden::ClippedAway,
+                                           Hidden::LabelDisabled, Hidden::SecondWidget,
+                                           Hidden::OutsideTheRoot));
 
 }  // namespace
 }  // namespace rr
