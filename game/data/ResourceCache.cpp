@@ -72,6 +72,11 @@ void ResourceCache::Return(GameObject* inObject) {
     _ItemInScene.erase(it);
 }
 
+void ResourceCache::KeepReady(size_t n) {
+    std::erase_if(_Cache, [](const ObjectHandle& h) { return !h.Get(); });
+    if (_Cache.size() < n) CreateCopies(static_cast<int>(n - _Cache.size()));
+}
+
 void ResourceCache::ReturnAll() {
     for (auto it = _ItemInScene.rbegin(); it != _ItemInScene.rend(); ++it)
         if (it->Get()) _Cache.push_back(*it);

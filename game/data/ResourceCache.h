@@ -39,6 +39,9 @@ public:
     void Return(GameObject* inObject);
     // Takes back every handed-out copy, the most recently handed out first.
     void ReturnAll();
+    // Makes copies until `n` are ready. For a quiet moment: a Get that finds none ready builds
+    // them on the spot, in the middle of play.
+    void KeepReady(size_t n);
     // Destroys every copy, handed out or not, and forgets the template.
     void Reset();
 

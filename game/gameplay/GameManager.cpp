@@ -276,7 +276,10 @@ void GameManager::InitTeam(int playerNum, int enemyNumber, int level) {
         Log::Error("no role ", playerRole ? skinIdEnemy : skinIdPlayer, " in the role table: no teams this match");
         return;
     }
-    if (ragdollManager) ragdollManager->Init(skinIdPlayer, skinIdEnemy);
+    if (ragdollManager) {
+        ragdollManager->Init(skinIdPlayer, skinIdEnemy);
+        ragdollManager->KeepReady();
+    }
     const std::string playerPath = "Actor/" + playerRole->resource, enemyPath = "Actor/" + enemyRole->resource;
     if (!Resources::Has(playerPath) || !Resources::Has(enemyPath)) {
         Log::Error("no character template ", Resources::Has(playerPath) ? enemyPath : playerPath, ": no teams this match");
@@ -357,6 +360,7 @@ void GameManager::ResetGame() {
             a->SetTeam();
         }
     if (Ball* b = Ball::Instance) b->Reset();
+    if (ragdollManager) ragdollManager->KeepReady();
     if (GameCamera* cam = GameCamera::Instance; cam && cam->CameraBehaviour) cam->CameraBehaviour->Switch3RD();
     if (BgManager* bg = BgManager::Instance)
         bg->SetBasketAlpha(LocalDataManager::GetLocalData(LocalDataType::SceneId, 0), true);

@@ -45,6 +45,10 @@ void RagdollManager::Return(int id, GameObject* object) {
     if (it != ragdollCache.end()) it->second.Return(object);
 }
 
+void RagdollManager::KeepReady() {
+    for (auto& [id, pool] : ragdollCache) pool.KeepReady(kReadyAtSetUp);
+}
+
 GameObject* RagdollManager::Throw(int id, const GameObject* poseSource, const Vec3& velocity) {
     GameObject* ragdoll = Get(id);
     if (!ragdoll) return nullptr;

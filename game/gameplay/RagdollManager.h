@@ -43,6 +43,8 @@ public:
     static constexpr const char* kRagdollPrefix = "ActorRogdoll/";
     // Copies per pool made at once: a dunk's impact can knock three of one team flying together.
     static constexpr int kInitialCacheSize = 3;
+    // Copies per pool ready when a point is set up (KeepReady).
+    static constexpr int kReadyAtSetUp = 6;
 
     // Role id -> its pool.
     std::map<int, ResourceCache> ragdollCache;
@@ -62,6 +64,12 @@ public:
     GameObject* Get(int id);
     // Gives a ragdoll back to the pool of role `id`.
     void Return(int id, GameObject* object);
+    // Tops every pool up to kReadyAtSetUp ready copies, at a quiet moment (a point's set-up): a
+    // knock that finds its pool empty builds copies mid-play, the costliest frame of a match.
+    // A copy is shown 2.5 s but the knocked player is up after 1.3 s, so one player can fly
+    // again while his first copy still lies there: in nine bot matches one role had up to five
+    // copies out at once.
+    void KeepReady();
 
     // Get, then the ragdoll takes the pose of `poseSource` (the actor: where he stands and how
     // his bones are turned) and flies off with `velocity`, tumbling about the axis across it.

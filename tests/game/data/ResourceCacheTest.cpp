@@ -1,5 +1,5 @@
 // The pools of ready copies: made at once and named by their place, handed out first in first
-// out, grown by the initial size when empty, taken back only when they were handed out, and all
+// out, grown by the initial size when empty, topped up at a quiet moment, taken back only when they were handed out, and all
 // destroyed on reset; a missing template gives nothing and says so on every attempt.
 #include <gtest/gtest.h>
 
@@ -125,6 +125,24 @@ TEST_F(ResourceCacheTest, ReturnTakesBackOnlyWhatItHandedOutAndOnlyOnce) {
     ASSERT_TRUE(pool.IsReady(ready));
     pool.Return(ready);
     EXPECT_EQ(pool.readyCount(), 2u);
+}
+
+TEST_F(ResourceCacheTest, KeepReadyTopsUpTheReadyCopiesAndNeverTakesAnyAway) {
+    ResourceCache pool(1, kCrate, 3, root, &RagdollManager::PrepareCopy);
+    GameObject* out = pool.Get();
+    pool.Get();
+    GameObject* lastReady = root->transform()->GetChild(2)->gameObject();
+    ASSERT_TRUE(pool.IsReady(lastReady));
+    GameObject::Destroy(lastReady);
+    scene->Frame(0.f);
+    pool.KeepReady(5);
+    EXPECT_EQ(pool.readyCount(), 5u);
+    EXPECT_TRUE(pool.IsInScene(out)) << "a handed-out copy stays out";
+    pool.KeepReady(2);
+    EXPECT_EQ(pool.readyCount(), 5u) << "a pool with more ready keeps them";
+    std::vector<GameObject*> taken;
+    for (int i = 0; i < 5; ++i) taken.push_back(pool.Get());
+    EXPECT_EQ(root->transform()->childCount(), 7) << "five ready copies handed out without growing";
 }
 
 TEST_F(ResourceCacheTest, ReturnAllTakesBackTheMostRecentlyHandedOutFirst) {
