@@ -1,6 +1,7 @@
 // The pools of ready copies: made at once and named by their place, handed out first in first
-// out, grown by the initial size when empty, topped up at a quiet moment, taken back only when they were handed out, and all
-// destroyed on reset; a missing template gives nothing and says so on every attempt.
+// out, grown by the initial size when empty, topped up at a quiet moment, taken back only when
+// they were handed out, and all destroyed on reset; a missing template gives nothing and says so
+// on every attempt.
 #include <gtest/gtest.h>
 
 #include <string>
