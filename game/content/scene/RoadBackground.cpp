@@ -504,7 +504,11 @@ void BuildRoadBackground(BgManager& bm) {
         todo.push_back(PieceMesh(a, false));
         done.push_back(PieceMesh(a, true));
     }
-    MaterialPtr pathMat = MakeMaterial("Rim/Decal", "RoadPath");
+    // The pieces are solid colours on the paving, under the stones: drawn opaque, with the same
+    // program as the park's things, they look as a blended floor mark would and the start
+    // screen's first frame has one program fewer to build (a software driver builds each at its
+    // first draw: several milliseconds with its shader cache, many more on a first run).
+    MaterialPtr pathMat = MakeMaterial("Rim/Lit", "RoadPath");
     MaterialPtr riverMat = MakeMaterial("Rim/Lit", "RoadRiver");
     riverMat->SetMainTexture(RiverTexture());
     riverMat->SetTextureScale("_MainTex", {8.f, 8.f});
