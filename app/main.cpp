@@ -286,6 +286,8 @@ int main(int argc, char** argv) {
             rr::GameApp::Shutdown();
             return 1;
         }
+        // SDL's video is up: the sound device can open beside the rest of the start.
+        if (game.startScreen) rr::GameApp::OpenSoundDevice();
         finger.SetInner(window.get());
         rr::Input::SetSource(&finger);
     } else {

@@ -1,5 +1,8 @@
 #include "game/GameApp.h"
 
+#include <future>
+#include <memory>
+
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Assets.h"
@@ -171,6 +174,22 @@ void WarmUpBehindTheFirstFrame(Scene& scene, const GameSoundClips& sounds) {
 }
 }  // namespace
 
+namespace {
+// The sound device takes milliseconds to open (the audio subsystem, the sound server or the
+// card, or finding out there is none), time the first frame would wait for: it opens beside
+// the boot instead, and Boot installs it where the scene's sounds first need it.
+std::future<std::unique_ptr<AudioEngine>>& PendingSoundDevice() {
+    static std::future<std::unique_ptr<AudioEngine>> device;
+    return device;
+}
+}  // namespace
+
+void GameApp::OpenSoundDevice() {
+    if (PendingSoundDevice().valid()) return;
+    PendingSoundDevice() =
+        std::async(std::launch::async, [] { return AudioEngine::Create(AudioEngine::Kind::Device); });
+}
+
 bool GameApp::Load(const GameOptions& opt, std::string* error) {
     // The game's shaders, court units and layers go into the engine before anything uses them.
     RegisterGameEngineContent();
@@ -213,7 +232,10 @@ bool GameApp::Load(const GameOptions& opt, std::string* error) {
 void GameApp::Boot(Scene& scene, const GameOptions& opt, BootedGame* booted) {
     scene.MakeCurrent();
     const bool sound = opt.startScreen && !opt.headless;
-    AudioEngine::Install(AudioEngine::Create(sound ? AudioEngine::Kind::Device : AudioEngine::Kind::Silent));
+    if (sound)
+        OpenSoundDevice();  // unless the app started it already
+    else
+        AudioEngine::Install(AudioEngine::Create(AudioEngine::Kind::Silent));
     UISprite::SetAtlases(&Atlases());
     // Headless nobody sees the text: labels take their sizes without rendering it.
     UILabel::SetRenderPictures(!opt.headless);
@@ -226,6 +248,8 @@ void GameApp::Boot(Scene& scene, const GameOptions& opt, BootedGame* booted) {
     // The host bridge: the desktop stands in for the phone's activity (ads as placeholders,
     // analytics to the log folder), headless too, so a test run goes through the same calls.
     Host::Install(std::make_unique<DesktopHost>());
+    // Nothing above plays a sound or sets a volume; everything below may.
+    if (PendingSoundDevice().valid()) AudioEngine::Install(PendingSoundDevice().get());
     if (booted) *booted = {renderer, &Atlases()};
     if (!opt.startScreen) return;
 
@@ -246,6 +270,8 @@ void GameApp::Shutdown() {
     // The scene is gone by now; the host goes after the Platform that held it.
     Host::Install(nullptr);
     AudioEngine::Install(nullptr);  // closes the sound device
+    // One opened for a boot that never came (the game did not load) closes here too.
+    if (PendingSoundDevice().valid()) PendingSoundDevice().get();
     // The templates were built from the tables: they go first.
     CharacterTemplates::Reset();
     BallTemplates::Reset();

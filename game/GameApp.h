@@ -49,6 +49,11 @@ public:
     // Every mode of the executable comes through Load and here, so what one of them shows is
     // what the game loads.
     static void Boot(Scene& scene, const GameOptions& opt, BootedGame* booted);
+    // Starts opening the sound device on a thread of its own, for the Boot that follows to
+    // install (Boot opens it itself when this was not called). Only once the window is open:
+    // SDL's subsystems must not be started from two threads at once, and only for a game that
+    // boots with sound (the start screen in a window).
+    static void OpenSoundDevice();
     static void Shutdown();
 };
 
