@@ -229,41 +229,53 @@ bool GameApp::Load(const GameOptions& opt, std::string* error) {
     return true;
 }
 
-void GameApp::Boot(Scene& scene, const GameOptions& opt, BootedGame* booted) {
+void GameApp::BootWorld(Scene& scene, const GameOptions& opt) {
     scene.MakeCurrent();
-    const bool sound = opt.startScreen && !opt.headless;
-    if (sound)
-        OpenSoundDevice();  // unless the app started it already
-    else
-        AudioEngine::Install(AudioEngine::Create(AudioEngine::Kind::Silent));
+    if (!opt.startScreen || opt.headless) AudioEngine::Install(AudioEngine::Create(AudioEngine::Kind::Silent));
     UISprite::SetAtlases(&Atlases());
     // Headless nobody sees the text: labels take their sizes without rendering it.
     UILabel::SetRenderPictures(!opt.headless);
-
-    // Headless, the renderer keeps its maths and draws nothing.
-    Renderer* renderer = scene.Own<Renderer>(!opt.headless);
-    if (opt.workOutLook) scene.SetSeen(true);
+    // What the renderer will say (BootView): particles ask it when they wake.
+    scene.SetSeen(!opt.headless || opt.workOutLook);
     scene.Own<PhysicsWorld>();
     scene.Own<AnimationSystem>();
     // The host bridge: the desktop stands in for the phone's activity (ads as placeholders,
     // analytics to the log folder), headless too, so a test run goes through the same calls.
     Host::Install(std::make_unique<DesktopHost>());
-    // Nothing above plays a sound or sets a volume; everything below may.
-    if (PendingSoundDevice().valid()) AudioEngine::Install(PendingSoundDevice().get());
-    if (booted) *booted = {renderer, &Atlases()};
     if (!opt.startScreen) return;
 
     // The host bridge and the audio manager read and credit the saved data through this.
     LocalDataManager::ConnectPlatform();
+    // The sound device may not be open yet: the manager's sources only take their clips here,
+    // which are measured, not rendered, so nothing goes to the device before BootView.
     AddAudioManager(GameObject::Create("AudioManager"), Sounds());
     Platform::Instance();
     BuildMainScene({});  // the scene owns what it makes
+}
+
+void GameApp::BootView(Scene& scene, const GameOptions& opt, BootedGame* booted) {
+    scene.MakeCurrent();
+    if (opt.startScreen && !opt.headless) OpenSoundDevice();  // unless the app started it already
+    // Headless, the renderer keeps its maths and draws nothing.
+    Renderer* renderer = scene.Own<Renderer>(!opt.headless);
+    if (opt.workOutLook) scene.SetSeen(true);
+    if (booted) *booted = {renderer, &Atlases()};
+    if (!opt.startScreen) return;
+
     GameObject* ui = GameObject::Create("UI Root");
     auto* root = ui->AddComponent<UIRoot>();
     renderer->AddOverlay(&root->drawList(), ui);
     // The shell: the start screen first, every menu and dialog from there.
     ShellTemplate::Build(ui->transform());
+    // Nothing before this plays a sound or sets a volume (the screens open at the first frame):
+    // the device has had all of the above to open.
+    if (opt.startScreen && !opt.headless) AudioEngine::Install(PendingSoundDevice().get());
     if (!opt.headless) WarmUpBehindTheFirstFrame(scene, Sounds());
+}
+
+void GameApp::Boot(Scene& scene, const GameOptions& opt, BootedGame* booted) {
+    BootWorld(scene, opt);
+    BootView(scene, opt, booted);
 }
 
 void GameApp::Shutdown() {
