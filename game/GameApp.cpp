@@ -224,6 +224,11 @@ bool GameApp::Load(const GameOptions& opt, std::string* error) {
             for (const Atlas& page : Atlases().Atlases())
                 if (page.Name().starts_with(kAtlasCommon)) page.GetImage();
             CharacterTemplates::SharedMesh(role);
+            // The match manager's first Start, in the first frame, asks for every role's
+            // controller (to mark the dribbles' steps in their clips): each is made here first.
+            // Headless the manager makes them itself, at the same moment as ever.
+            if (const std::vector<int>* roles = CsvUtils::GetInventoryKey(E_InventoryType::Role))
+                for (int id : *roles) CharacterTemplates::RoleController(id);
         }
     }
     return true;
