@@ -13,6 +13,7 @@
 #include "engine/host/Host.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/WarmUp.h"
@@ -272,6 +273,18 @@ void GameApp::BootView(Scene& scene, const GameOptions& opt, BootedGame* booted)
     renderer->AddOverlay(&root->drawList(), ui);
     // The shell: the start screen first, every menu and dialog from there.
     ShellTemplate::Build(ui->transform());
+    if (!opt.headless) {
+        // The first program a context builds sets the driver's GLSL compiler up too, several
+        // milliseconds on a software driver: built here, that overlaps the sound device's
+        // opening instead of holding up the first frame. It is the program the start screen's
+        // park is drawn with (lit, untextured, in fog), needed first anyway.
+        if (const Shader* lit = Shader::Find("Rim/Lit")) {
+            ShaderVariant parkVariant;
+            parkVariant.untextured = true;
+            parkVariant.fog = true;
+            lit->Program(ShaderPass::Main, parkVariant);
+        }
+    }
     // Nothing before this plays a sound or sets a volume (the screens open at the first frame):
     // the device has had all of the above to open.
     if (opt.startScreen && !opt.headless) AudioEngine::Install(PendingSoundDevice().get());
