@@ -26,6 +26,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Atlas.h"
 #include "game/GameApp.h"
+#include "game/platform/QualityManager.h"
 
 namespace {
 
@@ -281,6 +282,9 @@ int main(int argc, char** argv) {
     if (worldAhead) {
         const rr::GameArea area = rr::FitGameArea(wc.width, wc.height);
         rr::Input::SetScreenSize(area.w, area.h);
+        // The device's quality level is worked out from the screen once and kept: here, so that
+        // the load thread reads nothing the opening window writes (the screen size again).
+        rr::QualityManager::CurrentQuality();
     }
     std::string loadError;
     auto loaded = std::async(game.headless ? std::launch::deferred : std::launch::async, [&] {
