@@ -237,7 +237,8 @@ bool GameApp::Load(const GameOptions& opt, std::string* error) {
 
 void GameApp::BootWorld(Scene& scene, const GameOptions& opt) {
     scene.MakeCurrent();
-    if (!opt.startScreen || opt.headless) AudioEngine::Install(AudioEngine::Create(AudioEngine::Kind::Silent));
+    if (!opt.startScreen || opt.headless)
+        AudioEngine::Install(AudioEngine::Create(AudioEngine::Kind::Silent));
     UISprite::SetAtlases(&Atlases());
     // Headless nobody sees the text: labels take their sizes without rendering it.
     UILabel::SetRenderPictures(!opt.headless);
