@@ -173,12 +173,10 @@ void WarmUpBehindTheFirstFrame(Scene& scene, const GameSoundClips& sounds) {
     for (TexturePtr panel : BallTemplates::PanelTextures()) warm->Add([panel] { panel->Paint(); });
     for (size_t i = kHeardFirst; i < order.size(); ++i) addSound(order[i]);
 }
-}  // namespace
 
-namespace {
 // The sound device takes milliseconds to open (the audio subsystem, the sound server or the
 // card, or finding out there is none), time the first frame would wait for: it opens beside
-// the boot instead, and Boot installs it where the scene's sounds first need it.
+// the boot instead, and BootView installs it before the first frame's sounds.
 std::future<std::unique_ptr<AudioEngine>>& PendingSoundDevice() {
     static std::future<std::unique_ptr<AudioEngine>> device;
     return device;
