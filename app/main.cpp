@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/GameArea.h"
 #include "engine/input/Input.h"
 #include "engine/input/VirtualFinger.h"
 #include "engine/render/Window.h"
@@ -25,6 +26,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Atlas.h"
 #include "game/GameApp.h"
+#include "game/platform/QualityManager.h"
 
 namespace {
 
@@ -262,30 +264,49 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // The game loads while the window opens, on a thread of its own: each takes about as long
-    // as the other, and neither touches what the other does (see GameApp::Load). Headless there
-    // is nothing to wait for at the same time, so it loads right here.
+    rr::WindowConfig wc;
+    // The look tests draw at the layout's own size unless told otherwise.
+    wc.width = view && !opt.sizeGiven ? 720 : opt.width;
+    wc.height = view && !opt.sizeGiven ? 1280 : opt.height;
+    wc.fullscreen = opt.fullscreen;
+    if (view) wc.title = opt.showcase ? "Rim Rumble showcase" : "Rim Rumble preview";
+
+    // The game loads while the window opens, on a thread of its own: the window takes longer
+    // than the load, and neither touches what the other does (see GameApp::Load). The scene's
+    // world is built there too, right after (GameApp::BootWorld): it only needs the screen
+    // size, which a window of a given size will have (a fullscreen one's is known once it is
+    // open, so that one is built after it). Headless there is nothing to wait for at the same
+    // time, so it all happens right here.
+    auto scene = std::make_unique<rr::Scene>();
+    const bool worldAhead = !game.headless && !wc.fullscreen;
+    if (worldAhead) {
+        const rr::GameArea area = rr::FitGameArea(wc.width, wc.height);
+        rr::Input::SetScreenSize(area.w, area.h);
+        // The device's quality level is worked out from the screen once and kept: here, so that
+        // the load thread reads nothing the opening window writes (the screen size again).
+        rr::QualityManager::CurrentQuality();
+    }
     std::string loadError;
-    auto loaded = std::async(game.headless ? std::launch::deferred : std::launch::async,
-                             [&] { return rr::GameApp::Load(game, &loadError); });
+    auto loaded = std::async(game.headless ? std::launch::deferred : std::launch::async, [&] {
+        if (!rr::GameApp::Load(game, &loadError)) return false;
+        if (worldAhead) rr::GameApp::BootWorld(*scene, game);
+        return true;
+    });
 
     std::unique_ptr<rr::Window> window;
     // The keyboard and a game controller play as the finger too; it wraps the window's events.
     rr::VirtualFinger finger;
     if (!game.headless) {
-        rr::WindowConfig wc;
-        // The look tests draw at the layout's own size unless told otherwise.
-        wc.width = view && !opt.sizeGiven ? 720 : opt.width;
-        wc.height = view && !opt.sizeGiven ? 1280 : opt.height;
-        wc.fullscreen = opt.fullscreen;
-        if (view) wc.title = opt.showcase ? "Rim Rumble showcase" : "Rim Rumble preview";
         window = rr::Window::Open(wc, &error);
         if (!window) {
             fprintf(stderr, "rimrumble: %s\n", error.c_str());
             loaded.wait();
+            scene.reset();
             rr::GameApp::Shutdown();
             return 1;
         }
+        // SDL's video is up: the sound device can open beside the rest of the start.
+        if (game.startScreen) rr::GameApp::OpenSoundDevice();
         finger.SetInner(window.get());
         rr::Input::SetSource(&finger);
     } else {
@@ -297,9 +318,9 @@ int main(int argc, char** argv) {
         fprintf(stderr, "rimrumble: %s\n", loadError.c_str());
         status = 1;
     } else {
-        rr::Scene scene;
         rr::BootedGame booted;
-        rr::GameApp::Boot(scene, game, &booted);
+        if (!worldAhead) rr::GameApp::BootWorld(*scene, game);
+        rr::GameApp::BootView(*scene, game, &booted);
         if (dumping) {
             const int n = rr::WriteAtlasPngs(*booted.atlases, opt.dumpAtlases);
             if (n <= 0) {
@@ -320,7 +341,7 @@ int main(int argc, char** argv) {
             }
             status = rr::RunShowcase(*window, booted, so);
         } else {
-            rr::GameLoop loop(scene, window.get());
+            rr::GameLoop loop(*scene, window.get());
             // In the background the loop stops the clocks; the sound holds where it is and the
             // music picks up from there on return.
             loop.SetFocusHandler([](bool focused) {
@@ -330,11 +351,12 @@ int main(int argc, char** argv) {
             int frames = loop.Run(opt.frames, opt.headless ? 1.f / 60.f : 0.f);
             if (opt.headless) {
                 printf("rimrumble headless: frames=%d seed=%llu time=%.3f objects=%zu rng=%016llx\n", frames,
-                       static_cast<unsigned long long>(game.seed), rr::Time::time, scene.ObjectCount(),
+                       static_cast<unsigned long long>(game.seed), rr::Time::time, scene->ObjectCount(),
                        static_cast<unsigned long long>(rr::Random::StateHash()));
             }
         }
     }
+    scene.reset();  // the game's objects go before what they were made from
     rr::Input::SetSource(nullptr);
     rr::GameApp::Shutdown();
     // The window and its GL context go with the process: tearing the software driver's context

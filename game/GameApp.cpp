@@ -1,5 +1,8 @@
 #include "game/GameApp.h"
 
+#include <future>
+#include <memory>
+
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Assets.h"
@@ -10,6 +13,7 @@
 #include "engine/host/Host.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/WarmUp.h"
@@ -169,7 +173,21 @@ void WarmUpBehindTheFirstFrame(Scene& scene, const GameSoundClips& sounds) {
     for (TexturePtr panel : BallTemplates::PanelTextures()) warm->Add([panel] { panel->Paint(); });
     for (size_t i = kHeardFirst; i < order.size(); ++i) addSound(order[i]);
 }
+
+// The sound device takes milliseconds to open (the audio subsystem, the sound server or the
+// card, or finding out there is none), time the first frame would wait for: it opens beside
+// the boot instead, and BootView installs it before the first frame's sounds.
+std::future<std::unique_ptr<AudioEngine>>& PendingSoundDevice() {
+    static std::future<std::unique_ptr<AudioEngine>> device;
+    return device;
+}
 }  // namespace
+
+void GameApp::OpenSoundDevice() {
+    if (PendingSoundDevice().valid()) return;
+    PendingSoundDevice() =
+        std::async(std::launch::async, [] { return AudioEngine::Create(AudioEngine::Kind::Device); });
+}
 
 bool GameApp::Load(const GameOptions& opt, std::string* error) {
     // The game's shaders, court units and layers go into the engine before anything uses them.
@@ -205,47 +223,84 @@ bool GameApp::Load(const GameOptions& opt, std::string* error) {
             for (const Atlas& page : Atlases().Atlases())
                 if (page.Name().starts_with(kAtlasCommon)) page.GetImage();
             CharacterTemplates::SharedMesh(role);
+            // The match manager's first Start, in the first frame, asks for every role's
+            // controller (to mark the dribbles' steps in their clips): each is made here first.
+            // Headless the manager makes them itself, at the same moment as ever.
+            if (const std::vector<int>* roles = CsvUtils::GetInventoryKey(E_InventoryType::Role))
+                for (int id : *roles) CharacterTemplates::RoleController(id);
         }
     }
     return true;
 }
 
-void GameApp::Boot(Scene& scene, const GameOptions& opt, BootedGame* booted) {
+void GameApp::BootWorld(Scene& scene, const GameOptions& opt) {
     scene.MakeCurrent();
-    const bool sound = opt.startScreen && !opt.headless;
-    AudioEngine::Install(AudioEngine::Create(sound ? AudioEngine::Kind::Device : AudioEngine::Kind::Silent));
+    if (!opt.startScreen || opt.headless)
+        AudioEngine::Install(AudioEngine::Create(AudioEngine::Kind::Silent));
     UISprite::SetAtlases(&Atlases());
     // Headless nobody sees the text: labels take their sizes without rendering it.
     UILabel::SetRenderPictures(!opt.headless);
-
-    // Headless, the renderer keeps its maths and draws nothing.
-    Renderer* renderer = scene.Own<Renderer>(!opt.headless);
-    if (opt.workOutLook) scene.SetSeen(true);
+    // What the renderer will say (BootView): particles ask it when they wake.
+    scene.SetSeen(!opt.headless || opt.workOutLook);
     scene.Own<PhysicsWorld>();
     scene.Own<AnimationSystem>();
     // The host bridge: the desktop stands in for the phone's activity (ads as placeholders,
     // analytics to the log folder), headless too, so a test run goes through the same calls.
     Host::Install(std::make_unique<DesktopHost>());
-    if (booted) *booted = {renderer, &Atlases()};
     if (!opt.startScreen) return;
 
     // The host bridge and the audio manager read and credit the saved data through this.
     LocalDataManager::ConnectPlatform();
+    // The sound device may not be open yet: the manager's sources only take their clips here,
+    // which are measured, not rendered, so nothing goes to the device before BootView.
     AddAudioManager(GameObject::Create("AudioManager"), Sounds());
     Platform::Instance();
     BuildMainScene({});  // the scene owns what it makes
+}
+
+void GameApp::BootView(Scene& scene, const GameOptions& opt, BootedGame* booted) {
+    scene.MakeCurrent();
+    if (opt.startScreen && !opt.headless) OpenSoundDevice();  // unless the app started it already
+    // Headless, the renderer keeps its maths and draws nothing.
+    Renderer* renderer = scene.Own<Renderer>(!opt.headless);
+    if (opt.workOutLook) scene.SetSeen(true);
+    if (booted) *booted = {renderer, &Atlases()};
+    if (!opt.startScreen) return;
+
     GameObject* ui = GameObject::Create("UI Root");
     auto* root = ui->AddComponent<UIRoot>();
     renderer->AddOverlay(&root->drawList(), ui);
     // The shell: the start screen first, every menu and dialog from there.
     ShellTemplate::Build(ui->transform());
+    if (!opt.headless) {
+        // The first program a context builds sets the driver's GLSL compiler up too, several
+        // milliseconds on a software driver: built here, that overlaps the sound device's
+        // opening instead of holding up the first frame. It is the program the start screen's
+        // park is drawn with (lit, untextured, in fog), needed first anyway.
+        if (const Shader* lit = Shader::Find("Rim/Lit")) {
+            ShaderVariant parkVariant;
+            parkVariant.untextured = true;
+            parkVariant.fog = true;
+            lit->Program(ShaderPass::Main, parkVariant);
+        }
+    }
+    // Nothing before this plays a sound or sets a volume (the screens open at the first frame):
+    // the device has had all of the above to open.
+    if (opt.startScreen && !opt.headless) AudioEngine::Install(PendingSoundDevice().get());
     if (!opt.headless) WarmUpBehindTheFirstFrame(scene, Sounds());
+}
+
+void GameApp::Boot(Scene& scene, const GameOptions& opt, BootedGame* booted) {
+    BootWorld(scene, opt);
+    BootView(scene, opt, booted);
 }
 
 void GameApp::Shutdown() {
     // The scene is gone by now; the host goes after the Platform that held it.
     Host::Install(nullptr);
     AudioEngine::Install(nullptr);  // closes the sound device
+    // One opened for a boot that never came (the game did not load) closes here too.
+    if (PendingSoundDevice().valid()) PendingSoundDevice().get();
     // The templates were built from the tables: they go first.
     CharacterTemplates::Reset();
     BallTemplates::Reset();

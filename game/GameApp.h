@@ -47,8 +47,22 @@ public:
     [[nodiscard]] static bool Load(const GameOptions& opt, std::string* error);
     // Builds the loaded game into the scene: everything that exists before the first frame.
     // Every mode of the executable comes through Load and here, so what one of them shows is
-    // what the game loads.
+    // what the game loads. It is BootWorld and then BootView.
     static void Boot(Scene& scene, const GameOptions& opt, BootedGame* booted);
+    // The part of Boot that needs no window, GL context, input or sound device: the physics,
+    // the animation, the host, the main scene (courts, road, stages, the match's managers).
+    // Like Load it may run on another thread while the window opens, right after Load, as long
+    // as nothing else touches the scene meanwhile and the screen size (Input::SetScreenSize)
+    // is already the window's: the device's quality level is read from it as the scene wakes.
+    static void BootWorld(Scene& scene, const GameOptions& opt);
+    // The rest, on the thread with the window's GL context, after BootWorld: the sound device,
+    // the renderer, the interface and its shell, the warm-up behind the first frame.
+    static void BootView(Scene& scene, const GameOptions& opt, BootedGame* booted);
+    // Starts opening the sound device on a thread of its own, for BootView to install (it
+    // opens it itself when this was not called). Only once the window is open: SDL's
+    // subsystems must not be started from two threads at once, and only for a game that boots
+    // with sound (the start screen in a window).
+    static void OpenSoundDevice();
     static void Shutdown();
 };
 

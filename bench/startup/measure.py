@@ -12,7 +12,13 @@ time (user + system) and the peak resident memory of the process.
 The window runs need a display: run it under `xvfb-run -a -s "-screen 0 1280x1024x24"` on a
 machine without one (without a display only the headless run is measured).
 
-    bench/startup/measure.py [--build build] [--runs 10]
+Mesa keeps the shaders it has built on disk (~/.cache/mesa_shader_cache): after the first run
+the game's window finds its programs there, which is what a player meets from the second start
+on. --first-start gives every game run an empty shader cache and an empty data folder of its
+own instead: a player's very first start, where a software driver builds every program the
+first frame draws with (several times the cached start).
+
+    bench/startup/measure.py [--build build] [--runs 10] [--first-start]
 """
 import argparse
 import os
@@ -45,6 +51,8 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--build", default=os.path.join(here, "..", "..", "build"), help="the build folder")
     ap.add_argument("--runs", type=int, default=10)
+    ap.add_argument("--first-start", action="store_true",
+                    help="every game run with an empty shader cache and data folder of its own")
     args = ap.parse_args()
 
     game = os.path.join(args.build, "rimrumble")
@@ -63,17 +71,39 @@ def main():
     else:
         print("no display: the window and its floor are not measured (run under xvfb-run)")
 
+    def first_start(name, argv):
+        # A folder of its own for the shader cache and the saved data, made and removed here.
+        if name == "floor":
+            return argv, env, None
+        fresh = tempfile.mkdtemp(prefix="rr-first-")
+        os.mkdir(os.path.join(fresh, "data"))
+        argv = argv[:-1] + [os.path.join(fresh, "data")]
+        return argv, dict(env, MESA_SHADER_CACHE_DIR=os.path.join(fresh, "shaders")), fresh
+
+    load_before = os.getloadavg()
     try:
         for _, argv in cases:  # warm the file cache and create the saved data once
             run_once(argv, env)
         results = {name: [] for name, _ in cases}
         for _ in range(args.runs):
             for name, argv in cases:
-                results[name].append(run_once(argv, env))
+                if not args.first_start:
+                    results[name].append(run_once(argv, env))
+                    continue
+                run_argv, run_env, fresh = first_start(name, argv)
+                try:
+                    results[name].append(run_once(run_argv, run_env))
+                finally:
+                    if fresh:
+                        shutil.rmtree(fresh, ignore_errors=True)
     finally:
         shutil.rmtree(data, ignore_errors=True)
+    load_after = os.getloadavg()
 
     medians = {}
+    # The machine's load changes the figures more than anything measured here: say what it was.
+    print(f"load average {load_before[0]:.1f} before, {load_after[0]:.1f} after, on {os.cpu_count()} CPUs"
+          + (" (first starts: no shader cache, no saved data)" if args.first_start else ""))
     print(f"median of {args.runs} runs      wall ms    cpu s    peak MB")
     for name, _ in cases:
         rows = results[name]

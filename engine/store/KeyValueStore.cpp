@@ -113,6 +113,12 @@ KeyValueStore::OpenResult KeyValueStore::OpenFile(const std::string& path) {
             // so a killed process loses nothing; only a power cut can drop the newest commit.
             ok = Exec(s->db_, "PRAGMA journal_mode=WAL", &err) &&
                  Exec(s->db_, "PRAGMA synchronous=NORMAL", &err);
+            // Closing leaves the log to the next opening, which carries on from it, instead of
+            // copying it into the database and syncing both to disk on the way out: 3-20 ms of
+            // every quit on a busy disk, for commits the log already holds as safely as above.
+            // The log is copied over while the game runs, every thousand pages as usual.
+            if (ok && sqlite3_db_config(s->db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) != SQLITE_OK)
+                Log::Warn("saved data: the log is copied into the database at every close");
         }
         if (ok) {
             std::string check = QuickCheck(s->db_);

@@ -224,6 +224,19 @@ TexturePtr RiverTexture() {
     return t;
 }
 
+// The water is solid (its waves and its material are opaque), but it is drawn with the
+// see-through lit program the glow of the current node uses: the same pixels, and the start
+// screen's first frame has one program fewer to build (a software driver builds each at its
+// first draw). Drawn first of the see-through things, under all of them: it writes no depth,
+// so anything see-through drawn before it would be painted over.
+MaterialPtr RiverMaterial(const char* name) {
+    MaterialPtr m = MakeMaterial("Rim/Transparent", name);
+    m->SetRenderQueue(RenderQueue::Transparent - 20);
+    m->SetMainTexture(RiverTexture());
+    m->SetTextureScale("_MainTex", {8.f, 8.f});
+    return m;
+}
+
 MaterialPtr Shared(const char* shader, const char* name) { return MakeMaterial(shader, name); }
 
 // --- the path pieces ---------------------------------------------------------------------------------
@@ -262,9 +275,7 @@ GameObject* BuildStart(Transform* segment) {
     ground.Disc(0, kSquareZ, kSquareR, 28, 0.025f, kPaving);
     PaintPath(ground, -1.2f, 0.f, 2);
     if (MeshRenderer* river = AddRenderer("River", start->transform(), RiverMesh(-kSegmentLength, 0.f),
-                                          Shared("Rim/Lit", "StartRiver"))) {
-        river->sharedMaterial()->SetMainTexture(RiverTexture());
-        river->sharedMaterial()->SetTextureScale("_MainTex", {8.f, 8.f});
+                                          RiverMaterial("StartRiver"))) {
         auto* sky = river->gameObject()->AddComponent<MySky>();
         sky->uvDirection = UVDirection::Y;
         sky->ySpeed = -0.05f;
@@ -504,10 +515,12 @@ void BuildRoadBackground(BgManager& bm) {
         todo.push_back(PieceMesh(a, false));
         done.push_back(PieceMesh(a, true));
     }
-    MaterialPtr pathMat = MakeMaterial("Rim/Decal", "RoadPath");
-    MaterialPtr riverMat = MakeMaterial("Rim/Lit", "RoadRiver");
-    riverMat->SetMainTexture(RiverTexture());
-    riverMat->SetTextureScale("_MainTex", {8.f, 8.f});
+    // The pieces are solid colours on the paving, under the stones: drawn opaque, with the same
+    // program as the park's things, they look as a blended floor mark would and the start
+    // screen's first frame has one program fewer to build (a software driver builds each at its
+    // first draw: several milliseconds with its shader cache, many more on a first run).
+    MaterialPtr pathMat = MakeMaterial("Rim/Lit", "RoadPath");
+    MaterialPtr riverMat = RiverMaterial("RoadRiver");
 
     bm.roadBg.clear();
     for (int i = 0; i < road::kSegments; ++i)
