@@ -53,7 +53,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> c, uint8_t hooks) {
     if (!destroyPending_) detail::ComponentSlots().Set(raw->slot_, raw);
     raw->hooks_ = hooks;
     components_.push_back(std::move(c));
-    scene_->Register(raw, hooks);
+    scene_->Register(raw);
     return raw;
 }
 

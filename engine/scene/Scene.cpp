@@ -159,10 +159,8 @@ void Scene::DropMainThreadPosts() {
 
 // --- component lifecycle ------------------------------------------------------------------------
 
-void Scene::Register(Component* c, uint8_t hooks) {
-    if (hooks & kHookUpdate) updates_.push_back(c);
-    if (hooks & kHookFixedUpdate) fixedUpdates_.push_back(c);
-    if (hooks & kHookLateUpdate) lateUpdates_.push_back(c);
+void Scene::Register(Component* c) {
+    // Its hooks (hooks_) put it in the phase lists when it comes alive (SetLive).
     c->startOrder_ = nextStartOrder_++;
     c->startQueued_ = true;
     pendingStart_.push_back(c);
@@ -190,9 +188,62 @@ void Scene::EndBatch() {
     for (Component* c : wake) Wake(c);
 }
 
+bool Scene::ByStartOrder(const Component* a, const Component* b) { return a->startOrder_ < b->startOrder_; }
+
+std::vector<Component*>* Scene::PhaseList(uint8_t hook) {
+    switch (hook) {
+        case kHookUpdate: return &updates_;
+        case kHookFixedUpdate: return &fixedUpdates_;
+        case kHookLateUpdate: return &lateUpdates_;
+        default: return nullptr;
+    }
+}
+
+void Scene::JoinPhases(Component* c) {
+    for (uint8_t hook : {kHookUpdate, kHookFixedUpdate, kHookLateUpdate}) {
+        if (!(c->hooks_ & hook)) continue;
+        std::vector<Component*>& list = *PhaseList(hook);
+        list.insert(std::upper_bound(list.begin(), list.end(), c, ByStartOrder), c);
+        // A walk of this phase is under way: the whole list in registration order would reach
+        // this component later in the walk if it is older than the walk and comes after the
+        // component being called now. It joins the walk's copy there, once.
+        if (phase_.hook != hook || c->startOrder_ >= phase_.before) continue;
+        const size_t next = phase_.index + 1;
+        if (next > scratch_.size() || scratch_[phase_.index]->startOrder_ >= c->startOrder_) continue;
+        auto at = std::lower_bound(scratch_.begin() + static_cast<std::ptrdiff_t>(next), scratch_.end(), c, ByStartOrder);
+        if (at == scratch_.end() || *at != c) scratch_.insert(at, c);
+    }
+}
+
+void Scene::LeavePhases(Component* c) {
+    for (uint8_t hook : {kHookUpdate, kHookFixedUpdate, kHookLateUpdate}) {
+        if (!(c->hooks_ & hook)) continue;
+        std::vector<Component*>& list = *PhaseList(hook);
+        auto at = std::lower_bound(list.begin(), list.end(), c, ByStartOrder);
+        if (at != list.end() && *at == c) list.erase(at);
+    }
+}
+
+void Scene::RunPhase(uint8_t hook, void (Component::*call)()) {
+    const std::vector<Component*>& list = *PhaseList(hook);
+    scratch_.assign(list.begin(), list.end());
+    phase_ = {hook, 0, nextStartOrder_};
+    for (; phase_.index < scratch_.size(); ++phase_.index) {
+        Component* c = scratch_[phase_.index];
+        if (c->live_ && c->started_ && !c->destroyed_) (c->*call)();
+    }
+    phase_ = {};
+}
+
 void Scene::SetLive(Component* c, bool live) {
     if (c->live_ == live) return;
     c->live_ = live;
+    if (c->hooks_) {
+        if (live)
+            JoinPhases(c);
+        else
+            LeavePhases(c);
+    }
     if (live) {
         if (!c->started_ && !c->startQueued_) QueueStart(c);
         c->OnEnable();
@@ -391,9 +442,7 @@ void Scene::RunFixedSteps() {
         fixedAccumulator_ -= step;
         Time::inFixedUpdate = true;
         Time::deltaTime = step;
-        scratch_.assign(fixedUpdates_.begin(), fixedUpdates_.end());
-        for (Component* c : scratch_)
-            if (c->live_ && c->started_ && !c->destroyed_) c->FixedUpdate();
+        RunPhase(kHookFixedUpdate, &Component::FixedUpdate);
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(step);
         Time::fixedTime += step;
         Time::inFixedUpdate = false;
@@ -448,18 +497,14 @@ void Scene::Frame(float realDt) {
 
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Update(Time::deltaTime);
 
-    scratch_.assign(updates_.begin(), updates_.end());
-    for (Component* c : scratch_)
-        if (c->live_ && c->started_ && !c->destroyed_) c->Update();
+    RunPhase(kHookUpdate, &Component::Update);
 
     RunDelayedCalls();
     RunRoutines();
 
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Animate(Time::deltaTime);
 
-    scratch_.assign(lateUpdates_.begin(), lateUpdates_.end());
-    for (Component* c : scratch_)
-        if (c->live_ && c->started_ && !c->destroyed_) c->LateUpdate();
+    RunPhase(kHookLateUpdate, &Component::LateUpdate);
 
     RunDestroys();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();

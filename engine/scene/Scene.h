@@ -149,7 +149,7 @@ private:
         double due;  // scaled time
     };
 
-    void Register(Component* c, uint8_t hooks);
+    void Register(Component* c);
     // Handles to the object's components resolve to nothing from now on (it is pending a destroy).
     static void ForgetComponents(GameObject* obj);
     void IndexName(GameObject* obj);
@@ -168,6 +168,11 @@ private:
     void FreeRoutine(detail::RoutineEntry* e);
     void KeepFreedRoutines();
 
+    static bool ByStartOrder(const Component* a, const Component* b);
+    std::vector<Component*>* PhaseList(uint8_t hook);
+    void JoinPhases(Component* c);
+    void LeavePhases(Component* c);
+    void RunPhase(uint8_t hook, void (Component::*call)());
     void RunPosts();
     void RunFixedSteps();
     void RunStarts();
@@ -189,8 +194,20 @@ private:
     // is what a walk over objects_ finds first). A name's entry stays once made, empty or not:
     // pooled objects made again under the same name allocate nothing here.
     std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName_;
+    // The live components with an Update, FixedUpdate or LateUpdate, each list in registration
+    // order: a phase walks a copy of its list, calling those still live when reached. That is
+    // the order and the set a walk over every registered component would call (a frame's
+    // Updates walked the hundreds of dormant ones too: pooled ragdolls, closed dialogs); one that
+    // comes alive during the walk joins its copy where such a walk would have reached it
+    // (JoinPhases). Danger: the order decides the match; keep it registration order.
     std::vector<Component*> updates_, fixedUpdates_, lateUpdates_, pendingStart_, pendingWake_;
     std::vector<Component*> scratch_;  // the per-phase copy; capacity is kept between frames
+    struct PhaseWalk {
+        uint8_t hook = 0;     // the phase walking now; 0: none
+        size_t index = 0;     // the entry of scratch_ being called
+        uint64_t before = 0;  // components registered from here on are not the walk's
+    };
+    PhaseWalk phase_;
     // By slot, not pointer: an entry's object may be freed with an earlier entry's subtree.
     std::vector<detail::SlotTable::Key> destroyQueue_, destroyScratch_;
     std::vector<GameObject*> destroyScratchTree_;

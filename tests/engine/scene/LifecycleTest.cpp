@@ -178,6 +178,40 @@ TEST_F(Lifecycle, LateEnabledComponentsStartOnceInTheOrderTheyWereMade) {
     EXPECT_EQ(Count("a.Update"), 3);
 }
 
+// A frame's Updates go in the order the components were made, to the components alive when
+// each is reached: one switched on by an earlier one's Update gets its Update that same frame if
+// it was made after the one switching it on, and not if made before; one switched off and on
+// again in the walk is called once; one made during the walk waits for the next frame.
+TEST_F(Lifecycle, ComponentsSwitchedOnDuringTheUpdatesAreCalledWhereTheirOrderFalls) {
+    Counter* early = Make("early");
+    Counter* a = Make("a");
+    Counter* late = Make("late");
+    Counter* again = Make("again");
+    Step();
+    early->SetEnabled(false);
+    late->SetEnabled(false);
+    a->onUpdate = [&] {
+        early->SetEnabled(true);
+        late->SetEnabled(true);
+        again->SetEnabled(false);
+        again->SetEnabled(true);
+        Make("new");
+        a->onUpdate = nullptr;
+    };
+    g_log.clear();
+    Step();
+    std::vector<std::string> updates;
+    for (auto& e : g_log)
+        if (e.ends_with(".Update")) updates.push_back(e);
+    EXPECT_EQ(updates, (std::vector<std::string>{"a.Update", "late.Update", "again.Update"}));
+    g_log.clear();
+    Step();
+    updates.clear();
+    for (auto& e : g_log)
+        if (e.ends_with(".Update")) updates.push_back(e);
+    EXPECT_EQ(updates, (std::vector<std::string>{"early.Update", "a.Update", "late.Update", "again.Update", "new.Update"}));
+}
+
 TEST_F(Lifecycle, InactiveObjectWakesOnFirstActivationAndDeactivationPropagates) {
     GameObject* parent = GameObject::Create("p");
     parent->SetActive(false);
