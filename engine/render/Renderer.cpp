@@ -367,10 +367,11 @@ void Renderer::Impl::RenderCamera(Scene& scene, Camera& cam) {
     // while this one sets up the shadows, outlines, see-through things and the interface. One
     // flush, not more: each costs the threads a pass over every tile and a wait for the slowest,
     // and this thread a wake-up of each of them. A second one after the ground and the stands
-    // (meant to start the fill while the players are set up) cost the threads an eighth more CPU
-    // per frame and measured slower in the match, in open play and in the dunk alike; none at all
-    // measured slower still on a quiet machine, where the overlap is worth most. Never on a GPU:
-    // on a tiler a flush in mid-frame can force the tiles out to memory and back.
+    // (meant to start the fill while the players are set up) cost the threads a tenth more CPU
+    // per frame and measured slower in the match, in open play and in the dunk alike. None at all
+    // helps only while the machine is busy: on a quiet one the overlap is worth more. Moving the
+    // shadows or outlines before the flush measured slower too (less left to overlap with). Never
+    // on a GPU: on a tiler a flush in mid-frame can force the tiles out to memory and back.
     DrawItems(opaque, Phase::Opaque);
     if (softwareRasteriser) glFlush();
     DrawItems(shadows, Phase::Shadow);
