@@ -106,8 +106,7 @@ struct Renderer::Impl {
     // Lays the billboards' and ribbons' quads out in the sorted drawing order and makes each run
     // of consecutive ones with one material a single draw.
     void PackDynamic();
-    // `flushAfter` > 0: hands the commands to the rasteriser once that many indices are drawn.
-    void DrawItems(std::vector<DrawItem>& items, Phase phase, uint32_t flushAfter = 0);
+    void DrawItems(const std::vector<DrawItem>& items, Phase phase);
     void DrawMeshItem(const DrawItem& it, Phase phase);
     void DrawDynamicItem(const DrawItem& it, const Material& m);
     void DrawOverlays();
@@ -363,22 +362,17 @@ void Renderer::Impl::RenderCamera(Scene& scene, Camera& cam) {
                      GL_STREAM_DRAW);
     }
     // A software rasteriser starts filling only when commands are flushed, and this thread
-    // does the vertices and the triangle set-up of every draw meanwhile. So the opaque pass is
-    // flushed once in its course and again at its end: after the background queue when there
-    // is one (the ground and the stands: few triangles, most of the pixels, so the fill starts
-    // while the players are set up), else halfway by indices. Each flush costs the threads a
-    // pass over every tile and a wait for the slowest: more flushes measured slower. Never on
-    // a GPU: on a tiler a flush in mid-frame can force the tiles out to memory and back.
-    uint32_t flushAt = 0;
-    if (softwareRasteriser) {
-        uint32_t background = 0, all = 0;
-        for (const DrawItem& it : opaque) {
-            all += it.indexCount;
-            if (it.queue <= RenderQueue::Background) background = all;
-        }
-        flushAt = background > 0 && background < all ? background + 1 : all / 2;
-    }
-    DrawItems(opaque, Phase::Opaque, flushAt);
+    // does the vertices and the triangle set-up of every draw meanwhile. So the opaque pass,
+    // nearly all of the pixels, is handed over once at its end: the rasteriser's threads fill it
+    // while this one sets up the shadows, outlines, see-through things and the interface. One
+    // flush, not more: each costs the threads a pass over every tile and a wait for the slowest,
+    // and this thread a wake-up of each of them. A second one after the ground and the stands
+    // (meant to start the fill while the players are set up) cost the threads a tenth more CPU
+    // per frame and measured slower in the match, in open play and in the dunk alike. None at all
+    // helps only while the machine is busy: on a quiet one the overlap is worth more. Moving the
+    // shadows or outlines before the flush measured slower too (less left to overlap with). Never
+    // on a GPU: on a tiler a flush in mid-frame can force the tiles out to memory and back.
+    DrawItems(opaque, Phase::Opaque);
     if (softwareRasteriser) glFlush();
     DrawItems(shadows, Phase::Shadow);
     if (!blobs.empty()) {
@@ -506,11 +500,8 @@ void Renderer::Impl::PackDynamic() {
     dyn.swap(dynPacked);
 }
 
-void Renderer::Impl::DrawItems(std::vector<DrawItem>& items, Phase phase, uint32_t flushAfter) {
-    uint32_t drawn = 0;
+void Renderer::Impl::DrawItems(const std::vector<DrawItem>& items, Phase phase) {
     for (const DrawItem& it : items) {
-        if (flushAfter > 0 && drawn > 0 && drawn < flushAfter && drawn + it.indexCount >= flushAfter) glFlush();
-        drawn += it.indexCount;
         if (it.quadCount > 0)
             DrawDynamicItem(it, *it.material);
         else
