@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace rr {
 
@@ -33,6 +34,8 @@ const TrailRenderer::Point& TrailRenderer::GetPoint(int i) const {
 Vec3 TrailRenderer::headPosition() const { return transform()->position(); }
 
 void TrailRenderer::LateUpdate() {
+    // Only the drawing reads the points: where nobody sees the scene, the trail keeps none.
+    if (!gameObject()->scene()->seen()) return;
     const double now = Time::time;
     // Age out from the oldest end.
     while (count_ > 0 && now - GetPoint(0).time >= time) {

@@ -3,7 +3,8 @@
 // `minVertexDistance`, each point fades out `time` seconds (scaled game time) after it was
 // dropped, and the ribbon turns to face the camera. Points live in a fixed ring: no allocation
 // while it runs. Re-enabling a trail starts it afresh, so a ball put back on the centre spot does
-// not drag a streak across the court.
+// not drag a streak across the court. In a scene nobody sees (Scene::seen() false, headless) it
+// keeps no points at all: nothing but the drawing may read them.
 #include <vector>
 
 #include "engine/render/Gradient.h"

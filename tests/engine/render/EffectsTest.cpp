@@ -171,5 +171,16 @@ TEST_F(Effects, TrailsDropByDistanceAgeOutAndRestartWhenShownAgain) {
     EXPECT_EQ(trail->positionCount(), 0);  // no streak from the old place
 }
 
+TEST_F(Effects, ATrailNobodySeesKeepsNoPoints) {
+    scene->SetSeen(false);
+    GameObject* go = GameObject::Create("ball");
+    auto* trail = go->AddComponent<TrailRenderer>();
+    for (int i = 0; i < 10; ++i) {
+        go->transform()->SetPosition({0, 0, i * 2.f});
+        Step(1);
+    }
+    EXPECT_EQ(trail->positionCount(), 0);
+}
+
 }  // namespace
 }  // namespace rr
