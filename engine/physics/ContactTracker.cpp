@@ -1,6 +1,7 @@
 #include "engine/physics/ContactTracker.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace rr {
 
@@ -20,6 +21,10 @@ int ContactTracker::Acquire(Collider* c, int previousSlot) {
     }
     int slot;
     if (!free_.empty()) {
+        // The lowest free slot: a slot's number then depends only on which colliders are in the
+        // world when it is handed out, not on the order others left it. Pooled copies made and put
+        // away (ragdolls) leave no trace in the numbers, and so in the order of events.
+        std::pop_heap(free_.begin(), free_.end(), std::greater<>{});
         slot = free_.back();
         free_.pop_back();
     } else {
@@ -138,6 +143,7 @@ void ContactTracker::Finish(std::vector<ContactEvent>& events) {
         if (s.state != kRetired) continue;  // came back before the step
         s = {};
         free_.push_back(r);
+        std::push_heap(free_.begin(), free_.end(), std::greater<>{});
     }
     retired_.clear();
 }
