@@ -66,6 +66,28 @@ Quat Joint::FrameRotation(const Vec3& secondary) const {
     return bt::From(q).Normalized();
 }
 
+void Joint::TakeRestPose() {
+    if (framesBuilt_) return;
+    const Rigidbody* a = gameObject()->GetComponent<Rigidbody>();
+    if (!a || a == connected_) return;
+    const Transform* ta = a->transform();
+    Vec3 anchor = ta->TransformPoint(anchor_);
+    Quat local = FrameRotation(SecondaryAxis());
+    Quat world = (ta->rotation() * local).Normalized();
+    frameAPos_ = Quat::Inverse(ta->rotation()) * (anchor - ta->position());
+    frameARot_ = local;
+    if (connected_) {
+        const Transform* tb = connected_->transform();
+        Quat inv = Quat::Inverse(tb->rotation());
+        frameBPos_ = inv * (anchor - tb->position());
+        frameBRot_ = (inv * world).Normalized();
+    } else {
+        frameBPos_ = anchor;
+        frameBRot_ = world;
+    }
+    framesBuilt_ = true;
+}
+
 Vec3 Joint::WorldAnchor() const {
     const Transform* t = transform();
     if (!framesBuilt_) return t->TransformPoint(anchor_);

@@ -39,6 +39,10 @@ public:
     Vec3 WorldAnchor() const;
     Vec3 ConnectedWorldAnchor() const;
     bool isInWorld() const { return constraint_ != nullptr; }
+    // Takes the rest pose from where the bodies stand now, unless the joint has one: for a copy
+    // made in its rest pose and posed otherwise before it first comes into the world (a pooled
+    // ragdoll, thrown in the pose of the player it stands for). Nothing else is touched.
+    void TakeRestPose();
 
     void OnEnable() override;
     void OnDisable() override;

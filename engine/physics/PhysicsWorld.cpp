@@ -487,24 +487,7 @@ void PhysicsWorld::TryAddJoint(Joint* j) {
     // The frames are taken where the bodies stand as the joint first meets them registered, even
     // when they are kept out of the Bullet world (look-only bodies of an unseen scene): the
     // joint's rest must not depend on whether anyone watched.
-    if (!j->framesBuilt_) {
-        const Transform* ta = a->transform();
-        Vec3 anchor = ta->TransformPoint(j->anchor_);
-        Quat local = j->FrameRotation(j->SecondaryAxis());
-        Quat world = (ta->rotation() * local).Normalized();
-        j->frameAPos_ = Quat::Inverse(ta->rotation()) * (anchor - ta->position());
-        j->frameARot_ = local;
-        if (b) {
-            const Transform* tb = b->transform();
-            Quat inv = Quat::Inverse(tb->rotation());
-            j->frameBPos_ = inv * (anchor - tb->position());
-            j->frameBRot_ = (inv * world).Normalized();
-        } else {
-            j->frameBPos_ = anchor;
-            j->frameBRot_ = world;
-        }
-        j->framesBuilt_ = true;
-    }
+    j->TakeRestPose();
     if (!a->inWorld_ || (b && !b->inWorld_)) return;
     // A joint from a look-only body to one of the simulation would tie the two worlds together:
     // it waits outside until both are on the same side.

@@ -2,7 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -35,6 +35,11 @@ bool RagdollController::isShown() const { return gameObject()->activeSelf(); }
 
 void RagdollController::Prepare() {
     CaptureRestPose();
+    // The joints' rest is this pose too, taken now: at a first show the bones are already bent
+    // as the knocked player stood by the time the physics world meets them.
+    std::vector<Joint*> joints;
+    gameObject()->GetComponentsInChildren<Joint>(joints, true);
+    for (Joint* j : joints) j->TakeRestPose();
     if (auto* skin = gameObject()->GetComponentInChildren<SkinnedMeshRenderer>(true)) skin->material();
 }
 
@@ -43,8 +48,6 @@ void RagdollController::Show() {
     if (!isInit) {
         ApplyActorSkin(gameObject());
         CaptureRestPose();
-        // Bring bodies and joints into the world now, in the pose just recorded.
-        if (PhysicsWorld* world = PhysicsWorld::Of(gameObject()->scene())) world->SyncTransforms();
         isInit = true;
     }
     time = Time::Now(Clock::Real) + kShowSeconds;
