@@ -415,18 +415,11 @@ void Renderer::Impl::Collect(Scene& scene, Camera& cam, const CameraBasis& basis
                                            : static_cast<MeshRenderer*>(rc)->mesh.get();
                 const std::vector<MeshLod>& lods =
                     skinned ? static_cast<SkinnedMeshRenderer*>(rc)->lods : static_cast<MeshRenderer*>(rc)->lods;
-                // The outline is a band a few pixels wide round the body whatever its size: at the
-                // middle level of detail the next lighter mesh's hull draws the same band (the
-                // segments it drops round a limb move its edge by well under a pixel), for about
-                // half the triangles of that pass. The near body keeps its own hull: a close-up
-                // shows the corners of a coarser one.
                 const Mesh* hull = mesh;
                 if (mesh && !lods.empty()) {
-                    mesh = MeshForScreenSize(mesh, lods, cam.ScreenSize(b));
-                    hull = mesh;
-                    for (size_t l = 0; l + 1 < lods.size(); ++l)
-                        if (lods[l].mesh.get() == mesh && lods[l + 1].mesh && !lods[l + 1].mesh->indices.empty())
-                            hull = lods[l + 1].mesh.get();
+                    const float size = cam.ScreenSize(b);
+                    hull = OutlineMeshForScreenSize(mesh, lods, size);
+                    mesh = MeshForScreenSize(mesh, lods, size);
                 }
                 if (!mesh || mesh->indices.empty()) break;
                 const size_t subs = mesh->submeshCount();
