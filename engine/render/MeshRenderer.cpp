@@ -15,6 +15,15 @@ const Mesh* MeshForScreenSize(const Mesh* full, const std::vector<MeshLod>& lods
     return m;
 }
 
+const Mesh* OutlineMeshForScreenSize(const Mesh* full, const std::vector<MeshLod>& lods, float screenSize) {
+    const Mesh* m = full;
+    for (const MeshLod& l : lods) {
+        if (screenSize >= std::max(l.belowScreenSize, l.outlineBelowScreenSize)) continue;
+        if (l.mesh) m = l.mesh.get();
+    }
+    return m;
+}
+
 Bounds MeshRenderer::worldBounds() const {
     if (!mesh) return {transform()->position(), {}};
     const Transform* t = transform();

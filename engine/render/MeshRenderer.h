@@ -22,11 +22,19 @@ class Transform;
 struct MeshLod {
     MeshPtr mesh;
     float belowScreenSize = 0.f;  // used while Camera::ScreenSize of the bounds is under this
+    // The outline's hull (a band of a fixed width in pixels round the body) is drawn from this
+    // level while the screen size is under this, when that is above `belowScreenSize`: a band a
+    // few pixels wide lies where it did round a hull of fewer segments for a while after the
+    // body itself needs more. Never up to a close-up: there the coarser hull's corners show.
+    float outlineBelowScreenSize = 0.f;
 };
 
 // The mesh to draw at `screenSize`: the last of `lods` (ordered from the largest threshold down)
 // whose threshold is above it, else `full`.
 const Mesh* MeshForScreenSize(const Mesh* full, const std::vector<MeshLod>& lods, float screenSize);
+// The mesh the outline's hull is drawn from at `screenSize`: as MeshForScreenSize, each level
+// taken below the larger of its two thresholds.
+const Mesh* OutlineMeshForScreenSize(const Mesh* full, const std::vector<MeshLod>& lods, float screenSize);
 
 class MeshRenderer : public RenderComponent {
 public:

@@ -415,7 +415,12 @@ void Renderer::Impl::Collect(Scene& scene, Camera& cam, const CameraBasis& basis
                                            : static_cast<MeshRenderer*>(rc)->mesh.get();
                 const std::vector<MeshLod>& lods =
                     skinned ? static_cast<SkinnedMeshRenderer*>(rc)->lods : static_cast<MeshRenderer*>(rc)->lods;
-                if (mesh && !lods.empty()) mesh = MeshForScreenSize(mesh, lods, cam.ScreenSize(b));
+                const Mesh* hull = mesh;
+                if (mesh && !lods.empty()) {
+                    const float size = cam.ScreenSize(b);
+                    hull = OutlineMeshForScreenSize(mesh, lods, size);
+                    mesh = MeshForScreenSize(mesh, lods, size);
+                }
                 if (!mesh || mesh->indices.empty()) break;
                 const size_t subs = mesh->submeshCount();
                 for (size_t i = 0; i < subs && i < mats.size(); ++i) {
@@ -425,8 +430,11 @@ void Renderer::Impl::Collect(Scene& scene, Camera& cam, const CameraBasis& basis
                     const int queue = sh == m->shader() ? m->renderQueue() : sh->renderQueue();
                     DrawItem it{queue, depth, rc, mesh, m, static_cast<uint32_t>(i), 0, 0, mesh->GetSubMesh(i).indexCount, sh};
                     (it.queue <= RenderQueue::OpaqueLast ? opaque : transparent).push_back(it);
-                    if (sh->hasOutline() && m->GetFloat(kOnOff) > 0.5f && m->GetFloat(kOutline) > 0.f)
-                        outlines.push_back(it);
+                    if (sh->hasOutline() && m->GetFloat(kOnOff) > 0.5f && m->GetFloat(kOutline) > 0.f) {
+                        DrawItem o = it;
+                        o.mesh = hull;
+                        outlines.push_back(o);
+                    }
                 }
                 if (rc->castShadows && QualitySettings::shadowDistance > 0.f &&
                     depth <= QualitySettings::shadowDistance) {

@@ -18,6 +18,12 @@ enum class CharacterDetail { Near, Mid, Far };
 // players costs the thread that hands the frame to a software rasteriser its vertices.
 inline constexpr float kCharacterMidBelow = 0.32f;
 inline constexpr float kCharacterFarBelow = 0.16f;
+// The outline's hull comes from one level lighter than the body up to these (MeshLod): the
+// middle mesh's up to a player about half the view tall, the far mesh's for every middle one.
+// The segments a lighter hull drops move the edge of the 3-pixel band by under a pixel there;
+// in the dunk's close-up they would show, so the near hull stays above.
+inline constexpr float kCharacterMidOutlineBelow = 0.5f;
+inline constexpr float kCharacterFarOutlineBelow = kCharacterMidBelow;
 
 // Built at the skeleton's rest pose, with its bind poses; bone indices are BoneId values.
 MeshPtr BuildCharacterMesh(const RoleLook& look, const Skeleton& skeleton,

@@ -138,8 +138,8 @@ Rig BuildRig(RoleEntry& e, Transform* parent) {
     GameObject* bodyObj = GameObject::Create("Body", model->transform());
     auto* skin = bodyObj->AddComponent<SkinnedMeshRenderer>();
     skin->sharedMesh = e.mesh;
-    skin->lods.push_back({e.midMesh, kCharacterMidBelow});
-    skin->lods.push_back({e.farMesh, kCharacterFarBelow});
+    skin->lods.push_back({e.midMesh, kCharacterMidBelow, kCharacterMidOutlineBelow});
+    skin->lods.push_back({e.farMesh, kCharacterFarBelow, kCharacterFarOutlineBelow});
     skin->bones = rig.bones;
     skin->SetSharedMaterial(e.material);
     skin->castShadows = true;

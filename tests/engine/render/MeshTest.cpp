@@ -94,5 +94,27 @@ TEST(MeshLevelsOfDetail, EachLevelTakesOverBelowItsThreshold) {
     EXPECT_EQ(MeshForScreenSize(full.get(), {{nullptr, 0.5f}, {low, 0.1f}}, 0.3f), full.get());
 }
 
+TEST(MeshLevelsOfDetail, TheOutlineTakesALevelBelowTheLargerOfItsThresholds) {
+    auto full = std::make_shared<Mesh>("full"), mid = std::make_shared<Mesh>("mid"),
+         low = std::make_shared<Mesh>("low");
+    const std::vector<MeshLod> lods{{mid, 0.3f, 0.5f}, {low, 0.15f, 0.3f}};
+    const struct {
+        float size;
+        const Mesh *body, *hull;
+    } cases[] = {{0.8f, full.get(), full.get()}, {0.5f, full.get(), full.get()},
+                 {0.4f, full.get(), mid.get()},  {0.3f, full.get(), mid.get()},
+                 {0.29f, mid.get(), low.get()},  {0.1f, low.get(), low.get()}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(MeshForScreenSize(full.get(), lods, c.size), c.body) << c.size;
+        EXPECT_EQ(OutlineMeshForScreenSize(full.get(), lods, c.size), c.hull) << c.size;
+    }
+    // Without its own threshold a level's hull follows its body.
+    const std::vector<MeshLod> plain{{mid, 0.3f}, {low, 0.15f}};
+    for (float size : {0.6f, 0.2f, 0.05f})
+        EXPECT_EQ(OutlineMeshForScreenSize(full.get(), plain, size),
+                  MeshForScreenSize(full.get(), plain, size))
+            << size;
+}
+
 }  // namespace
 }  // namespace rr

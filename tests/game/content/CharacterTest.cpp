@@ -124,6 +124,8 @@ TEST_F(CharacterTest, AFarPlayerIsTheSameRigWithUnderHalfTheTriangles) {
             EXPECT_EQ(m.submeshCount(), near.submeshCount());
             EXPECT_LT(m.triangleCount(), heavier->triangleCount());
             EXPECT_LT(lod.belowScreenSize, threshold) << "ordered from the largest threshold down";
+            // The outline's hull at most one level lighter than the body.
+            EXPECT_LE(lod.outlineBelowScreenSize, threshold);
             // Not much smaller: a lighter body keeps the near one's size.
             EXPECT_NEAR(m.bounds().size().y, near.bounds().size().y, near.bounds().size().y * 0.03f);
             heavier = &m;
