@@ -115,14 +115,8 @@ bool UIRoot::Shows(const UILabel* label) {
     UIRect clip = UIRect::Infinite();
     UIWidget* widget = nullptr;
     for (size_t i = path_.size(); i-- > 0;) {
-        widget = nullptr;
         UIPanel* panel = nullptr;
-        for (auto& c : path_[i]->components()) {
-            if (c->destroyed() || !c->enabled()) continue;
-            const uint8_t kind = c->kindBits();
-            if (!widget && (kind & kUIWidgetKind)) widget = static_cast<UIWidget*>(c.get());
-            if (!panel && (kind & kUIPanelKind)) panel = static_cast<UIPanel*>(c.get());
-        }
+        UIWidgetAndPanel(path_[i], widget, panel);
         if (panel) {
             alpha *= panel->alpha;
             if (panel->clipping == UIPanel::Clipping::Clip) clip = panel->worldClip();

@@ -38,12 +38,11 @@ inline bool UIDrawsBefore(const UIVisit& a, const UIVisit& b) {
 #include "engine/ui/UIWidget.h"
 
 namespace rr {
-namespace detail {
-template <typename F>
-void UITraverseRec(GameObject* o, int panelDepth, int depth, float alpha, const UIRect& clip, uint32_t& seq, F& visit) {
-    if (!o->activeInHierarchy()) return;
-    UIWidget* widget = nullptr;
-    UIPanel* panel = nullptr;
+
+// The first enabled widget and panel on the object, the ones the walk takes for it.
+inline void UIWidgetAndPanel(const GameObject* o, UIWidget*& widget, UIPanel*& panel) {
+    widget = nullptr;
+    panel = nullptr;
     for (auto& c : o->components()) {
         if (c->destroyed() || !c->enabled()) continue;
         // The kind bits, not a dynamic_cast: this runs for every component of the tree, every frame.
@@ -51,6 +50,15 @@ void UITraverseRec(GameObject* o, int panelDepth, int depth, float alpha, const 
         if (!widget && (kind & kUIWidgetKind)) widget = static_cast<UIWidget*>(c.get());
         if (!panel && (kind & kUIPanelKind)) panel = static_cast<UIPanel*>(c.get());
     }
+}
+
+namespace detail {
+template <typename F>
+void UITraverseRec(GameObject* o, int panelDepth, int depth, float alpha, const UIRect& clip, uint32_t& seq, F& visit) {
+    if (!o->activeInHierarchy()) return;
+    UIWidget* widget = nullptr;
+    UIPanel* panel = nullptr;
+    UIWidgetAndPanel(o, widget, panel);
     UIRect myClip = clip;
     if (panel) {
         panelDepth = panel->depth;
