@@ -177,6 +177,9 @@ void WarmUpBehindTheFirstFrame(Scene& scene, const GameSoundClips& sounds) {
 // The sound device takes milliseconds to open (the audio subsystem, the sound server or the
 // card, or finding out there is none), time the first frame would wait for: it opens beside
 // the boot instead, and BootView installs it before the first frame's sounds.
+// Whether the scene's look is worked out: in the window, or headless when asked to.
+bool Seen(const GameOptions& opt) { return !opt.headless || opt.workOutLook; }
+
 std::future<std::unique_ptr<AudioEngine>>& PendingSoundDevice() {
     static std::future<std::unique_ptr<AudioEngine>> device;
     return device;
@@ -240,8 +243,9 @@ void GameApp::BootWorld(Scene& scene, const GameOptions& opt) {
     UISprite::SetAtlases(&Atlases());
     // Headless nobody sees the text: labels take their sizes without rendering it.
     UILabel::SetRenderPictures(!opt.headless);
-    // What the renderer will say (BootView): particles ask it when they wake.
-    scene.SetSeen(!opt.headless || opt.workOutLook);
+    // Before the world's objects wake (particles read it then); the renderer, made later in
+    // BootView, says the same.
+    scene.SetSeen(Seen(opt));
     scene.Own<PhysicsWorld>();
     scene.Own<AnimationSystem>();
     // The host bridge: the desktop stands in for the phone's activity (ads as placeholders,
@@ -263,7 +267,7 @@ void GameApp::BootView(Scene& scene, const GameOptions& opt, BootedGame* booted)
     if (opt.startScreen && !opt.headless) OpenSoundDevice();  // unless the app started it already
     // Headless, the renderer keeps its maths and draws nothing.
     Renderer* renderer = scene.Own<Renderer>(!opt.headless);
-    if (opt.workOutLook) scene.SetSeen(true);
+    scene.SetSeen(Seen(opt));  // the renderer says "not seen" without a GPU; --work-out-look overrides
     if (booted) *booted = {renderer, &Atlases()};
     if (!opt.startScreen) return;
 

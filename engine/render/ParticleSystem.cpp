@@ -5,8 +5,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace rr {
 namespace {
