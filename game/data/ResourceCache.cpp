@@ -53,9 +53,13 @@ void ResourceCache::CreateCopies(int n) {
     }
 }
 
-GameObject* ResourceCache::Get() {
+void ResourceCache::DropDestroyed() {
     // A copy destroyed behind the pool's back is no copy: drop it rather than hand it out.
     std::erase_if(_Cache, [](const ObjectHandle& h) { return !h.Get(); });
+}
+
+GameObject* ResourceCache::Get() {
+    DropDestroyed();
     if (_Cache.empty()) CreateCopies(std::max(1, m_InitialCacheSize));
     if (_Cache.empty()) return nullptr;
     GameObject* obj = _Cache.front().Get();
@@ -73,7 +77,7 @@ void ResourceCache::Return(GameObject* inObject) {
 }
 
 void ResourceCache::KeepReady(size_t n) {
-    std::erase_if(_Cache, [](const ObjectHandle& h) { return !h.Get(); });
+    DropDestroyed();
     if (_Cache.size() < n) CreateCopies(static_cast<int>(n - _Cache.size()));
 }
 

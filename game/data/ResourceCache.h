@@ -61,6 +61,7 @@ public:
 
 private:
     void CreateCopies(int n);
+    void DropDestroyed();
     Prepare prepare_;
 
     std::vector<ObjectHandle> _Cache;        // ready, oldest first
